@@ -1,0 +1,137 @@
+// tallyscope-cli render: the window's start picture as SVG or PNG.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "chart/max_score_text.h"
+#include "chart/score_chart.h"
+#include "chart/window_picture.h"
+#include "cli/commands.h"
+#include "cli/usage_error.h"
+#include "platform/image.h"
+#include "platform/png.h"
+#include "platform/raster_canvas.h"
+#include "platform/recording_canvas.h"
+#include "platform/svg.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "tallyscope-cli render [--max N] [--size WxH] [--out FILE]";
+constexpr int kLargestSide = 16384;
+
+struct RenderOptions {
+  std::string maxText = "30000";
+  int width = 540;
+  int height = 540;
+  std::string out;  // empty: SVG to standard output
+};
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+  return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
+}
+
+std::optional<int> SideFromText(std::string_view text) {
+  int side = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+  if (error != std::errc() || end != text.data() + text.size() || side < 1 || side > kLargestSide) return std::nullopt;
+  return side;
+}
+
+bool ReadSize(std::string_view text, RenderOptions& options) {
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return false;
+  const std::optional<int> width = SideFromText(text.substr(0, cross));
+  const std::optional<int> height = SideFromText(text.substr(cross + 1));
+  if (!width || !height) return false;
+  options.width = *width;
+  options.height = *height;
+  return true;
+}
+
+// Reads the options into `options`; on a problem, says what it is in `problem`.
+bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view name = args[i];
+    std::optional<std::string_view> value;
+    if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    if (name != "--max" && name != "--size" && name != "--out") {
+      problem = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
+                                      : "unexpected argument '" + std::string(name) + "'";
+      return false;
+    }
+    if (!value) {
+      if (i + 1 == args.size()) {
+        problem = "option " + std::string(name) + " needs a value";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (name == "--max") {
+      options.maxText = *value;
+    } else if (name == "--size") {
+      if (!ReadSize(*value, options)) {
+        problem = "invalid size '" + std::string(*value) + "': expected WxH, each side 1 to " +
+                  std::to_string(kLargestSide);
+        return false;
+      }
+    } else {
+      if (!EndsWith(*value, ".svg") && !EndsWith(*value, ".png")) {
+        problem = "output file '" + std::string(*value) + "' must end in .svg or .png";
+        return false;
+      }
+      options.out = *value;
+    }
+  }
+  return true;
+}
+
+// What the window shows after start-up: its erased client area, the grid
+// and the reference curve in black, then the margins and the plot frame.
+void DrawStartPicture(const RenderOptions& options, Canvas& canvas) {
+  ChartState chart;
+  chart.MaxScore = MaxScoreFromText(options.maxText);
+  FillReferenceCurve(chart);
+  canvas.FillRect({0, 0, options.width, options.height}, clWindow);
+  FormPaint(chart, canvas, options.width, options.height, clBlack);
+  DrawMarginsAndFrame(canvas, options.width, options.height);
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  file.close();
+  return !file.fail();
+}
+
+int CannotWrite(const std::string& path) {
+  std::cerr << "tallyscope-cli: cannot write '" << path << "'\n";
+  return 1;
+}
+
+}  // namespace
+
+int RunRender(Arguments args) {
+  RenderOptions options;
+  std::string problem;
+  if (!ReadOptions(args, options, problem)) return UsageError(problem, kUsage);
+
+  if (EndsWith(options.out, ".png")) {
+    Image image(options.width, options.height, clWindow);
+    RasterCanvas canvas(image);
+    DrawStartPicture(options, canvas);
+    return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
+  }
+  RecordingCanvas canvas;
+  DrawStartPicture(options, canvas);
+  const std::string svg = ToSvg(canvas, options.width, options.height);
+  if (options.out.empty()) {
+    std::cout << svg;
+    return std::cout.flush() ? 0 : 1;
+  }
+  return WriteText(options.out, svg) ? 0 : CannotWrite(options.out);
+}

@@ -1,0 +1,27 @@
+# Shared by the set-up scripts: installs missing Debian packages and builds.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${TALLYSCOPE_BUILD_DIR:-$ROOT/build}"
+
+# Installs, with apt-get, those of the given packages that are missing.
+ensure_packages() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config zlib1g-dev)
+
+# Configures and builds the project in $BUILD with the given CMake options.
+build_project() {
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja "$@" >/dev/null
+  cmake --build "$BUILD"
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/png.h"
+#include "platform/raster_canvas.h"
+#include "platform/recording_canvas.h"
+#include "platform/svg.h"
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+PixelSet PixelsOf(const Image& image, Color color) {
+  PixelSet pixels;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.PixelAt(x, y) == color) pixels.insert({x, y});
+    }
+  }
+  return pixels;
+}
+
+// The line's pixels walked one by one over its whole length, each at the
+// nearest minor coordinate (halves away from the start), kept where they
+// fall inside a width x height image.
+PixelSet WalkedLine(long long x0, long long y0, long long x1, long long y1, int width, int height) {
+  PixelSet pixels;
+  const long long dx = x1 - x0, dy = y1 - y0;
+  const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+  for (long long k = 0; k < steps; ++k) {
+    // Position along each axis, rounded half away from the start.
+    auto along = [&](long long start, long long delta) {
+      const long long twice = 2 * k * std::llabs(delta) + steps;
+      const long long offset = twice / (2 * steps);
+      return start + (delta < 0 ? -offset : offset);
+    };
+    const long long x = along(x0, dx), y = along(y0, dy);
+    if (x >= 0 && x < width && y >= 0 && y < height) pixels.insert({static_cast<int>(x), static_cast<int>(y)});
+  }
+  return pixels;
+}
+
+TEST(RasterCanvas, LinesLeaveOutTheirEndPixel) {
+  Image image(10, 10, clWindow);
+  RasterCanvas canvas(image);
+  canvas.SetPenColor(kRed);
+  canvas.MoveTo(2, 5);
+  canvas.LineTo(6, 5);
+  canvas.LineTo(6, 8);
+  canvas.LineTo(6, 8);  // a line to the current point draws nothing
+  EXPECT_EQ(PixelsOf(image, kRed), (PixelSet{{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {6, 6}, {6, 7}}));
+}
+
+TEST(RasterCanvas, DiagonalsStepOnePixelOnEachAxis) {
+  Image image(10, 10, clWindow);
+  RasterCanvas canvas(image);
+  canvas.SetPenColor(kRed);
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(1, 9);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(4, 2);
+  EXPECT_EQ(PixelsOf(image, kRed), (PixelSet{{5, 5}, {4, 6}, {3, 7}, {2, 8}, {0, 0}, {1, 1}, {2, 1}, {3, 2}}));
+}
+
+TEST(RasterCanvas, ClipsLinesOfAnyLengthToTheExactPixelsInside) {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> near(-60, 90);
+  std::uniform_int_distribution<int> far(-3000, 3000);
+  for (int round = 0; round < 400; ++round) {
+    auto coordinate = [&] { return round % 2 ? near(random) : far(random); };
+    const int x0 = coordinate(), y0 = coordinate(), x1 = coordinate(), y1 = coordinate();
+    Image image(37, 23, clWindow);
+    RasterCanvas canvas(image);
+    canvas.SetPenColor(kRed);
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+    EXPECT_EQ(PixelsOf(image, kRed), WalkedLine(x0, y0, x1, y1, 37, 23))
+        << '(' << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ')';
+  }
+}
+
+TEST(RasterCanvas, HandlesTheWholeIntegerRange) {
+  Image image(20, 20, clWindow);
+  RasterCanvas canvas(image);
+  canvas.SetPenColor(kRed);
+  canvas.MoveTo(INT32_MIN, 3);
+  canvas.LineTo(INT32_MAX, 3);  // a row across
+  canvas.MoveTo(7, INT32_MAX);
+  canvas.LineTo(7, INT32_MIN);  // a column down to up
+  canvas.MoveTo(INT32_MIN, INT32_MIN);
+  canvas.LineTo(INT32_MAX, INT32_MAX);  // the diagonal
+  PixelSet expected;
+  for (int i = 0; i < 20; ++i) expected.insert({{i, 3}, {7, i}, {i, i}});
+  EXPECT_EQ(PixelsOf(image, kRed), expected);
+}
+
+TEST(Image, FillRectClipsToThePicture) {
+  Image image(4, 3, clWindow);
+  image.FillRect({-5, 1, 7, 100}, kRed);
+  EXPECT_EQ(PixelsOf(image, kRed), (PixelSet{{0, 1}, {1, 1}, {0, 2}, {1, 2}}));
+  image.FillRect({INT32_MAX - 1, 0, INT32_MAX, 3}, clBlack);
+  EXPECT_TRUE(PixelsOf(image, clBlack).empty());
+}
+
+TEST(RecordingCanvas, KeepsRunsOfLinesAsStrokes) {
+  RecordingCanvas canvas;
+  canvas.MoveTo(1, 1);
+  canvas.MoveTo(2, 2);
+  canvas.LineTo(3, 3);
+  canvas.LineTo(4, 3);
+  canvas.SetPenColor(kRed);
+  canvas.LineTo(5, 5);
+  canvas.FillRect({0, 0, 2, 2}, clBtnFace);
+  EXPECT_EQ(canvas.Items(), (std::vector<CanvasItem>{Stroke{clBlack, {{2, 2}, {3, 3}, {4, 3}}},
+                                                     Stroke{kRed, {{4, 3}, {5, 5}}},
+                                                     Fill{{0, 0, 2, 2}, clBtnFace}}));
+}
+
+TEST(Svg, WritesFillsLinesOnceAndPolylines) {
+  RecordingCanvas canvas;
+  canvas.FillRect({0, 0, 30, 20}, clWindow);
+  for (int twice = 0; twice < 2; ++twice) {
+    canvas.MoveTo(0, 17);
+    canvas.LineTo(30, 17);
+  }
+  canvas.SetPenColor({0x12, 0xab, 0xff});
+  canvas.MoveTo(1, 17);
+  canvas.LineTo(2, 16);
+  canvas.LineTo(3, 10);
+  EXPECT_EQ(ToSvg(canvas, 30, 20),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\" viewBox=\"0 0 30 20\" "
+            "shape-rendering=\"crispEdges\" stroke-width=\"1\">\n"
+            "<rect x=\"0\" y=\"0\" width=\"30\" height=\"20\" fill=\"#ffffff\"/>\n"
+            "<line x1=\"0\" y1=\"17\" x2=\"30\" y2=\"17\" stroke=\"#000000\"/>\n"
+            "<polyline points=\"1,17 2,16 3,10\" stroke=\"#12abff\" fill=\"none\"/>\n"
+            "</svg>\n");
+}
+
+// Reads back an RGB PNG this program wrote: its size and its pixel bytes.
+bool ReadOwnPng(const std::string& path, int& width, int& height, std::vector<unsigned char>& pixels) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+  auto be32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
+  };
+  if (bytes.size() < 33 || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") return false;
+  width = static_cast<int>(be32(16));
+  height = static_cast<int>(be32(20));
+  const std::size_t idatLength = be32(33);
+  if (std::string(bytes.begin() + 37, bytes.begin() + 41) != "IDAT") return false;
+  std::vector<unsigned char> raw(static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) * 3 + 1));
+  uLongf rawSize = raw.size();
+  if (uncompress(raw.data(), &rawSize, bytes.data() + 41, idatLength) != Z_OK || rawSize != raw.size()) return false;
+  for (std::size_t at = 0; at < raw.size(); at += static_cast<std::size_t>(width) * 3 + 1) {
+    if (raw[at] != 0) return false;
+    pixels.insert(pixels.end(), raw.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                  raw.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(width) * 3 + 1));
+  }
+  return true;
+}
+
+TEST(Png, HoldsTheImagesPixels) {
+  Image image(5, 3, clWindow);
+  image.SetPixel(4, 2, kRed);
+  image.SetPixel(0, 0, {1, 2, 3});
+  const std::string path = testing::TempDir() + "tallyscope-png-test.png";
+  ASSERT_TRUE(WritePng(image, path));
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;
+  ASSERT_TRUE(ReadOwnPng(path, width, height, pixels));
+  EXPECT_EQ(width, 5);
+  EXPECT_EQ(height, 3);
+  EXPECT_EQ(pixels, std::vector<unsigned char>(image.Bits(), image.Bits() + 45));
+  std::remove(path.c_str());
+  EXPECT_FALSE(WritePng(image, testing::TempDir() + "no-such-folder/x.png"));
+}
+
+}  // namespace
