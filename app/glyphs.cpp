@@ -1,0 +1,35 @@
+#include "app/glyphs.h"
+
+namespace {
+
+// 16 x 16; '.' is the transparent background.
+const char* const kOpenGlyph[] = {
+    "16 16 5 1",
+    ". c None",
+    "k c #000000",
+    "w c #FFFFFF",
+    "g c #808080",
+    "y c #FFD800",
+    "..y....y....y...",
+    "...y...y...y....",
+    "....kkkkkkk.....",
+    "....kwwwwwkk....",
+    "....kwwwwwkwk...",
+    "yy..kwwwwwkkk...",
+    "....kwgggggwk...",
+    "....kwwwwwwwk...",
+    "....kwgggggwk.yy",
+    "yy..kwwwwwwwk...",
+    "....kwggggwwk...",
+    "....kwwwwwwwk...",
+    "....kwgggggwk...",
+    "...ykwwwwwwwky..",
+    "..y.kkkkkkkkk.y.",
+    ".y............y.",
+};
+
+}  // namespace
+
+QPixmap OpenGlyph() { return QPixmap(kOpenGlyph); }
+
+QIcon ProgramIcon() { return QIcon(QStringLiteral(":/tallyscope.svg")); }

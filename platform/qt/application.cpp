@@ -1,0 +1,21 @@
+#include "platform/qt/application.h"
+
+void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error) {
+  dialogs.ShowError(title, std::string(error.what()) + ".");
+}
+
+void TApplication::Initialize() {
+  // The program takes nothing from its command line; Qt gets the program name alone.
+  static int argc = 1;
+  static char name[] = "tallyscope";
+  static char* argv[] = {name, nullptr};
+  qtApplication_ = std::make_unique<QApplication>(argc, argv);
+  QApplication::setApplicationName(name);
+  QApplication::setApplicationDisplayName(QString::fromStdString(Title));
+}
+
+void TApplication::Run() {
+  if (!mainForm_) return;
+  mainForm_->show();
+  QApplication::exec();
+}

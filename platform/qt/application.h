@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/dialogs.h"
+
+// Shows an exception in the error box: titled with the application's
+// title, its message followed by a full stop.
+void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error);
+
+// The application object: starts the Qt application, creates the main
+// window and runs the event loop until that window is closed.
+class TApplication {
+ public:
+  TApplication(std::string title, Dialogs& dialogs) : Title(std::move(title)), dialogs_(dialogs) {}
+
+  const std::string Title;
+
+  void Initialize();
+
+  // Creates the main window and stores it in `reference` before its
+  // creation code (FormCreate) runs. An exception that escapes FormCreate
+  // is shown; the window stays and is shown by Run.
+  template <class Form, class... Args>
+  void CreateForm(Form*& reference, Args&&... args) {
+    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+    reference = form.get();
+    try {
+      form->FormCreate(form.get());
+    } catch (const std::exception& error) {
+      ShowException(error);
+    }
+    mainForm_ = std::move(form);
+  }
+
+  // Shows the main window and runs the event loop until it is closed.
+  void Run();
+
+  void ShowException(const std::exception& error) { ShowExceptionBox(dialogs_, Title, error); }
+
+ private:
+  Dialogs& dialogs_;
+  std::unique_ptr<QApplication> qtApplication_;
+  std::unique_ptr<QWidget> mainForm_;  // destroyed before the Qt application
+};

@@ -1,0 +1,403 @@
+// Drives the real main window under Qt's offscreen platform and checks what
+// it shows: its controls, and its picture to the pixel.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client_surface.h"
+#include "app/form_main.h"
+#include "chart/window_picture.h"
+#include "platform/bevel.h"
+#include "platform/exception.h"
+#include "platform/memory_registry.h"
+#include "platform/qt/application.h"
+#include "platform/qt/memo.h"
+#include "platform/raster_canvas.h"
+#include "platform/scripted_dialogs.h"
+
+namespace {
+
+constexpr Color kRed{200, 0, 0};
+constexpr Color kBlue{0, 0, 200};
+
+// Where two pictures first differ, or "" when they are the same.
+std::string FirstDifference(const Image& actual, const Image& expected) {
+  if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
+    return "size " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height()) + ", expected " +
+           std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
+  }
+  for (int y = 0; y < actual.Height(); ++y) {
+    for (int x = 0; x < actual.Width(); ++x) {
+      if (actual.PixelAt(x, y) != expected.PixelAt(x, y)) {
+        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " is " + ToHex(actual.PixelAt(x, y)) +
+               ", expected " + ToHex(expected.PixelAt(x, y));
+      }
+    }
+  }
+  return "";
+}
+
+// Builds the pictures the window should show, with the chart's own code.
+class ExpectedPicture {
+ public:
+  ExpectedPicture(int width, int height) : image_(width, height, clWindow), canvas_(image_) {}
+
+  // The picture after a full repaint: erased, painted, framed.
+  ExpectedPicture& Repainted(const SeriesSlots& series, std::int32_t maxScore, Color color) {
+    image_.FillRect({0, 0, image_.Width(), image_.Height()}, clWindow);
+    PaintedOver(series, maxScore, color);
+    PaintLoweredBox(canvas_, PlotArea(image_.Width(), image_.Height()));
+    return *this;
+  }
+
+  // A direct paint over the picture as it is.
+  ExpectedPicture& PaintedOver(const SeriesSlots& series, std::int32_t maxScore, Color color) {
+    ChartState chart;
+    chart.ScoreSeries = series;
+    chart.MaxScore = maxScore;
+    FormPaint(chart, canvas_, image_.Width(), image_.Height(), color);
+    return *this;
+  }
+
+  const Image& Picture() const { return image_; }
+
+ private:
+  Image image_;
+  RasterCanvas canvas_;
+};
+
+SeriesSlots ReferenceCurve(std::int32_t maxScore) {
+  ChartState chart;
+  chart.MaxScore = maxScore;
+  FillReferenceCurve(chart);
+  return chart.ScoreSeries;
+}
+
+// An uncompressed save image whose history holds the given scores, one
+// record of one entry per turn.
+std::vector<std::uint8_t> SaveImage(const std::vector<std::int32_t>& scores) {
+  std::vector<std::uint8_t> image = {'C', 'I', 'V', '3'};
+  image.resize(64, 0);
+  image.insert(image.end(), {'H', 'I', 'S', 'T', static_cast<std::uint8_t>(scores.size()),
+                             static_cast<std::uint8_t>(scores.size() >> 8)});
+  image.resize(image.size() + 10, 0);
+  for (const std::int32_t score : scores) {
+    std::vector<std::uint8_t> record(28, 0);
+    record[4] = 1;
+    for (int i = 0; i < 4; ++i) record[16 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(score) >> (8 * i));
+    image.insert(image.end(), record.begin(), record.end());
+  }
+  image.push_back(0);
+  return image;
+}
+
+SeriesSlots SeriesOf(const std::vector<std::int32_t>& scores) {
+  SeriesSlots series{};
+  for (std::size_t i = 0; i < scores.size(); ++i) series[i] = scores[i];
+  return series;
+}
+
+std::vector<std::int32_t> Scores(int turns, std::int32_t first, std::int32_t step) {
+  std::vector<std::int32_t> scores;
+  for (int i = 0; i < turns; ++i) scores.push_back(first + step * i);
+  return scores;
+}
+
+// A registry whose keys fail, when read, with a platform exception that is
+// not a registry one: the lookup lets it pass.
+class FailingRegistry final : public RegistryStore {
+ public:
+  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot, const std::string&) override {
+    return std::make_unique<FailingKey>();
+  }
+  std::optional<std::string> LocalPath(const std::string& path) const override { return path; }
+
+ private:
+  struct FailingKey final : RegistryKey {
+    RegistryValueQuery QueryValue(const std::string&) const override {
+      throw Exception("The registry is out of order");
+    }
+  };
+};
+
+// Dialogs whose file question fails with an exception.
+class FailingDialogs final : public Dialogs {
+ public:
+  std::vector<std::string> errors;
+  std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+    throw Exception("The dialog broke");
+  }
+  std::optional<Color> ChooseColor(Color) override { return std::nullopt; }
+  void ShowMessage(const std::string&) override {}
+  void ShowError(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  ScriptedDialogs dialogs_;
+  MemoryRegistry registry_;
+  std::unique_ptr<TApplication> application_;
+  QTemporaryDir folder_;
+
+  TFormMain& Window() { return *FormMain; }
+  const Image& Shown() { return Window().Surface().Picture(); }
+
+  // Starts the window as the program does, shows it and waits until it is active.
+  void Start(Dialogs& dialogs, RegistryStore& registry) {
+    application_ = std::make_unique<TApplication>(kApplicationTitle, dialogs);
+    application_->CreateForm(FormMain, dialogs, registry);
+    Window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    Settle();
+  }
+
+  // Lets the event loop run the queued repaints.
+  static void Settle() { QTest::qWait(20); }
+
+  std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    const std::string path = folder_.filePath(QString::fromStdString(name)).toStdString();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  void TypeInMemo(const QString& keys) {
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_Delete);
+    QTest::keyClicks(Window().MemoMaxScore, keys);
+    Settle();
+  }
+
+  void Open(const std::optional<std::string>& file, const std::optional<Color>& colour) {
+    dialogs_.fileAnswers.push_back(file);
+    dialogs_.colorAnswers.push_back(colour);
+    Window().ButtonOpen->click();
+    Settle();
+  }
+
+  void ExpectPicture(const Image& expected) {
+    const std::string difference = FirstDifference(Shown(), expected);
+    QVERIFY2(difference.empty(), difference.c_str());
+  }
+
+ private slots:
+  void init() {
+    dialogs_ = ScriptedDialogs();
+    registry_ = MemoryRegistry();
+    QVERIFY(folder_.isValid());
+  }
+
+  void cleanup() {
+    application_.reset();
+    FormMain = nullptr;
+  }
+
+  void freshStartShowsTheReferenceCurveWithTheMemoSelectedAndFocused() {
+    Start(dialogs_, registry_);
+    QCOMPARE(Window().windowTitle(), QString("Tallyscope v.02"));
+    QCOMPARE(Window().Surface().size(), QSize(540, 540));
+    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("30000"));
+    QCOMPARE(Window().MemoMaxScore->textCursor().selectedText(), QString("30000"));
+    QCOMPARE(QApplication::focusWidget(), Window().MemoMaxScore);
+    QCOMPARE(Window().LabelMax->text(), QString("30000"));
+    QCOMPARE(Window().LabelZero->text(), QString("0"));
+    QCOMPARE(Window().Chart.MaxScore, 30000);
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+
+    // 31 grid rows, 15 pixels apart, and the curve's first and last points.
+    int rows = 0;
+    for (int y = 41; y < 499; ++y) rows += Shown().PixelAt(300, y) == clBlack && Shown().PixelAt(200, y) == clBlack;
+    QCOMPARE(rows, 31);
+    QCOMPARE(Shown().PixelAt(41, 497), clBlack);
+    QCOMPARE(Shown().PixelAt(498, 40), clBlack);
+    QVERIFY(dialogs_.messages.empty());
+    QVERIFY(dialogs_.errors.empty());
+  }
+
+  void theMarginsHideWhatFallsOutsideThePlotArea() {
+    Start(dialogs_, registry_);
+    const QImage window = Window().Surface().grab().toImage();
+    const QColor face(clBtnFace.red, clBtnFace.green, clBtnFace.blue);
+    for (const QPoint margin : {QPoint(5, 497), QPoint(520, 497), QPoint(498, 38), QPoint(270, 520)}) {
+      QCOMPARE(window.pixelColor(margin), face);
+    }
+    QCOMPARE(window.pixelColor(300, 497), QColor(Qt::black));                    // the zero line inside
+    QCOMPARE(window.pixelColor(300, 41), QColor(160, 160, 160));                 // the frame's shadow
+    QCOMPARE(window.pixelColor(498, 300), QColor(255, 255, 255));                // the frame's highlight
+  }
+
+  void typingAScaleRelabelsTheAxisAndRedraws() {
+    Start(dialogs_, registry_);
+    const struct {
+      QString keys;
+      std::int32_t maxScore;
+      QString label;
+    } cases[] = {{"-5", -5, "-5"}, {"-2000", -2000, "-2000"}, {"1000", 1000, "1000"}, {"", 0, "0"},
+                 {"12abc", 12, "12"}};
+    for (const auto& c : cases) {
+      TypeInMemo(c.keys);
+      QCOMPARE(Window().Chart.MaxScore, c.maxScore);
+      QCOMPARE(Window().LabelMax->text(), c.label);
+      ExpectPicture(ExpectedPicture(540, 540)
+                        .Repainted(c.maxScore > 0 ? ReferenceCurve(c.maxScore) : ReferenceCurve(1000), c.maxScore,
+                                   clBlack)
+                        .Picture());
+    }
+  }
+
+  void enterStartsASecondLineThatOnlyCountsAfterAnEmptyFirstOne() {
+    Start(dialogs_, registry_);
+    TypeInMemo("500");
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_Return);
+    QTest::keyClicks(Window().MemoMaxScore, "9");
+    Settle();
+    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("500\r\n9"));
+    QCOMPARE(Window().Chart.MaxScore, 500);
+
+    TypeInMemo("");
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_Return);
+    QTest::keyClicks(Window().MemoMaxScore, "700");
+    Settle();
+    QCOMPARE(Window().Chart.MaxScore, 700);
+    QCOMPARE(Window().LabelMax->text(), QString("700"));
+  }
+
+  void openDrawsEachSaveOverTheChartUntilARepaint() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> first = Scores(100, 1000, 150);
+    const std::vector<std::int32_t> second = Scores(60, 3000, 400);
+    Open(WriteFile("first.SAV", SaveImage(first)), kRed);
+    Open(WriteFile("second.SAV", SaveImage(second)), kBlue);
+    QCOMPARE(dialogs_.colorQuestions, (std::vector<Color>{clBlack, kRed}));
+    ExpectPicture(ExpectedPicture(540, 540)
+                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                      .PaintedOver(SeriesOf(first), 30000, kRed)
+                      .PaintedOver(SeriesOf(second), 30000, kBlue)
+                      .Picture());
+
+    // Maximising or resizing repaints in full: the second save alone.
+    Window().resize(Window().size() + QSize(260, 60));
+    Settle();
+    QCOMPARE(Window().Surface().size(), QSize(800, 600));
+    ExpectPicture(ExpectedPicture(800, 600).Repainted(SeriesOf(second), 30000, kBlue).Picture());
+    QCOMPARE(Window().Chart.GraphWidth, 718);
+    QCOMPARE(Window().Chart.GraphHeight, 516);
+  }
+
+  void cancelKeepsTheFileAndTheColourChosenBefore() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> scores = Scores(80, 2000, 300);
+    const std::string save = WriteFile("game.SAV", SaveImage(scores));
+    Open(save, kRed);
+    Open(std::nullopt, kBlue);  // the same save again, in blue
+    Open(std::nullopt, std::nullopt);  // and again, still in blue
+    QCOMPARE(dialogs_.fileQuestions.size(), std::size_t{3});
+    QCOMPARE(dialogs_.fileQuestions[1].fileName, save);
+    QCOMPARE(dialogs_.fileQuestions[0].filter, std::string("Civ III Save (.SAV)|*.SAV"));
+    QCOMPARE(Window().ColorDialog.Color, kBlue);
+    ExpectPicture(ExpectedPicture(540, 540)
+                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                      .PaintedOver(SeriesOf(scores), 30000, kRed)
+                      .PaintedOver(SeriesOf(scores), 30000, kBlue)
+                      .Picture());
+  }
+
+  void cancellingBeforeAnyFileWasChosenChangesNothingAndSaysNothing() {
+    Start(dialogs_, registry_);
+    Open(std::nullopt, std::nullopt);
+    QVERIFY(dialogs_.messages.empty());
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+  }
+
+  void aFileThatCannotBeReadIsNamedAndLeavesTheSeries() {
+    Start(dialogs_, registry_);
+    const std::string missing = folder_.filePath("missing.SAV").toStdString();
+    const std::string empty = WriteFile("empty.SAV", {});
+    const std::string text = WriteFile("notes.SAV", {'h', 'e', 'l', 'l', 'o'});
+    for (const std::string& file : {missing, empty, text}) Open(file, kRed);
+    QCOMPARE(dialogs_.messages.size(), std::size_t{3});
+    QVERIFY(dialogs_.messages[0].find("missing.SAV") != std::string::npos);
+    QCOMPARE(Window().Chart.ScoreSeries, ReferenceCurve(30000));
+  }
+
+  void tabToClearAndClearBringBackTheReferenceCurve() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> scores = Scores(50, 500, 90);
+    Open(WriteFile("game.SAV", SaveImage(scores)), kRed);
+    QCOMPARE(QApplication::focusWidget(), Window().MemoMaxScore);  // the Open command leaves the focus
+
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_Tab);
+    Settle();
+    QCOMPARE(QApplication::focusWidget(), Window().ButtonClear);
+    QCOMPARE(Window().Chart.ScoreSeries[10], ReferenceCurve(30000)[10]);
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+
+    QTest::keyClick(Window().ButtonClear, Qt::Key_Tab);  // back into the memo: its text is selected
+    Settle();
+    QCOMPARE(Window().MemoMaxScore->textCursor().selectedText(), QString("30000"));
+
+    Open(WriteFile("game.SAV", SaveImage(scores)), kBlue);
+    QTest::mouseClick(Window().ButtonClear, Qt::LeftButton);
+    Settle();
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kBlue).Picture());
+  }
+
+  void aScaleOfZeroKeepsALoadedSaveButDrawsNoLine() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> scores = Scores(40, 100, 10);
+    Open(WriteFile("game.SAV", SaveImage(scores)), kRed);
+    TypeInMemo("0");
+    QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
+  }
+
+  void theLookupPointsTheOpenDialogAtTheSaves() {
+    registry_.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Infogrames\\Civ3PTW", "Install_Path",
+                       TextValue("C:\\Games\\Civ3"));
+    Start(dialogs_, registry_);
+    Open(std::nullopt, std::nullopt);
+    QCOMPARE(dialogs_.fileQuestions.at(0).initialDir, std::string("C:\\Games\\Civ3\\Saves"));
+  }
+
+  void anExceptionInFormCreateLeavesAnEmptyWindowUp() {
+    FailingRegistry registry;
+    Start(dialogs_, registry);
+    QCOMPARE(dialogs_.errors, (std::vector<std::string>{"Tallyscope: The registry is out of order."}));
+    QVERIFY(Window().isVisible());
+    QCOMPARE(Window().Chart.MaxScore, 0);
+    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString(""));
+    QCOMPARE(Window().LabelMax->text(), QString(""));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesSlots{}, 0, clBlack).Picture());
+  }
+
+  void anExceptionInAHandlerIsShownAndTheProgramGoesOn() {
+    FailingDialogs dialogs;
+    Start(dialogs, registry_);
+    Window().Open->trigger();
+    QCOMPARE(dialogs.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));
+    TypeInMemo("2000");
+    QCOMPARE(Window().Chart.MaxScore, 2000);
+  }
+
+  void exitClosesTheWindow() {
+    Start(dialogs_, registry_);
+    Window().Exit->trigger();
+    QVERIFY(!Window().isVisible());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
