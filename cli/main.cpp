@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli render [--max N] [--size WxH] [--out FILE]";
+constexpr std::string_view kUsage = "tallyscope-cli render|scores ...";
 
 struct Command {
   std::string_view name;
@@ -17,6 +17,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"render", RunRender},
+    {"scores", RunScores},
 };
 
 }  // namespace

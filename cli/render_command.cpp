@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/max_score_text.h"
 #include "chart/score_chart.h"
@@ -15,17 +16,25 @@
 #include "platform/raster_canvas.h"
 #include "platform/recording_canvas.h"
 #include "platform/svg.h"
+#include "save/load_save.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli render [--max N] [--size WxH] [--out FILE]";
+constexpr std::string_view kUsage = "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [SAVE[=COLOUR]]...";
 constexpr int kLargestSide = 16384;
+
+// A save to draw over the start picture, in its colour.
+struct SaveToDraw {
+  std::string path;
+  Color color = clBlack;
+};
 
 struct RenderOptions {
   std::string maxText = "30000";
   int width = 540;
   int height = 540;
   std::string out;  // empty: SVG to standard output
+  std::vector<SaveToDraw> saves;
 };
 
 bool EndsWith(std::string_view text, std::string_view ending) {
@@ -50,6 +59,18 @@ bool ReadSize(std::string_view text, RenderOptions& options) {
   return true;
 }
 
+// "SAVE=#rrggbb", or a plain SAVE drawn in black; a path that holds "=" itself
+// stays whole unless a colour follows its last "=".
+SaveToDraw SaveFromArgument(std::string_view argument) {
+  const std::size_t equals = argument.rfind('=');
+  if (equals != std::string_view::npos) {
+    if (const std::optional<Color> color = ColorFromHex(argument.substr(equals + 1))) {
+      return {std::string(argument.substr(0, equals)), *color};
+    }
+  }
+  return {std::string(argument), clBlack};
+}
+
 // Reads the options into `options`; on a problem, says what it is in `problem`.
 bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,9 +80,12 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
+    if (!name.starts_with("-")) {
+      options.saves.push_back(SaveFromArgument(name));
+      continue;
+    }
     if (name != "--max" && name != "--size" && name != "--out") {
-      problem = name.starts_with("-") ? "unknown option '" + std::string(name) + "'"
-                                      : "unexpected argument '" + std::string(name) + "'";
+      problem = "unknown option '" + std::string(name) + "'";
       return false;
     }
     if (!value) {
@@ -90,15 +114,28 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
-// What the window shows after start-up: its erased client area, the grid
-// and the reference curve in black, then the margins and the plot frame.
-void DrawStartPicture(const RenderOptions& options, Canvas& canvas) {
+// What the window shows after start-up (its erased client area, the grid
+// and the reference curve in black), then each save drawn over it as the
+// Open command draws it, then the margins and the plot frame. False, with
+// a message, when a save cannot be loaded.
+bool DrawPicture(const RenderOptions& options, Canvas& canvas) {
   ChartState chart;
   chart.MaxScore = MaxScoreFromText(options.maxText);
   FillReferenceCurve(chart);
   canvas.FillRect({0, 0, options.width, options.height}, clWindow);
   FormPaint(chart, canvas, options.width, options.height, clBlack);
+  for (const SaveToDraw& save : options.saves) {
+    const LoadResult result = LoadSave(save.path, chart.ScoreSeries);
+    if (result.outcome != LoadOutcome::Loaded) {
+      std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, save.path) << '\n';
+      return false;
+    }
+    // The load paints once and the Open command once more.
+    FormPaint(chart, canvas, options.width, options.height, save.color);
+    FormPaint(chart, canvas, options.width, options.height, save.color);
+  }
   DrawMarginsAndFrame(canvas, options.width, options.height);
+  return true;
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -123,11 +160,11 @@ int RunRender(Arguments args) {
   if (EndsWith(options.out, ".png")) {
     Image image(options.width, options.height, clWindow);
     RasterCanvas canvas(image);
-    DrawStartPicture(options, canvas);
+    if (!DrawPicture(options, canvas)) return 1;
     return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
   }
   RecordingCanvas canvas;
-  DrawStartPicture(options, canvas);
+  if (!DrawPicture(options, canvas)) return 1;
   const std::string svg = ToSvg(canvas, options.width, options.height);
   if (options.out.empty()) {
     std::cout << svg;

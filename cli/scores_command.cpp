@@ -1,0 +1,30 @@
+// tallyscope-cli scores: a save's per-turn scores as CSV.
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/usage_error.h"
+#include "save/load_save.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "tallyscope-cli scores SAVE";
+
+}  // namespace
+
+int RunScores(Arguments args) {
+  if (args.size() != 1) return UsageError(args.empty() ? "missing SAVE" : "too many arguments", kUsage);
+  if (args[0].starts_with("-")) return UsageError("unknown option '" + std::string(args[0]) + "'", kUsage);
+
+  const std::string path(args[0]);
+  SeriesSlots series{};
+  const LoadResult result = LoadSave(path, series);
+  if (result.outcome != LoadOutcome::Loaded) {
+    std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, path) << '\n';
+    return 1;
+  }
+  std::string csv = "turn,score\n";
+  for (int i = 0; i < result.recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
+  std::cout << csv;
+  return std::cout.flush() ? 0 : 1;
+}
