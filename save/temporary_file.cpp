@@ -19,10 +19,12 @@
 
 namespace {
 
-std::string TemporaryFolder() {
+// The system's temporary folder; nothing when it has none that exists.
+std::optional<std::filesystem::path> TemporaryFolder() {
   std::error_code error;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-  return error ? std::string(".") : folder.string();
+  std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  if (error) return std::nullopt;
+  return folder;
 }
 
 }  // namespace
@@ -32,11 +34,12 @@ std::string TemporaryFolder() {
 std::optional<TemporaryFile> TemporaryFile::Create() {
   std::random_device seed;
   std::mt19937_64 random(seed());
-  const std::string folder = TemporaryFolder();
+  const std::optional<std::filesystem::path> folder = TemporaryFolder();
+  if (!folder) return std::nullopt;
   for (int attempt = 0; attempt < 100; ++attempt) {
     char name[32];
     std::snprintf(name, sizeof name, "tallyscope-%016llx.tmp", static_cast<unsigned long long>(random()));
-    const std::string path = (std::filesystem::path(folder) / name).string();
+    const std::string path = (*folder / name).string();
     const int fd = _open(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd >= 0) {
       _close(fd);
@@ -49,7 +52,9 @@ std::optional<TemporaryFile> TemporaryFile::Create() {
 #else
 
 std::optional<TemporaryFile> TemporaryFile::Create() {
-  std::string pattern = (std::filesystem::path(TemporaryFolder()) / "tallyscope-XXXXXX").string();
+  const std::optional<std::filesystem::path> folder = TemporaryFolder();
+  if (!folder) return std::nullopt;
+  const std::string pattern = (*folder / "tallyscope-XXXXXX").string();
   std::vector<char> path(pattern.begin(), pattern.end());
   path.push_back('\0');
   const int fd = mkstemp(path.data());  // creates with O_EXCL, readable by the user alone

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "save/load_save.h"
+#include "tests/implode_encoder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// An uncompressed save image: "C" and some filler, then a history section
+// with one record of one entry per score.
+Bytes SaveImage(const std::vector<std::int32_t>& scores) {
+  Bytes image = {'C', 'I', 'V', '3', 'G', 'A', 'M', 'E'};
+  image.resize(200, 0x5A);
+  image.insert(image.end(), {'H', 'I', 'S', 'T', static_cast<std::uint8_t>(scores.size()), 0});
+  image.resize(image.size() + 10, 0);
+  for (const std::int32_t score : scores) {
+    Bytes record(28, 0);
+    record[4] = 1;
+    for (int i = 0; i < 4; ++i) record[16 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(score) >> (8 * i));
+    image.insert(image.end(), record.begin(), record.end());
+  }
+  image.resize(image.size() + 50, 0);
+  return image;
+}
+
+Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
+
+Bytes ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes{std::istreambuf_iterator<char>(file), {}};
+}
+
+// Runs each test in a folder of its own that is also the temporary folder
+// and the current folder, so that what a load leaves behind shows.
+class LoadSaveTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(testing::TempDir()) / ("tallyscope-load-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "tmp");
+    fs::create_directories(root_ / "work");
+    previousTmp_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+    previousFolder_ = fs::current_path();
+    fs::current_path(root_ / "work");
+  }
+
+  void TearDown() override {
+    fs::current_path(previousFolder_);
+    setenv("TMPDIR", previousTmp_.c_str(), 1);
+    fs::remove_all(root_);
+  }
+
+  std::string Write(const std::string& name, const Bytes& bytes) {
+    const fs::path path = root_ / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+  }
+
+  bool TemporaryFolderIsEmpty() const { return fs::is_empty(root_ / "tmp"); }
+
+  fs::path root_;
+  std::string previousTmp_;
+  fs::path previousFolder_;
+};
+
+TEST_F(LoadSaveTest, ReadsPlainAndCompressedSavesAlikeAndLeavesNoFileBehind) {
+  const std::vector<std::int32_t> scores = {7, 120, 340, -5, 0, 2000};
+  for (const Bytes& file : {SaveImage(scores), Compressed(SaveImage(scores))}) {
+    SeriesSlots series;
+    series.fill(99);
+    const LoadResult result = LoadSave(Write("game.SAV", file), series);
+    EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(result.recordsRead, 6);
+    for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < 6 ? scores[i] : 0) << i;
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+  }
+}
+
+TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
+  const struct {
+    std::string name;
+    Bytes file;
+    LoadOutcome outcome;
+  } cases[] = {
+      {"empty file", {}, LoadOutcome::EmptyFile},
+      {"text file, not an implode stream", {'h', 'e', 'l', 'l', 'o'}, LoadOutcome::EmptyImage},
+      {"dictionary code 7", {0, 7, 0xFF, 0xFF}, LoadOutcome::EmptyImage},
+      {"an implode stream of something else", Compressed({'P', 'K', 1, 2, 3}), LoadOutcome::NotASave},
+      {"a stream that decompresses to nothing", {0, 4, 0x01, 0xFF}, LoadOutcome::EmptyImage},
+  };
+  for (const auto& c : cases) {
+    SeriesSlots series;
+    series.fill(99);
+    EXPECT_EQ(LoadSave(Write("file.SAV", c.file), series).outcome, c.outcome) << c.name;
+    EXPECT_EQ(series[0], 99) << c.name;
+    EXPECT_EQ(series[540], 99) << c.name;
+    EXPECT_TRUE(TemporaryFolderIsEmpty()) << c.name;
+  }
+  SeriesSlots series;
+  series.fill(99);
+  EXPECT_EQ(LoadSave((root_ / "missing.SAV").string(), series).outcome, LoadOutcome::CannotOpenFile);
+  EXPECT_EQ(LoadSave("", series).outcome, LoadOutcome::CannotOpenFile);
+  EXPECT_EQ(series[1], 99);
+}
+
+TEST_F(LoadSaveTest, AnImageWithoutHistoryClearsTheSeries) {
+  for (const Bytes& file : {Bytes{'C', 'x', 'y'}, Compressed({'C', 'x', 'y'})}) {
+    SeriesSlots series;
+    series.fill(99);
+    const LoadResult result = LoadSave(Write("nohist.SAV", file), series);
+    EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(result.recordsRead, 0);
+    EXPECT_EQ(series, SeriesSlots{});
+  }
+}
+
+TEST_F(LoadSaveTest, NeverTouchesAFileOfTheUsersCalledTempDat) {
+  const Bytes mine = {'m', 'i', 'n', 'e'};
+  Write("work/temp.dat", mine);
+  SeriesSlots series{};
+  EXPECT_EQ(LoadSave(Write("game.SAV", Compressed(SaveImage({1, 2}))), series).outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(ReadAll(root_ / "work" / "temp.dat"), mine);
+}
+
+TEST_F(LoadSaveTest, WithoutATemporaryFolderACompressedSaveCannotBeRead) {
+  setenv("TMPDIR", (root_ / "no-such-folder").c_str(), 1);
+  SeriesSlots series;
+  series.fill(99);
+  EXPECT_EQ(LoadSave(Write("game.SAV", Compressed(SaveImage({1, 2}))), series).outcome,
+            LoadOutcome::CannotCreateTemporary);
+  EXPECT_EQ(series[0], 99);
+  // A plain save needs no temporary file.
+  EXPECT_EQ(LoadSave(Write("plain.SAV", SaveImage({1, 2})), series).outcome, LoadOutcome::Loaded);
+}
+
+TEST_F(LoadSaveTest, RefusesFilesBeyondTwoGibibytesBeforeReadingThem) {
+  const std::string path = Write("huge.SAV", {'C'});
+  fs::resize_file(path, std::uintmax_t{1} << 31);  // sparse: no disk space used
+  SeriesSlots series;
+  series.fill(99);
+  EXPECT_EQ(LoadSave(path, series).outcome, LoadOutcome::TooLarge);
+  EXPECT_EQ(series[0], 99);
+}
+
+TEST(DescribeLoadFailure, NamesTheFile) {
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::CannotOpenFile, "a.SAV"), "Cannot open \"a.SAV\".");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::EmptyFile, "a.SAV"), "\"a.SAV\" is empty.");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotASave, "a.SAV"), "\"a.SAV\" is not a Civilization III save.");
+}
+
+const fs::path kFixtures = fs::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";
+
+TEST(RealSaves, TheLongGameHolds259TurnsPlainOrCompressed) {
+  const fs::path save = kFixtures / "game-259-turns.SAV";
+  if (!fs::exists(save)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
+  SeriesSlots plain{};
+  const LoadResult plainResult = LoadSave(save.string(), plain);
+  ASSERT_EQ(plainResult.outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(plainResult.recordsRead, 259);
+  int nonZero = 0;
+  for (int i = 0; i < 259; ++i) nonZero += plain[i] != 0;
+  EXPECT_GT(nonZero, 200);
+  for (int i = 259; i < kScoreSlots; ++i) EXPECT_EQ(plain[i], 0) << i;
+
+  const fs::path compressed = fs::path(testing::TempDir()) / "tallyscope-game-259-turns.SAV";
+  const Bytes bytes = Compressed(ReadAll(save));
+  std::ofstream(compressed, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  SeriesSlots unpacked{};
+  const LoadResult unpackedResult = LoadSave(compressed.string(), unpacked);
+  fs::remove(compressed);
+  EXPECT_EQ(unpackedResult.outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(unpackedResult.recordsRead, 259);
+  EXPECT_EQ(unpacked, plain);
+}
+
+TEST(RealSaves, TheGameAtItsStartHoldsOneTurn) {
+  const fs::path save = kFixtures / "game-start-8-civs.SAV";
+  if (!fs::exists(save)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
+  SeriesSlots series{};
+  const LoadResult result = LoadSave(save.string(), series);
+  EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(result.recordsRead, 1);
+}
+
+}  // namespace
