@@ -169,9 +169,11 @@ TEST(RealSaves, TheLongGameHolds259TurnsPlainOrCompressed) {
   const LoadResult plainResult = LoadSave(save.string(), plain);
   ASSERT_EQ(plainResult.outcome, LoadOutcome::Loaded);
   EXPECT_EQ(plainResult.recordsRead, 259);
-  int nonZero = 0;
-  for (int i = 0; i < 259; ++i) nonZero += plain[i] != 0;
-  EXPECT_GT(nonZero, 200);
+  EXPECT_EQ(plain[0], 0);
+  EXPECT_EQ(plain[1], 20);
+  EXPECT_EQ(plain[10], 25);
+  EXPECT_EQ(plain[11], 28);
+  EXPECT_EQ(plain[258], 371);
   for (int i = 259; i < kScoreSlots; ++i) EXPECT_EQ(plain[i], 0) << i;
 
   const fs::path compressed = fs::path(testing::TempDir()) / "tallyscope-game-259-turns.SAV";
