@@ -1,0 +1,229 @@
+#include "platform/wine_registry_file.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ascii_case.h"
+#include "platform/utf16.h"
+
+namespace {
+
+int DigitValue(char c, int base) {
+  int value = base;
+  if (c >= '0' && c <= '9') value = c - '0';
+  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < base ? value : -1;
+}
+
+// Reads up to maxDigits digits of the base at text[pos], advancing pos.
+// Gives how many it read.
+int ReadNumber(std::string_view text, std::size_t& pos, int base, int maxDigits, std::uint32_t& number) {
+  int digits = 0;
+  number = 0;
+  for (; digits < maxDigits && pos < text.size() && DigitValue(text[pos], base) >= 0; ++digits, ++pos) {
+    number = number * base + DigitValue(text[pos], base);
+  }
+  return digits;
+}
+
+// The character of the escape after a backslash at text[pos] (which holds
+// something), advancing pos past it. Nothing for an escape that stands for
+// its next byte as it is.
+std::optional<char16_t> ControlEscape(std::string_view text, std::size_t& pos) {
+  constexpr std::string_view kLetters = "abefnrtv";
+  constexpr char16_t kCodes[] = {7, 8, 27, 12, 10, 13, 9, 11};
+  const char c = text[pos];
+  if (const auto letter = kLetters.find(c); letter != std::string_view::npos) {
+    ++pos;
+    return kCodes[letter];
+  }
+  std::uint32_t number = 0;
+  if (c == 'x') {
+    std::size_t digitsAt = pos + 1;
+    if (ReadNumber(text, digitsAt, 16, 4, number) == 0) return std::nullopt;  // "\x" is a plain x
+    pos = digitsAt;
+    return static_cast<char16_t>(number);
+  }
+  if (ReadNumber(text, pos, 8, 3, number) > 0) return static_cast<char16_t>(number);
+  return std::nullopt;
+}
+
+// Wine's escaped text from text[pos] up to the first unescaped terminator,
+// appended to out. Gives the position after the terminator; nothing when the
+// text ends first. Bytes outside escapes are UTF-8; escapes give UTF-16 code
+// units.
+std::optional<std::size_t> ParseEscapedText(std::string_view text, std::size_t pos, char terminator,
+                                            std::u16string& out) {
+  std::string plain;
+  while (pos < text.size()) {
+    const char c = text[pos++];
+    if (c == terminator) {
+      out += Utf16FromUtf8(plain);
+      return pos;
+    }
+    if (c != '\\') {
+      plain += c;
+    } else if (pos < text.size()) {
+      if (const auto code = ControlEscape(text, pos)) {
+        out += Utf16FromUtf8(plain);
+        plain.clear();
+        out += *code;
+      } else {
+        plain += text[pos++];
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void AppendUtf16Le(std::vector<std::uint8_t>& bytes, const std::u16string& text) {
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+}
+
+// Text data after its opening quote, stored with its terminating NUL.
+std::optional<RegistryValue> ParseTextData(std::string_view text, RegistryType type) {
+  std::u16string content;
+  if (!ParseEscapedText(text, 0, '"', content)) return std::nullopt;
+  RegistryValue value{type, {}};
+  AppendUtf16Le(value.data, content + u'\0');
+  return value;
+}
+
+std::optional<RegistryValue> ParseDWordData(std::string_view text) {
+  std::size_t pos = 0;
+  std::uint32_t number = 0;
+  if (ReadNumber(text, pos, 16, 8, number) == 0) return std::nullopt;
+  return RegistryValue{RegistryType::DWord,
+                       {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
+                        static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)}};
+}
+
+void SkipBlanks(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+}
+
+// Appends the comma-separated hex bytes of one line ("01,ff,", spaces allowed).
+bool AppendHexBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
+  std::size_t pos = 0;
+  for (SkipBlanks(text, pos); pos < text.size(); SkipBlanks(text, pos)) {
+    std::uint32_t byte = 0;
+    if (ReadNumber(text, pos, 16, 2, byte) == 0) return false;
+    bytes.push_back(static_cast<std::uint8_t>(byte));
+    SkipBlanks(text, pos);
+    if (pos < text.size() && text[pos++] != ',') return false;
+  }
+  return true;
+}
+
+// Hex bytes, continued on the file's next lines while a line ends in a backslash.
+std::optional<RegistryValue> ParseHexData(std::string_view text, RegistryType type, std::istream& file) {
+  RegistryValue value{type, {}};
+  std::string continuation;
+  for (;;) {
+    const bool continues = text.ends_with('\\');
+    if (continues) text.remove_suffix(1);
+    if (!AppendHexBytes(text, value.data)) return std::nullopt;
+    if (!continues) return value;
+    if (!std::getline(file, continuation)) return std::nullopt;
+    text = continuation;
+  }
+}
+
+// Consumes "keyword(N):" at the start of text, N being a type code in hex.
+std::optional<RegistryType> ConsumeTypePrefix(std::string_view& text, std::string_view keyword) {
+  if (!text.starts_with(keyword) || !text.substr(keyword.size()).starts_with('(')) return std::nullopt;
+  std::size_t pos = keyword.size() + 1;
+  std::uint32_t code = 0;
+  if (ReadNumber(text, pos, 16, 8, code) == 0 || !text.substr(pos).starts_with("):")) return std::nullopt;
+  text.remove_prefix(pos + 2);
+  return static_cast<RegistryType>(code);
+}
+
+// The data after a value's "=": "text", str(N):"text", dword:N, hex:.. or hex(N):..
+std::optional<RegistryValue> ParseData(std::string_view text, std::istream& file) {
+  if (text.starts_with('"')) return ParseTextData(text.substr(1), RegistryType::String);
+  if (text.starts_with("dword:")) return ParseDWordData(text.substr(6));
+  if (text.starts_with("hex:")) return ParseHexData(text.substr(4), RegistryType::Binary, file);
+  if (const auto type = ConsumeTypePrefix(text, "hex")) return ParseHexData(text, *type, file);
+  if (const auto type = ConsumeTypePrefix(text, "str"); type && text.starts_with('"')) {
+    return ParseTextData(text.substr(1), *type);
+  }
+  return std::nullopt;
+}
+
+// A value line, "name"=data or @=data for the default value; nothing for
+// other lines ("#time=...") and malformed values.
+std::optional<NamedRegistryValue> ParseValue(std::string_view line, std::istream& file) {
+  std::u16string name;
+  std::size_t pos = 1;
+  if (line.starts_with('"')) {
+    const auto end = ParseEscapedText(line, 1, '"', name);
+    if (!end) return std::nullopt;
+    pos = *end;
+  } else if (!line.starts_with('@')) {
+    return std::nullopt;
+  }
+  if (pos >= line.size() || line[pos] != '=') return std::nullopt;
+  auto data = ParseData(line.substr(pos + 1), file);
+  if (!data) return std::nullopt;
+  return NamedRegistryValue{Utf8FromUtf16(name), std::move(*data)};
+}
+
+// A later value of the same name replaces the earlier one.
+void StoreValue(std::vector<NamedRegistryValue>& values, NamedRegistryValue value) {
+  for (auto& stored : values) {
+    if (EqualsIgnoringAsciiCase(stored.name, value.name)) {
+      stored = std::move(value);
+      return;
+    }
+  }
+  values.push_back(std::move(value));
+}
+
+bool IsSubkeyOf(std::string_view path, std::string_view key) {
+  return path.size() > key.size() && path[key.size()] == '\\' &&
+         EqualsIgnoringAsciiCase(path.substr(0, key.size()), key);
+}
+
+// Marks the wanted keys that the section "[Key\\Path] time" shows to exist;
+// gives the index of the one whose values follow, if any.
+std::optional<std::size_t> MatchSection(std::string_view line, const std::vector<std::string>& keyPaths,
+                                        std::vector<std::optional<std::vector<NamedRegistryValue>>>& found) {
+  std::u16string escapedPath;
+  if (!ParseEscapedText(line, 1, ']', escapedPath)) return std::nullopt;
+  const std::string path = Utf8FromUtf16(escapedPath);
+  std::optional<std::size_t> collecting;
+  for (std::size_t i = 0; i < keyPaths.size(); ++i) {
+    const bool isKey = EqualsIgnoringAsciiCase(path, keyPaths[i]);
+    if (isKey || IsSubkeyOf(path, keyPaths[i])) {
+      if (!found[i]) found[i].emplace();
+      if (isKey) collecting = i;
+    }
+  }
+  return collecting;
+}
+
+}  // namespace
+
+std::optional<std::vector<NamedRegistryValue>> ReadWineRegistryKey(std::istream& file,
+                                                                   const std::vector<std::string>& keyPaths) {
+  std::vector<std::optional<std::vector<NamedRegistryValue>>> found(keyPaths.size());
+  std::optional<std::size_t> collecting;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.starts_with('[')) {
+      if (collecting == 0u) break;  // the first key's section is complete
+      collecting = MatchSection(line, keyPaths, found);
+    } else if (collecting) {
+      if (auto value = ParseValue(line, file)) StoreValue(*found[*collecting], std::move(*value));
+    }
+  }
+  for (auto& values : found) {
+    if (values) return std::move(values);
+  }
+  return std::nullopt;
+}
