@@ -55,24 +55,23 @@ std::optional<char16_t> ControlEscape(std::string_view text, std::size_t& pos) {
 // units.
 std::optional<std::size_t> ParseEscapedText(std::string_view text, std::size_t pos, char terminator,
                                             std::u16string& out) {
-  std::string plain;
+  const auto isAscii = [&](std::size_t at) { return static_cast<unsigned char>(text[at]) < 0x80; };
   while (pos < text.size()) {
+    if (!isAscii(pos)) {  // a run of UTF-8 sequences
+      const std::size_t start = pos;
+      while (pos < text.size() && !isAscii(pos)) ++pos;
+      out += Utf16FromUtf8(text.substr(start, pos - start));
+      continue;
+    }
     const char c = text[pos++];
-    if (c == terminator) {
-      out += Utf16FromUtf8(plain);
-      return pos;
-    }
-    if (c != '\\') {
-      plain += c;
-    } else if (pos < text.size()) {
-      if (const auto code = ControlEscape(text, pos)) {
-        out += Utf16FromUtf8(plain);
-        plain.clear();
-        out += *code;
-      } else {
-        plain += text[pos++];
-      }
-    }
+    if (c == terminator) return pos;
+    if (c != '\\' || pos == text.size()) {
+      out += static_cast<char16_t>(c);
+    } else if (const auto code = ControlEscape(text, pos)) {
+      out += *code;
+    } else if (isAscii(pos)) {
+      out += static_cast<char16_t>(text[pos++]);
+    }  // else the escaped byte starts a UTF-8 sequence, taken as it is next
   }
   return std::nullopt;
 }
@@ -184,46 +183,64 @@ void StoreValue(std::vector<NamedRegistryValue>& values, NamedRegistryValue valu
   values.push_back(std::move(value));
 }
 
-bool IsSubkeyOf(std::string_view path, std::string_view key) {
-  return path.size() > key.size() && path[key.size()] == '\\' &&
+bool IsSubkeyOf(std::u16string_view path, std::u16string_view key) {
+  return path.size() > key.size() && path[key.size()] == u'\\' &&
          EqualsIgnoringAsciiCase(path.substr(0, key.size()), key);
 }
 
-// Marks the wanted keys that the section "[Key\\Path] time" shows to exist;
-// gives the index of the one whose values follow, if any.
-std::optional<std::size_t> MatchSection(std::string_view line, const std::vector<std::string>& keyPaths,
-                                        std::vector<std::optional<std::vector<NamedRegistryValue>>>& found) {
-  std::u16string escapedPath;
-  if (!ParseEscapedText(line, 1, ']', escapedPath)) return std::nullopt;
-  const std::string path = Utf8FromUtf16(escapedPath);
-  std::optional<std::size_t> collecting;
-  for (std::size_t i = 0; i < keyPaths.size(); ++i) {
-    const bool isKey = EqualsIgnoringAsciiCase(path, keyPaths[i]);
-    if (isKey || IsSubkeyOf(path, keyPaths[i])) {
-      if (!found[i]) found[i].emplace();
-      if (isKey) collecting = i;
+// The scan of a file for the sections of the wanted keys.
+class KeyScan {
+ public:
+  explicit KeyScan(const std::vector<std::string>& keyPaths) : found_(keyPaths.size()) {
+    for (const auto& path : keyPaths) keyPaths_.push_back(Utf16FromUtf8(path));
+  }
+
+  void Read(std::istream& file) {
+    std::string line;
+    while (std::getline(file, line)) {
+      if (line.starts_with('[')) {
+        if (collecting_ == 0u) return;  // the first key's section is complete
+        MatchSection(line);
+      } else if (collecting_) {
+        if (auto value = ParseValue(line, file)) StoreValue(*found_[*collecting_], std::move(*value));
+      }
     }
   }
-  return collecting;
-}
+
+  std::optional<std::vector<NamedRegistryValue>> FirstKeyFound() {
+    for (auto& values : found_) {
+      if (values) return std::move(values);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // Marks the wanted keys that the section "[Key\\Path] time" shows to exist,
+  // and collects the values that follow when it is one of them.
+  void MatchSection(std::string_view line) {
+    collecting_.reset();
+    sectionPath_.clear();
+    if (!ParseEscapedText(line, 1, ']', sectionPath_)) return;
+    for (std::size_t i = 0; i < keyPaths_.size(); ++i) {
+      const bool isKey = EqualsIgnoringAsciiCase(sectionPath_, keyPaths_[i]);
+      if (isKey || IsSubkeyOf(sectionPath_, keyPaths_[i])) {
+        if (!found_[i]) found_[i].emplace();
+        if (isKey) collecting_ = i;
+      }
+    }
+  }
+
+  std::vector<std::u16string> keyPaths_;
+  std::vector<std::optional<std::vector<NamedRegistryValue>>> found_;
+  std::optional<std::size_t> collecting_;  // the key whose section is being read
+  std::u16string sectionPath_;
+};
 
 }  // namespace
 
 std::optional<std::vector<NamedRegistryValue>> ReadWineRegistryKey(std::istream& file,
                                                                    const std::vector<std::string>& keyPaths) {
-  std::vector<std::optional<std::vector<NamedRegistryValue>>> found(keyPaths.size());
-  std::optional<std::size_t> collecting;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.starts_with('[')) {
-      if (collecting == 0u) break;  // the first key's section is complete
-      collecting = MatchSection(line, keyPaths, found);
-    } else if (collecting) {
-      if (auto value = ParseValue(line, file)) StoreValue(*found[*collecting], std::move(*value));
-    }
-  }
-  for (auto& values : found) {
-    if (values) return std::move(values);
-  }
-  return std::nullopt;
+  KeyScan scan(keyPaths);
+  scan.Read(file);
+  return scan.FirstKeyFound();
 }

@@ -195,6 +195,8 @@ TEST_F(WinePrefixTest, ReadsEachKeyOnceAndAnswersFromWhatItRead) {
 
 TEST_F(WinePrefixTest, MapsDrivesThroughDosdevices) {
   MakeFolder("drive_c/Program Files/INFOGRAMES/civ3/saves");
+  MakeFolder("drive_c/Games/civ3");
+  MakeFolder("drive_c/Games/Civ3");
   MakeFolder("elsewhere/Games");
   MakeFolder("dosdevices");
   fs::create_directory_symlink("../drive_c", prefix / "dosdevices/c:");
@@ -204,6 +206,7 @@ TEST_F(WinePrefixTest, MapsDrivesThroughDosdevices) {
             InPrefix("drive_c/Program Files/INFOGRAMES/civ3/saves"));
   EXPECT_EQ(LocalPath("c:/program files/infogrames"), InPrefix("drive_c/Program Files/INFOGRAMES"));
   EXPECT_EQ(LocalPath("C:\\Program Files\\Missing\\Civ3\\Saves"), InPrefix("drive_c/Program Files/Missing/Civ3/Saves"));
+  EXPECT_EQ(LocalPath("C:\\Games\\Civ3"), InPrefix("drive_c/Games/Civ3"));  // the exact name first
   EXPECT_EQ(LocalPath("D:\\games\\Civ3"), InPrefix("elsewhere/Games/Civ3"));
   EXPECT_EQ(LocalPath("E:\\Civ3"), std::nullopt);
   EXPECT_EQ(LocalPath("\\Saves"), std::nullopt);
