@@ -1,20 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/registry_store.h"
-
-// Values of the registry's types, as the registry stores them.
-RegistryValue TextValue(std::string_view text, RegistryType type = RegistryType::String);  // NUL-terminated
-RegistryValue DWordValue(std::uint32_t number);
-RegistryValue BinaryValue(std::vector<std::uint8_t> bytes);
 
 // A registry kept in memory: for tests, with the faults a real registry can
 // show, and as the empty registry of a system that has none. Key paths and

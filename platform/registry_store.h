@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The registry's top-level keys that a program opens keys under.
@@ -24,6 +25,11 @@ struct RegistryValue {
   RegistryType type = RegistryType::String;
   std::vector<std::uint8_t> data;
 };
+
+// Values of the registry's types, as the registry stores them.
+RegistryValue TextValue(std::string_view text, RegistryType type = RegistryType::String);  // NUL-terminated
+RegistryValue DWordValue(std::uint32_t number);
+RegistryValue BinaryValue(std::vector<std::uint8_t> bytes);
 
 // What asking an open key for one of its values gives.
 struct RegistryValueQuery {

@@ -76,29 +76,18 @@ std::optional<std::size_t> ParseEscapedText(std::string_view text, std::size_t p
   return std::nullopt;
 }
 
-void AppendUtf16Le(std::vector<std::uint8_t>& bytes, const std::u16string& text) {
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-}
-
 // Text data after its opening quote, stored with its terminating NUL.
 std::optional<RegistryValue> ParseTextData(std::string_view text, RegistryType type) {
   std::u16string content;
   if (!ParseEscapedText(text, 0, '"', content)) return std::nullopt;
-  RegistryValue value{type, {}};
-  AppendUtf16Le(value.data, content + u'\0');
-  return value;
+  return TextValue(Utf8FromUtf16(content), type);
 }
 
 std::optional<RegistryValue> ParseDWordData(std::string_view text) {
   std::size_t pos = 0;
   std::uint32_t number = 0;
   if (ReadNumber(text, pos, 16, 8, number) == 0) return std::nullopt;
-  return RegistryValue{RegistryType::DWord,
-                       {static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
-                        static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)}};
+  return DWordValue(number);
 }
 
 void SkipBlanks(std::string_view text, std::size_t& pos) {
