@@ -5,7 +5,7 @@
 #include "platform/exception.h"
 #include "platform/qt/application.h"
 #include "platform/qt/qt_dialogs.h"
-#include "platform/registry.h"
+#include "platform/registry_store.h"
 
 int main() {
   QtDialogs dialogs;

@@ -1,0 +1,28 @@
+#include "app/saves_folder.h"
+
+#include "platform/registry.h"
+
+namespace {
+
+const std::string kGameKey = "SOFTWARE\\Infogrames\\Civ3PTW";
+
+}  // namespace
+
+void LocateSavesFolder(RegistryStore& registry, const std::function<void(const std::string&)>& showMessage,
+                       std::string& initialDir) {
+  TRegistry reg(registry);
+  reg.RootKey = HKEY_LOCAL_MACHINE;
+  if (!reg.KeyExists(kGameKey)) return;
+  try {
+    if (reg.OpenKey(kGameKey, false)) {
+      const std::string installPath = reg.ReadString("Install_Path");
+      if (const auto folder = registry.LocalPath(installPath + "\\Saves")) initialDir = *folder;
+      reg.CloseKey();
+    } else {
+      showMessage("Can not open program serial key.");
+    }
+    reg.CloseKey();
+  } catch (const ERegistryException& error) {
+    showMessage(error.Message());
+  }
+}
