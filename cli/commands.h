@@ -8,3 +8,4 @@
 using Arguments = std::span<const std::string_view>;
 
 int RunRender(Arguments args);
+int RunExplode(Arguments args);

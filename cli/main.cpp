@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli render [--max N] [--size WxH] [--out FILE]";
+constexpr std::string_view kUsage =
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE]\n"
+    "       tallyscope-cli explode IN OUT";
 
 struct Command {
   std::string_view name;
@@ -17,6 +19,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"render", RunRender},
+    {"explode", RunExplode},
 };
 
 }  // namespace
