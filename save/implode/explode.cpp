@@ -94,10 +94,8 @@ void MoveToNextWord() {
   state.bitsLeft = 32;
 }
 
-// True when the bits taken from the current block reach past the bytes it holds.
-bool PastEndOfData() {
-  return state.wordIndex * 32 + (32 - state.bitsLeft) > state.blockBytes * 8;
-}
+// True when the first `bits` bits of the current block reach past its data.
+bool PastEndOfData(int bits) { return bits > state.blockBytes * 8; }
 
 // The next n bits (0 <= n <= 8), the first one read in the lowest bit. A
 // request that uses up the current word exactly moves on to the next word at
@@ -114,10 +112,16 @@ unsigned GetBits(int n) {
   } else {
     const int kept = state.bitsLeft;
     const unsigned keptBits = state.word;
+    // The rest of the current word is used up: in the last block, it may lie
+    // past the data.
+    if (kept > 0 && PastEndOfData((state.wordIndex + 1) * 32)) {
+      state.pastEnd = true;
+      return 0;
+    }
     MoveToNextWord();
     bits = (GetBits(n - kept) << kept) | keptBits;
   }
-  if (PastEndOfData()) state.pastEnd = true;
+  if (PastEndOfData(state.wordIndex * 32 + (32 - state.bitsLeft))) state.pastEnd = true;
   return bits;
 }
 
