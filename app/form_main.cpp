@@ -64,7 +64,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
   BuildControls();
   BuildMenu();
   WireEvents();
-  adjustSize();
+  resize(sizeHint());  // the client area at its design size, whatever the screen's
   move(kScreenPosition);
   AlignControls();
   MemoMaxScore->setFocus();  // the first control in the tab order

@@ -32,4 +32,8 @@ const char* const kOpenGlyph[] = {
 
 QPixmap OpenGlyph() { return QPixmap(kOpenGlyph); }
 
-QIcon ProgramIcon() { return QIcon(QStringLiteral(":/tallyscope.svg")); }
+QIcon ProgramIcon() {
+  // The window is built as a static library, whose resources must be registered by hand.
+  Q_INIT_RESOURCE(resources);
+  return QIcon(QStringLiteral(":/tallyscope.svg"));
+}

@@ -8,4 +8,5 @@
 using Arguments = std::span<const std::string_view>;
 
 int RunRender(Arguments args);
+int RunExplode(Arguments args);
 int RunScores(Arguments args);

@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli render|scores ...";
+constexpr std::string_view kUsage =
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [SAVE[=COLOUR]]...\n"
+    "       tallyscope-cli scores SAVE\n"
+    "       tallyscope-cli explode IN OUT";
 
 struct Command {
   std::string_view name;
@@ -17,6 +20,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"render", RunRender},
+    {"explode", RunExplode},
     {"scores", RunScores},
 };
 

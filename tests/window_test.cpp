@@ -221,8 +221,9 @@ class WindowTest : public QObject {
     int rows = 0;
     for (int y = 41; y < 499; ++y) rows += Shown().PixelAt(300, y) == clBlack && Shown().PixelAt(200, y) == clBlack;
     QCOMPARE(rows, 31);
-    QCOMPARE(Shown().PixelAt(41, 497), clBlack);
-    QCOMPARE(Shown().PixelAt(498, 40), clBlack);
+    QCOMPARE(Shown().PixelAt(42, 496), clBlack);
+    QCOMPARE(Shown().PixelAt(498, 40), clBlack);  // above the plot area: the top panel hides it
+    QCOMPARE(Shown().PixelAt(41, 497), clBtnShadow);  // the frame lies over the curve's start
     QVERIFY(dialogs_.messages.empty());
     QVERIFY(dialogs_.errors.empty());
   }
@@ -319,7 +320,11 @@ class WindowTest : public QObject {
     Start(dialogs_, registry_);
     Open(std::nullopt, std::nullopt);
     QVERIFY(dialogs_.messages.empty());
-    ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+    // The command still paints, directly, over the frame.
+    ExpectPicture(ExpectedPicture(540, 540)
+                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                      .PaintedOver(ReferenceCurve(30000), 30000, clBlack)
+                      .Picture());
   }
 
   void aFileThatCannotBeReadIsNamedAndLeavesTheSeries() {

@@ -1,0 +1,90 @@
+// tallyscope-cli explode, run as its own process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/implode_encoder.h"
+#include "tests/test_files.h"
+
+namespace {
+
+struct CommandRun {
+  int exitStatus;
+  std::string errors;
+};
+
+class ExplodeCommandTest : public ::testing::Test {
+ protected:
+  CommandRun RunExplode(const std::string& arguments) {
+    const std::string errors = dir_.File("errors.txt");
+    const std::string command = std::string("'") + TALLYSCOPE_CLI + "' explode " + arguments + " 2>'" + errors + "'";
+    const int status = std::system(command.c_str());
+    const Bytes text = ReadBytes(errors);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(text.begin(), text.end())};
+  }
+  static std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+  TempDir dir_;
+  std::string in_ = dir_.File("in.imp");
+  std::string out_ = dir_.File("out.bin");
+};
+
+TEST_F(ExplodeCommandTest, DecompressesTheInputIntoTheOutput) {
+  WriteBytes(in_, {0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F});
+  const CommandRun run = RunExplode(Quoted(in_) + " " + Quoted(out_));
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  const Bytes output = ReadBytes(out_);
+  EXPECT_EQ(std::string(output.begin(), output.end()), "AIAIAIAIAIAIA");
+}
+
+TEST_F(ExplodeCommandTest, StartsWithAWindowOfZeros) {
+  // A fresh process: a copy from before the first byte repeats the window's
+  // last byte, which is still zero.
+  ImplodeWriter writer(0, 6);
+  writer.Copy(5, 0);
+  writer.End();
+  WriteBytes(in_, writer.Bytes());
+  EXPECT_EQ(RunExplode(Quoted(in_) + " " + Quoted(out_)).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(out_), Bytes(5, 0));
+}
+
+TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
+  const std::string damaged = dir_.File("damaged.imp");
+  WriteBytes(damaged, {0x00, 0x04, 0x82, 0x24});
+  const std::string foreign = dir_.File("foreign.imp");
+  WriteBytes(foreign, {0x00, 0x07, 0x01, 0xFF});
+  const std::string missing = dir_.File("missing.imp");
+  const std::string folderlessOut = dir_.File("no-such-folder/out.bin");
+  WriteBytes(in_, {0x00, 0x04, 0x01, 0xFF});
+  const struct {
+    std::string in;
+    std::string out;
+    std::string message;
+  } cases[] = {
+      {missing, out_, "tallyscope-cli: cannot open '" + missing + "'\n"},
+      {in_, folderlessOut, "tallyscope-cli: cannot create '" + folderlessOut + "'\n"},
+      {foreign, out_,
+       "tallyscope-cli: '" + foreign +
+           "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)\n"},
+      {damaged, out_, "tallyscope-cli: '" + damaged + "' ends early or is damaged\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errors, c.message);
+  }
+}
+
+TEST_F(ExplodeCommandTest, WantsExactlyTwoFiles) {
+  for (const std::string arguments : {"", "in.imp", "in.imp out.bin extra"}) {
+    SCOPED_TRACE("arguments: " + arguments);
+    const CommandRun run = RunExplode(arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.errors.find("usage: tallyscope-cli explode IN OUT"), std::string::npos);
+  }
+}
+
+}  // namespace
