@@ -19,6 +19,8 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config zlib1g-dev)
+# The window: Qt Widgets, and the SVG plug-in that draws the program's icon.
+APP_PACKAGES=(qt6-base-dev libqt6svg6 libgl-dev)
 
 # Configures and builds the project in $BUILD with the given CMake options.
 build_project() {

@@ -9,6 +9,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   document()->setDocumentMargin(0);
+  setViewportMargins(2, 0, 3, 0);  // keep the right-justified text off the border
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
   document()->setDefaultTextOption(option);
