@@ -38,18 +38,15 @@ std::string ToSvg(const RecordingCanvas& canvas, int width, int height) {
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
       << "\" viewBox=\"0 0 " << width << ' ' << height
       << "\" shape-rendering=\"crispEdges\" stroke-width=\"1\">\n";
-  std::set<std::string> linesWritten;
+  std::set<std::string> strokesWritten;
   for (const CanvasItem& item : canvas.Items()) {
     if (const Fill* fill = std::get_if<Fill>(&item)) {
       out << RectElement(*fill) << '\n';
       continue;
     }
     const Stroke& stroke = std::get<Stroke>(item);
-    if (stroke.points.size() > 2) {
-      out << PolylineElement(stroke) << '\n';
-    } else if (std::string line = LineElement(stroke); linesWritten.insert(line).second) {
-      out << line << '\n';
-    }
+    std::string element = stroke.points.size() > 2 ? PolylineElement(stroke) : LineElement(stroke);
+    if (strokesWritten.insert(element).second) out << element << '\n';
   }
   out << "</svg>\n";
   return out.str();

@@ -6,6 +6,6 @@
 
 // Writes what the canvas recorded as an SVG picture of width x height, in
 // drawing order: each fill a <rect>, each single-segment stroke a <line>,
-// each longer stroke a <polyline>. A <line> that repeats an earlier one is
-// written once.
+// each longer stroke a <polyline>. A stroke drawn again over itself, as the
+// grid is at every paint, is written once.
 std::string ToSvg(const RecordingCanvas& canvas, int width, int height);

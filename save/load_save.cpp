@@ -79,7 +79,7 @@ LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries) {
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
-  const std::string name = "\"" + path + "\"";
+  const std::string name = "'" + path + "'";
   switch (outcome) {
     case LoadOutcome::Loaded:
       break;

@@ -3,42 +3,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "save/load_save.h"
 #include "tests/implode_encoder.h"
+#include "tests/save_images.h"
+#include "tests/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-// An uncompressed save image: "C" and some filler, then a history section
-// with one record of one entry per score.
-Bytes SaveImage(const std::vector<std::int32_t>& scores) {
-  Bytes image = {'C', 'I', 'V', '3', 'G', 'A', 'M', 'E'};
-  image.resize(200, 0x5A);
-  image.insert(image.end(), {'H', 'I', 'S', 'T', static_cast<std::uint8_t>(scores.size()), 0});
-  image.resize(image.size() + 10, 0);
-  for (const std::int32_t score : scores) {
-    Bytes record(28, 0);
-    record[4] = 1;
-    for (int i = 0; i < 4; ++i) record[16 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(score) >> (8 * i));
-    image.insert(image.end(), record.begin(), record.end());
-  }
-  image.resize(image.size() + 50, 0);
-  return image;
-}
 
 Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
-
-Bytes ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes{std::istreambuf_iterator<char>(file), {}};
-}
 
 // Runs each test in a folder of its own that is also the temporary folder
 // and the current folder, so that what a load leaves behind shows.
@@ -62,10 +39,9 @@ class LoadSaveTest : public testing::Test {
   }
 
   std::string Write(const std::string& name, const Bytes& bytes) {
-    const fs::path path = root_ / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
-    return path.string();
+    const std::string path = (root_ / name).string();
+    WriteBytes(path, bytes);
+    return path;
   }
 
   bool TemporaryFolderIsEmpty() const { return fs::is_empty(root_ / "tmp"); }
@@ -131,7 +107,7 @@ TEST_F(LoadSaveTest, NeverTouchesAFileOfTheUsersCalledTempDat) {
   Write("work/temp.dat", mine);
   SeriesSlots series{};
   EXPECT_EQ(LoadSave(Write("game.SAV", Compressed(SaveImage({1, 2}))), series).outcome, LoadOutcome::Loaded);
-  EXPECT_EQ(ReadAll(root_ / "work" / "temp.dat"), mine);
+  EXPECT_EQ(ReadBytes((root_ / "work" / "temp.dat").string()), mine);
 }
 
 TEST_F(LoadSaveTest, WithoutATemporaryFolderACompressedSaveCannotBeRead) {
@@ -155,9 +131,9 @@ TEST_F(LoadSaveTest, RefusesFilesBeyondTwoGibibytesBeforeReadingThem) {
 }
 
 TEST(DescribeLoadFailure, NamesTheFile) {
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::CannotOpenFile, "a.SAV"), "Cannot open \"a.SAV\".");
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::EmptyFile, "a.SAV"), "\"a.SAV\" is empty.");
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotASave, "a.SAV"), "\"a.SAV\" is not a Civilization III save.");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::CannotOpenFile, "a.SAV"), "Cannot open 'a.SAV'.");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::EmptyFile, "a.SAV"), "'a.SAV' is empty.");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotASave, "a.SAV"), "'a.SAV' is not a Civilization III save.");
 }
 
 const fs::path kFixtures = fs::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";
@@ -177,9 +153,7 @@ TEST(RealSaves, TheLongGameHolds259TurnsPlainOrCompressed) {
   for (int i = 259; i < kScoreSlots; ++i) EXPECT_EQ(plain[i], 0) << i;
 
   const fs::path compressed = fs::path(testing::TempDir()) / "tallyscope-game-259-turns.SAV";
-  const Bytes bytes = Compressed(ReadAll(save));
-  std::ofstream(compressed, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteBytes(compressed.string(), Compressed(ReadBytes(save.string())));
   SeriesSlots unpacked{};
   const LoadResult unpackedResult = LoadSave(compressed.string(), unpacked);
   fs::remove(compressed);

@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/qt/memo.h"
 #include "platform/raster_canvas.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/save_images.h"
 
 namespace {
 
@@ -82,34 +82,10 @@ SeriesSlots ReferenceCurve(std::int32_t maxScore) {
   return chart.ScoreSeries;
 }
 
-// An uncompressed save image whose history holds the given scores, one
-// record of one entry per turn.
-std::vector<std::uint8_t> SaveImage(const std::vector<std::int32_t>& scores) {
-  std::vector<std::uint8_t> image = {'C', 'I', 'V', '3'};
-  image.resize(64, 0);
-  image.insert(image.end(), {'H', 'I', 'S', 'T', static_cast<std::uint8_t>(scores.size()),
-                             static_cast<std::uint8_t>(scores.size() >> 8)});
-  image.resize(image.size() + 10, 0);
-  for (const std::int32_t score : scores) {
-    std::vector<std::uint8_t> record(28, 0);
-    record[4] = 1;
-    for (int i = 0; i < 4; ++i) record[16 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(score) >> (8 * i));
-    image.insert(image.end(), record.begin(), record.end());
-  }
-  image.push_back(0);
-  return image;
-}
-
 SeriesSlots SeriesOf(const std::vector<std::int32_t>& scores) {
   SeriesSlots series{};
   for (std::size_t i = 0; i < scores.size(); ++i) series[i] = scores[i];
   return series;
-}
-
-std::vector<std::int32_t> Scores(int turns, std::int32_t first, std::int32_t step) {
-  std::vector<std::int32_t> scores;
-  for (int i = 0; i < turns; ++i) scores.push_back(first + step * i);
-  return scores;
 }
 
 // A registry whose keys fail, when read, with a platform exception that is
@@ -167,10 +143,9 @@ class WindowTest : public QObject {
   // Lets the event loop run the queued repaints.
   static void Settle() { QTest::qWait(20); }
 
-  std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  std::string WriteFile(const std::string& name, const Bytes& bytes) {
     const std::string path = folder_.filePath(QString::fromStdString(name)).toStdString();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    WriteBytes(path, bytes);
     return path;
   }
 
@@ -278,8 +253,8 @@ class WindowTest : public QObject {
 
   void openDrawsEachSaveOverTheChartUntilARepaint() {
     Start(dialogs_, registry_);
-    const std::vector<std::int32_t> first = Scores(100, 1000, 150);
-    const std::vector<std::int32_t> second = Scores(60, 3000, 400);
+    const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
+    const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
     Open(WriteFile("first.SAV", SaveImage(first)), kRed);
     Open(WriteFile("second.SAV", SaveImage(second)), kBlue);
     QCOMPARE(dialogs_.colorQuestions, (std::vector<Color>{clBlack, kRed}));
@@ -300,7 +275,7 @@ class WindowTest : public QObject {
 
   void cancelKeepsTheFileAndTheColourChosenBefore() {
     Start(dialogs_, registry_);
-    const std::vector<std::int32_t> scores = Scores(80, 2000, 300);
+    const std::vector<std::int32_t> scores = RisingScores(80, 2000, 300);
     const std::string save = WriteFile("game.SAV", SaveImage(scores));
     Open(save, kRed);
     Open(std::nullopt, kBlue);  // the same save again, in blue
@@ -340,7 +315,7 @@ class WindowTest : public QObject {
 
   void tabToClearAndClearBringBackTheReferenceCurve() {
     Start(dialogs_, registry_);
-    const std::vector<std::int32_t> scores = Scores(50, 500, 90);
+    const std::vector<std::int32_t> scores = RisingScores(50, 500, 90);
     Open(WriteFile("game.SAV", SaveImage(scores)), kRed);
     QCOMPARE(QApplication::focusWidget(), Window().MemoMaxScore);  // the Open command leaves the focus
 
@@ -362,7 +337,7 @@ class WindowTest : public QObject {
 
   void aScaleOfZeroKeepsALoadedSaveButDrawsNoLine() {
     Start(dialogs_, registry_);
-    const std::vector<std::int32_t> scores = Scores(40, 100, 10);
+    const std::vector<std::int32_t> scores = RisingScores(40, 100, 10);
     Open(WriteFile("game.SAV", SaveImage(scores)), kRed);
     TypeInMemo("0");
     QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));

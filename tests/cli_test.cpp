@@ -1,0 +1,156 @@
+// tallyscope-cli render and scores, run as their own processes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/implode_encoder.h"
+#include "tests/run_cli.h"
+#include "tests/save_images.h"
+#include "tests/test_files.h"
+
+namespace {
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class CliTest : public testing::Test {
+ protected:
+  std::string Save(const std::string& name, const Bytes& bytes) {
+    const std::string path = dir_.File(name);
+    WriteBytes(path, bytes);
+    return path;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(CliTest, RenderWritesTheStartPictureAsSvg) {
+  const CliRun run = RunCli("render");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.output.rfind("<?xml", 0), 0u);
+  EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), 31u);  // the grid
+  EXPECT_NE(run.output.find("<line x1=\"0\" y1=\"497\" x2=\"540\" y2=\"497\" stroke=\"#000000\"/>"), std::string::npos);
+  EXPECT_NE(run.output.find("<line x1=\"0\" y1=\"47\" x2=\"540\" y2=\"47\""), std::string::npos);
+  EXPECT_NE(run.output.find("<polyline points=\"41,497 41,496 42,496 43,496 "), std::string::npos);
+  EXPECT_NE(run.output.find(" 497,41 498,40 499,38\" stroke=\"#000000\""), std::string::npos);
+  // The margins and the frame lie over the chart.
+  EXPECT_LT(run.output.find("<polyline"), run.output.find("<rect x=\"0\" y=\"0\" width=\"540\" height=\"41\" fill=\"#f0f0f0\"/>"));
+}
+
+TEST_F(CliTest, RenderReadsTheScaleAsTheMemoDoesAndTakesASize) {
+  const struct {
+    std::string arguments;
+    std::size_t gridLines;
+    std::string inPicture;
+  } cases[] = {
+      {"--max 1000", 2, "<line x1=\"0\" y1=\"41\" x2=\"540\""},
+      {"--max=-5", 1, "<line x1=\"0\" y1=\"497\""},
+      {"--max -2000", 0, "<svg"},
+      {"--max ' 12abc'", 1, "<svg"},
+      {"--max 456000", 1, "<line x1=\"0\" y1=\"497\""},
+      {"--max 2147483647", 1, "<line x1=\"0\" y1=\"497\""},
+      {"--size 800x600", 31, "<line x1=\"0\" y1=\"557\" x2=\"800\" y2=\"557\""},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("render " + c.arguments);
+    EXPECT_EQ(run.exitStatus, 0) << c.arguments;
+    EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), c.gridLines) << c.arguments;
+    EXPECT_NE(run.output.find(c.inPicture), std::string::npos) << c.arguments;
+  }
+  EXPECT_EQ(CountOf(RunCli("render --max -5").output, "<polyline"), 2u);  // the frame's two strokes alone
+}
+
+TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
+  const std::string png = dir_.File("start.png");
+  ASSERT_EQ(RunCli("render --out " + Quoted(png)).exitStatus, 0);
+  const Bytes bytes = ReadBytes(png);
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+
+  const std::string svg = dir_.File("start.svg");
+  ASSERT_EQ(RunCli("render --out " + Quoted(svg)).exitStatus, 0);
+  const Bytes text = ReadBytes(svg);
+  EXPECT_EQ(std::string(text.begin(), text.end()), RunCli("render").output);
+
+  const struct {
+    std::string arguments;
+    std::string problem;
+  } bad[] = {
+      {"render --size 10", "invalid size '10'"},
+      {"render --size 0x5", "invalid size '0x5'"},
+      {"render --size 99999x5", "invalid size '99999x5'"},
+      {"render --out picture.jpg", "must end in .svg or .png"},
+      {"render --max", "option --max needs a value"},
+      {"render --colour red", "unknown option '--colour'"},
+      {"paint", "unknown command 'paint'"},
+      {"", "missing command"},
+  };
+  for (const auto& c : bad) {
+    const CliRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.exitStatus, 2) << c.arguments;
+    EXPECT_NE(run.errors.find(c.problem), std::string::npos) << c.arguments << ": " << run.errors;
+    EXPECT_NE(run.errors.find("\nusage: tallyscope-cli"), std::string::npos) << c.arguments;
+  }
+
+  const CliRun unwritable = RunCli("render --out " + Quoted(dir_.File("no-such-folder/x.png")));
+  EXPECT_EQ(unwritable.exitStatus, 1);
+  EXPECT_NE(unwritable.errors.find("no-such-folder/x.png"), std::string::npos);
+}
+
+TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
+  const std::string first = Save("first.SAV", SaveImage(RisingScores(30, 1000, 100)));
+  const std::string second = Save("a=b.SAV", ImplodeCompress(SaveImage(RisingScores(25, 9000, 10)), 6));
+  const CliRun run = RunCli("render " + Quoted(first + "=#C80000") + " " + Quoted(second));
+  EXPECT_EQ(run.exitStatus, 0) << run.errors;
+  EXPECT_EQ(CountOf(run.output, "stroke=\"#c80000\""), 1u);  // painted twice, written once
+  EXPECT_EQ(CountOf(run.output, "<polyline"), 5u);  // the curve, two saves, the frame's two strokes
+  const std::size_t curve = run.output.find("<polyline points=\"41,497 41,496 42,496");
+  const std::size_t red = run.output.find("stroke=\"#c80000\"");
+  EXPECT_LT(curve, red);
+  EXPECT_LT(red, run.output.rfind("stroke=\"#000000\" fill=\"none\"/>\n<rect"));  // the second save, in black
+  EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), 31u);
+
+  const CliRun failing = RunCli("render " + Quoted(first) + " " + Quoted(dir_.File("missing.SAV")));
+  EXPECT_EQ(failing.exitStatus, 1);
+  EXPECT_EQ(failing.output, "");
+  EXPECT_EQ(failing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+}
+
+TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
+  const std::vector<std::int32_t> scores = {0, 20, -7, 2147483647};
+  const std::string expected = "turn,score\n0,0\n1,20\n2,-7\n3,2147483647\n";
+  EXPECT_EQ(RunCli("scores " + Quoted(Save("plain.SAV", SaveImage(scores)))).output, expected);
+  EXPECT_EQ(RunCli("scores " + Quoted(Save("packed.SAV", ImplodeCompress(SaveImage(scores), 4)))).output, expected);
+
+  const CliRun noHistory = RunCli("scores " + Quoted(Save("nohist.SAV", {'C', 1, 2, 3})));
+  EXPECT_EQ(noHistory.exitStatus, 0);
+  EXPECT_EQ(noHistory.output, "turn,score\n");
+}
+
+TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {dir_.File("missing.SAV"), "Cannot open '" + dir_.File("missing.SAV") + "'."},
+      {Save("empty.SAV", {}), "'" + dir_.File("empty.SAV") + "' is empty."},
+      {Save("text.SAV", {'h', 'i', '!'}), "'" + dir_.File("text.SAV") + "' is not a save that Tallyscope can read."},
+      {Save("other.SAV", ImplodeCompress(Bytes{'Z', 'I', 'P'}, 6)),
+       "'" + dir_.File("other.SAV") + "' is not a Civilization III save."},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("scores " + Quoted(c.file));
+    EXPECT_EQ(run.exitStatus, 1) << c.file;
+    EXPECT_EQ(run.output, "") << c.file;
+    EXPECT_EQ(run.errors, "tallyscope-cli: " + c.message + "\n") << c.file;
+  }
+  EXPECT_EQ(RunCli("scores").exitStatus, 2);
+  EXPECT_EQ(RunCli("scores a b").exitStatus, 2);
+}
+
+}  // namespace
