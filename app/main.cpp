@@ -1,4 +1,6 @@
 // Tallyscope: charts the score history of Civilization III saves.
+// Started with a file, as a file manager does, it opens that save at once.
+#include <iostream>
 #include <memory>
 
 #include "app/form_main.h"
@@ -7,7 +9,8 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/registry_store.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 2) std::cerr << "tallyscope: opens one save; the arguments after the first are ignored\n";
   QtDialogs dialogs;
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
@@ -15,6 +18,7 @@ int main() {
     Application.Initialize();
     Application.CreateForm(FormMain, dialogs, *registry);
     dialogs.SetOwner(FormMain);
+    if (argc > 1) FormMain->OpenFromCommandLine(argv[1]);
     Application.Run();
   } catch (const Exception& error) {
     Application.ShowException(error);
