@@ -1,5 +1,7 @@
 // Tallyscope: charts the score history of Civilization III saves.
 // Started with a file, as a file manager does, it opens that save at once.
+#include <QApplication>
+
 #include <iostream>
 #include <memory>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   TApplication Application(kApplicationTitle, dialogs);
   try {
     Application.Initialize();
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QApplication::setDesktopFileName("io.github.tallyscope.Tallyscope");
     Application.CreateForm(FormMain, dialogs, *registry);
     dialogs.SetOwner(FormMain);
     if (argc > 1) FormMain->OpenFromCommandLine(argv[1]);

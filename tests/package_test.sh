@@ -1,16 +1,17 @@
 #!/bin/sh
 # Builds the Debian package with CPack, unpacks it into a scratch root and
 # checks what it installs: the files, their validity and the programs.
-# Usage: package_test.sh BUILD_DIR VERSION
+# Usage: package_test.sh CPACK BUILD_DIR VERSION
 set -eu
-build=$1
-version=$2
+cpack=$1
+build=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   exit 1
 fi
