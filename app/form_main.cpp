@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <exception>
@@ -224,6 +225,14 @@ void TFormMain::OpenClick(QObject* Sender) {
   ColorDialog.Execute();
   LoadSaveFile(Sender);
   FormPaint(Sender);
+}
+
+void TFormMain::OpenFromCommandLine(const std::string& FileName) {
+  QTimer::singleShot(0, this, [this, FileName] {
+    OpenDialog.FileName = FileName;
+    Raise(&TFormMain::LoadSaveFile, this);
+    Raise(&TFormMain::FormPaint, this);
+  });
 }
 
 // Loads the chosen save into the series and draws it over the chart. A

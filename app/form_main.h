@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 #include "chart/score_chart.h"
 #include "platform/dialogs.h"
 
@@ -65,6 +67,11 @@ class TFormMain final : public QMainWindow {
   void LoadSaveFile(QObject* Sender);
   void FillReferenceCurve(QObject* Sender);
   void LocateSavesFolder(QObject* Sender);
+
+  // Opens FileName as the Open command does, without its two dialogs, once
+  // the event loop runs: after the window's first full paint, which creating
+  // and showing it have queued. The open dialog offers the file next.
+  void OpenFromCommandLine(const std::string& FileName);
 
   ClientSurface& Surface() const { return *surface_; }
 

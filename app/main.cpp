@@ -1,4 +1,8 @@
 // Tallyscope: charts the score history of Civilization III saves.
+// Started with a file, as a file manager does, it opens that save at once.
+#include <QApplication>
+
+#include <iostream>
 #include <memory>
 
 #include "app/form_main.h"
@@ -7,14 +11,18 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/registry_store.h"
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 2) std::cerr << "tallyscope: opens one save; the arguments after the first are ignored\n";
   QtDialogs dialogs;
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
   try {
     Application.Initialize();
+    // Lets a Wayland desktop match the window to its desktop entry and icon.
+    QApplication::setDesktopFileName("io.github.tallyscope.Tallyscope");
     Application.CreateForm(FormMain, dialogs, *registry);
     dialogs.SetOwner(FormMain);
+    if (argc > 1) FormMain->OpenFromCommandLine(argv[1]);
     Application.Run();
   } catch (const Exception& error) {
     Application.ShowException(error);

@@ -7,6 +7,17 @@
 // 0 done, 1 failed, 2 bad arguments.
 using Arguments = std::span<const std::string_view>;
 
+// What `tallyscope-cli help COMMAND` prints: the usage line, then what the
+// command does and its options.
+struct CommandHelp {
+  std::string_view usage;
+  std::string_view details;
+};
+
 int RunRender(Arguments args);
 int RunExplode(Arguments args);
 int RunScores(Arguments args);
+
+extern const CommandHelp kRenderHelp;
+extern const CommandHelp kExplodeHelp;
+extern const CommandHelp kScoresHelp;

@@ -28,6 +28,19 @@ std::string Problem(ExplodeStatus status, const std::string& in, const std::stri
 
 }  // namespace
 
+const CommandHelp kExplodeHelp = {
+    kUsage,
+    "Decompresses IN, a compressed save or another implode stream with uncoded\n"
+    "literals and a dictionary code of 0 to 6, into OUT, which is created or\n"
+    "overwritten.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help\n"
+    "\n"
+    "Exit status: 0 decoded to the end of the stream, 1 IN cannot be read, is no\n"
+    "such stream or is damaged, or OUT cannot be written (one line on standard\n"
+    "error says which), 2 bad arguments.\n"};
+
 int RunExplode(Arguments args) {
   if (args.size() != 2) return UsageError(args.size() < 2 ? "explode needs IN and OUT" : "too many arguments", kUsage);
   const std::string in(args[0]);

@@ -1,4 +1,6 @@
 // tallyscope-cli: the command-line companion of the Tallyscope window.
+#include <algorithm>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,24 +15,77 @@ constexpr std::string_view kUsage =
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli explode IN OUT";
 
+constexpr std::string_view kHelp =
+    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [SAVE[=COLOUR]]...\n"
+    "       tallyscope-cli scores SAVE\n"
+    "       tallyscope-cli explode IN OUT\n"
+    "       tallyscope-cli help [COMMAND]\n"
+    "       tallyscope-cli --help | --version\n"
+    "\n"
+    "The command-line companion of Tallyscope, which charts the score history of\n"
+    "saved games of Civilization III: Play the World.\n"
+    "\n"
+    "Commands:\n"
+    "  render    draw the window's chart, with saves over it, as SVG or PNG\n"
+    "  scores    list the per-turn scores of a save as CSV\n"
+    "  explode   decompress a compressed save\n"
+    "  help      show this help, or the help of COMMAND\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help; after a command, that command's help\n"
+    "  --version    show the version\n"
+    "\n"
+    "Exit status: 0 done, 1 failed, 2 bad arguments.\n";
+
 struct Command {
   std::string_view name;
   int (*run)(Arguments);
+  const CommandHelp& help;
 };
 
 constexpr Command kCommands[] = {
-    {"render", RunRender},
-    {"explode", RunExplode},
-    {"scores", RunScores},
+    {"render", RunRender, kRenderHelp},
+    {"explode", RunExplode, kExplodeHelp},
+    {"scores", RunScores, kScoresHelp},
 };
+
+bool IsHelpOption(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+
+const Command* FindCommand(std::string_view name) {
+  const auto found = std::ranges::find(kCommands, name, &Command::name);
+  return found == std::ranges::end(kCommands) ? nullptr : found;
+}
+
+int UnknownCommand(std::string_view name) { return UsageError("unknown command '" + std::string(name) + "'", kUsage); }
+
+// Writes text to standard output; exit status 1 when it cannot be written.
+int Print(std::string_view text) {
+  std::cout << text;
+  return std::cout.flush() ? 0 : 1;
+}
+
+int PrintCommandHelp(const CommandHelp& help) {
+  return Print("usage: " + std::string(help.usage) + "\n\n" + std::string(help.details));
+}
+
+// tallyscope-cli help [COMMAND]
+int RunHelp(Arguments args) {
+  if (args.empty()) return Print(kHelp);
+  if (args.size() > 1) return UsageError("too many arguments", "tallyscope-cli help [COMMAND]");
+  const Command* command = FindCommand(args[0]);
+  return command ? PrintCommandHelp(command->help) : UnknownCommand(args[0]);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("missing command", kUsage);
-  for (const Command& command : kCommands) {
-    if (args[0] == command.name) return command.run(Arguments(args).subspan(1));
-  }
-  return UsageError("unknown command '" + std::string(args[0]) + "'", kUsage);
+  if (IsHelpOption(args[0])) return Print(kHelp);
+  if (args[0] == "--version") return Print("tallyscope-cli " TALLYSCOPE_VERSION "\n");
+  const Arguments rest = Arguments(args).subspan(1);
+  if (args[0] == "help") return RunHelp(rest);
+  const Command* command = FindCommand(args[0]);
+  if (!command) return UnknownCommand(args[0]);
+  return std::ranges::any_of(rest, IsHelpOption) ? PrintCommandHelp(command->help) : command->run(rest);
 }

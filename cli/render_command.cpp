@@ -152,6 +152,26 @@ int CannotWrite(const std::string& path) {
 
 }  // namespace
 
+const CommandHelp kRenderHelp = {
+    kUsage,
+    "Draws the picture that the Tallyscope window shows after start-up: the grid\n"
+    "and the reference curve for the maximum score. Each SAVE is then drawn over\n"
+    "it as the window's Open command draws it, in COLOUR (#rrggbb, black when\n"
+    "none is given), the first SAVE first.\n"
+    "\n"
+    "Options:\n"
+    "  --max N      the maximum score at the top of the chart, read as the window's\n"
+    "               box reads it: an optional sign and the digits up to the first\n"
+    "               other character (default 30000)\n"
+    "  --size WxH   the window's client size in pixels, each side 1 to 16384\n"
+    "               (default 540x540)\n"
+    "  --out FILE   write a PNG image when FILE ends in .png, an SVG drawing when it\n"
+    "               ends in .svg; without --out, SVG goes to standard output\n"
+    "  -h, --help   show this help\n"
+    "\n"
+    "Exit status: 0 drawn, 1 a save could not be read or the output not written,\n"
+    "2 bad arguments.\n"};
+
 int RunRender(Arguments args) {
   RenderOptions options;
   std::string problem;

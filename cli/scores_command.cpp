@@ -12,6 +12,17 @@ constexpr std::string_view kUsage = "tallyscope-cli scores SAVE";
 
 }  // namespace
 
+const CommandHelp kScoresHelp = {
+    kUsage,
+    "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
+    "the score of each turn record of its history section to standard output as\n"
+    "CSV: a header line \"turn,score\", then one line per record, turn 0 first.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help\n"
+    "\n"
+    "Exit status: 0 listed, 1 SAVE cannot be read or is not a save, 2 bad arguments.\n"};
+
 int RunScores(Arguments args) {
   if (args.size() != 1) return UsageError(args.empty() ? "missing SAVE" : "too many arguments", kUsage);
   if (args[0].starts_with("-")) return UsageError("unknown option '" + std::string(args[0]) + "'", kUsage);

@@ -21,6 +21,11 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config zlib1g-dev)
 # The window: Qt Widgets, and the SVG plug-in that draws the program's icon.
 APP_PACKAGES=(qt6-base-dev libqt6svg6 libgl-dev)
+# The window's icons in PNG sizes, drawn from its SVG at build time.
+APP_PACKAGES+=(librsvg2-bin)
+# The package test: CPack's dependency lookup, validators of the desktop
+# entry and the metainfo, groff for the manual page, and the MIME database.
+PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream groff-base shared-mime-info libglib2.0-bin)
 
 # Configures and builds the project in $BUILD with the given CMake options.
 build_project() {

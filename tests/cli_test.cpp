@@ -1,4 +1,4 @@
-// tallyscope-cli render and scores, run as their own processes.
+// tallyscope-cli render, scores and its help, run as their own processes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,9 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
 }
+
+// The first line with its line end.
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
 class CliTest : public testing::Test {
  protected:
@@ -151,6 +154,45 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
   }
   EXPECT_EQ(RunCli("scores").exitStatus, 2);
   EXPECT_EQ(RunCli("scores a b").exitStatus, 2);
+}
+
+TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
+  const CliRun help = RunCli("--help");
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.errors, "");
+  // The usage of every command, as its own help gives it.
+  for (const std::string command : {"render", "scores", "explode"}) {
+    const std::string usage = FirstLine(RunCli("help " + command).output).substr(std::string("usage: ").size());
+    EXPECT_NE(help.output.find(usage), std::string::npos) << usage;
+  }
+  EXPECT_NE(help.output.find("\n       tallyscope-cli help [COMMAND]\n"), std::string::npos);
+  EXPECT_EQ(help.output.rfind("usage: tallyscope-cli render", 0), 0u);
+  EXPECT_EQ(RunCli("-h").output, help.output);
+  EXPECT_EQ(RunCli("help").output, help.output);
+
+  const CliRun version = RunCli("--version");
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.output, "tallyscope-cli " TALLYSCOPE_VERSION "\n");
+}
+
+TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {
+  for (const std::string command : {"render", "scores", "explode"}) {
+    const CliRun help = RunCli("help " + command);
+    EXPECT_EQ(help.exitStatus, 0) << command;
+    EXPECT_NE(help.output.find("-h, --help"), std::string::npos) << command;
+    for (const std::string& other : {command + " --help", command + " -h", command + " a --help b"}) {
+      const CliRun run = RunCli(other);
+      EXPECT_EQ(run.exitStatus, 0) << other;
+      EXPECT_EQ(run.output, help.output) << other;
+    }
+    // The help's usage line is the one that errors show.
+    const CliRun wrong = RunCli(command + " --no-such-option");
+    EXPECT_EQ(wrong.exitStatus, 2) << command;
+    EXPECT_NE(wrong.errors.find("\n" + FirstLine(help.output)), std::string::npos) << command << ": " << wrong.errors;
+  }
+  EXPECT_EQ(RunCli("help paint").exitStatus, 2);
+  EXPECT_NE(RunCli("help paint").errors.find("unknown command 'paint'"), std::string::npos);
+  EXPECT_EQ(RunCli("help render scores").exitStatus, 2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/qt/memo.h"
 #include "platform/raster_canvas.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/implode_encoder.h"
 #include "tests/save_images.h"
 
 namespace {
@@ -131,10 +132,12 @@ class WindowTest : public QObject {
   TFormMain& Window() { return *FormMain; }
   const Image& Shown() { return Window().Surface().Picture(); }
 
-  // Starts the window as the program does, shows it and waits until it is active.
-  void Start(Dialogs& dialogs, RegistryStore& registry) {
+  // Starts the window as the program does, with the file it was given if
+  // any, shows it and waits until it is active.
+  void Start(Dialogs& dialogs, RegistryStore& registry, const std::optional<std::string>& file = std::nullopt) {
     application_ = std::make_unique<TApplication>(kApplicationTitle, dialogs);
     application_->CreateForm(FormMain, dialogs, registry);
+    if (file) Window().OpenFromCommandLine(*file);
     Window().show();
     QVERIFY(QTest::qWaitForWindowActive(&Window()));
     Settle();
@@ -311,6 +314,36 @@ class WindowTest : public QObject {
     QCOMPARE(dialogs_.messages.size(), std::size_t{3});
     QVERIFY(dialogs_.messages[0].find("missing.SAV") != std::string::npos);
     QCOMPARE(Window().Chart.ScoreSeries, ReferenceCurve(30000));
+  }
+
+  void aSaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext() {
+    const std::vector<std::int32_t> scores = RisingScores(120, 500, 200);
+    const std::string save = WriteFile("start.SAV", ImplodeCompress(SaveImage(scores), 6));
+    Start(dialogs_, registry_, save);
+    QVERIFY(dialogs_.fileQuestions.empty());
+    QVERIFY(dialogs_.colorQuestions.empty());
+    QVERIFY(dialogs_.messages.empty());
+    QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));
+    ExpectPicture(ExpectedPicture(540, 540)
+                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                      .PaintedOver(SeriesOf(scores), 30000, clBlack)
+                      .Picture());
+
+    Open(std::nullopt, kRed);  // cancelled: the same save again, in red
+    QCOMPARE(dialogs_.fileQuestions.at(0).fileName, save);
+    QCOMPARE(dialogs_.colorQuestions, (std::vector<Color>{clBlack}));
+    ExpectPicture(ExpectedPicture(540, 540)
+                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                      .PaintedOver(SeriesOf(scores), 30000, kRed)
+                      .Picture());
+  }
+
+  void aSaveGivenAtStartThatCannotBeReadIsNamed() {
+    const std::string missing = folder_.filePath("missing.SAV").toStdString();
+    Start(dialogs_, registry_, missing);
+    QCOMPARE(dialogs_.messages, (std::vector<std::string>{"Cannot open '" + missing + "'."}));
+    QCOMPARE(Window().Chart.ScoreSeries, ReferenceCurve(30000));
+    QVERIFY(Window().isVisible());
   }
 
   void tabToClearAndClearBringBackTheReferenceCurve() {

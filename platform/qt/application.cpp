@@ -5,7 +5,8 @@ void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exc
 }
 
 void TApplication::Initialize() {
-  // The program takes nothing from its command line; Qt gets the program name alone.
+  // Qt gets the program name alone, so that it takes none of the program's
+  // arguments (a save's path, whatever it looks like) for an option of its own.
   static int argc = 1;
   static char name[] = "tallyscope";
   static char* argv[] = {name, nullptr};
