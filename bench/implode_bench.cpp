@@ -54,7 +54,12 @@ bool InflateFile(const char* inputPath, const char* outputPath) {
   static unsigned char input[kInputBlock];
   static unsigned char output[kOutputBlock];
   std::FILE* in = std::fopen(inputPath, "rb");
+  if (in == nullptr) return false;
   std::FILE* out = std::fopen(outputPath, "wb");
+  if (out == nullptr) {
+    std::fclose(in);
+    return false;
+  }
   z_stream stream{};
   inflateInit(&stream);
   int status = Z_OK;

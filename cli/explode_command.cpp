@@ -17,6 +17,8 @@ std::string Problem(ExplodeStatus status, const std::string& in, const std::stri
       return "cannot open '" + in + "'";
     case ExplodeStatus::CannotOpenOutput:
       return "cannot create '" + out + "'";
+    case ExplodeStatus::CannotWriteOutput:
+      return "cannot write '" + out + "'";
     case ExplodeStatus::NotImplode:
       return "'" + in + "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)";
     case ExplodeStatus::Damaged:

@@ -39,7 +39,7 @@ Bytes MixedBytes(std::size_t size) {
   return bytes;
 }
 
-// Every length (2 to 518) and, with code 6, every distance high part once.
+// A copy of every length (2 to 518), with distances spread over the window.
 Bytes EveryCode(int dictionaryCode) {
   ImplodeWriter writer(0, dictionaryCode);
   for (int i = 0; i < 64; ++i) writer.Literal(static_cast<std::uint8_t>(i * 5));

@@ -58,7 +58,7 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
   WriteBytes(foreign, {0x00, 0x07, 0x01, 0xFF});
   const std::string missing = dir_.File("missing.imp");
   const std::string folderlessOut = dir_.File("no-such-folder/out.bin");
-  WriteBytes(in_, {0x00, 0x04, 0x01, 0xFF});
+  WriteBytes(in_, {0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F});
   const struct {
     std::string in;
     std::string out;
@@ -70,6 +70,7 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
        "tallyscope-cli: '" + foreign +
            "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)\n"},
       {damaged, out_, "tallyscope-cli: '" + damaged + "' ends early or is damaged\n"},
+      {in_, "/dev/full", "tallyscope-cli: cannot write '/dev/full'\n"},
   };
   for (const auto& c : cases) {
     const CommandRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));

@@ -325,6 +325,20 @@ TEST_F(ExplodeTest, MissingInputLeavesTheOutputUntouched) {
   EXPECT_FALSE(std::filesystem::exists(notThere));
 }
 
+TEST_F(ExplodeTest, FailedWritesAreReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full, whose writes fail, on this system";
+  // A short output fails when the stream is closed, a long one at its first block.
+  for (std::size_t size : {10u, 20000u}) {
+    SCOPED_TRACE(testing::Message() << size << " bytes");
+    StreamBuilder stream(6);
+    stream.Literals({'x'});
+    while (stream.Produced() < size) stream.Copy(static_cast<int>(std::min<std::size_t>(518, size - stream.Produced())), 0);
+    WriteBytes(in_, stream.End());
+    EXPECT_EQ(Explode(in_.c_str(), "/dev/full"), ExplodeStatus::CannotWriteOutput);
+    EXPECT_EQ(ExplodeFile(in_.c_str(), "/dev/full"), 0);
+  }
+}
+
 TEST_F(ExplodeTest, EveryOutcomeClosesTheFilesItOpened) {
   if (OpenFileCount() < 0) GTEST_SKIP() << "this system does not list a process's open files in /proc/self/fd";
   WriteBytes(in_, {0x00, 0x04, 0x82, 0x02, 0xFE, 0x01});
@@ -345,6 +359,7 @@ TEST_F(ExplodeTest, EveryOutcomeClosesTheFilesItOpened) {
       {missing, out_, ExplodeStatus::CannotOpenInput},
       {in_, outputInMissingFolder, ExplodeStatus::CannotOpenOutput},
       {in_, dir_.File(""), ExplodeStatus::CannotOpenOutput},  // a folder
+      {in_, "/dev/full", ExplodeStatus::CannotWriteOutput},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in + " -> " + c.out);
@@ -381,7 +396,9 @@ TEST(ImplodeRoundTrip, EveryDictionaryCodeGivesBackTheData) {
     for (const auto& kind : kinds) {
       SCOPED_TRACE(testing::Message() << kind.name << ", dictionary code " << code);
       const Bytes stream = ImplodeCompress(kind.data, code);
-      if (kind.compresses) EXPECT_LT(stream.size(), kind.data.size() / 2);
+      if (kind.compresses) {
+        EXPECT_LT(stream.size(), kind.data.size() / 2);
+      }
       WriteBytes(in, stream);
       EXPECT_EQ(Explode(in.c_str(), out.c_str()), ExplodeStatus::Done);
       EXPECT_EQ(ReadBytes(out), kind.data);

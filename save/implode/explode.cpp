@@ -49,7 +49,7 @@ struct DecoderState {
 
   // The bit reader. The block holds 4096 little-endian 32-bit words; `word`
   // holds the unconsumed bits of word `wordIndex` at its low end.
-  std::uint8_t block[kBlockBytes];
+  std::uint8_t block[kBlockBytes] = {};
   int blockBytes = 0;  // bytes that the last block read delivered
   int wordIndex = 0;
   int bitsLeft = 0;
@@ -58,11 +58,11 @@ struct DecoderState {
 
   int dictionaryCode = 0;
   int windowSize = 0;
-  std::uint8_t window[kWindowCapacity];  // all zero when the program starts
+  std::uint8_t window[kWindowCapacity] = {};  // all zero when the program starts
 
   // The window's bytes in stream order, then the output block, then room for
   // a copy that runs past the block's end and for the chunked copy's overrun.
-  std::uint8_t history[kWindowCapacity + kOutputBlock + kLongestCopy + kCopyChunk];
+  std::uint8_t history[kWindowCapacity + kOutputBlock + kLongestCopy + kCopyChunk] = {};
   int outputFill = 0;  // bytes in the output block
 
   std::uint8_t* OutputBlock() { return history + kWindowCapacity; }
@@ -272,17 +272,20 @@ void CopyBytes(int distance, int length) {
 }
 
 // Writes the full output block and moves the window's bytes, and any bytes
-// of a copy that ran past the block, in front of the next block.
-void WriteOutputBlock() {
-  std::fwrite(state.OutputBlock(), 1, kOutputBlock, state.output);
+// of a copy that ran past the block, in front of the next block. False when
+// the write failed.
+bool WriteOutputBlock() {
+  const bool written = std::fwrite(state.OutputBlock(), 1, kOutputBlock, state.output) == kOutputBlock;
   state.outputFill -= kOutputBlock;
   std::uint8_t* nextBlock = state.OutputBlock() + kOutputBlock;
   std::memmove(state.OutputBlock() - state.windowSize, nextBlock - state.windowSize,
                static_cast<std::size_t>(state.windowSize + state.outputFill));
+  return written;
 }
 
-void WriteRestOfOutput() {
-  if (state.outputFill > 0) std::fwrite(state.OutputBlock(), 1, static_cast<std::size_t>(state.outputFill), state.output);
+bool WriteRestOfOutput() {
+  const auto rest = static_cast<std::size_t>(state.outputFill);
+  return rest == 0 || std::fwrite(state.OutputBlock(), 1, rest, state.output) == rest;
 }
 
 // The window's bytes, in stream order, in front of the first output byte.
@@ -390,7 +393,7 @@ ExplodeStatus DecodeItems() {
     const Step step = CanDecodeFast() ? DecodeItemFast() : DecodeItem();
     if (step == Step::End) return ExplodeStatus::Done;
     if (step == Step::Damaged) return ExplodeStatus::Damaged;
-    if (state.outputFill >= kOutputBlock) WriteOutputBlock();
+    if (state.outputFill >= kOutputBlock && !WriteOutputBlock()) return ExplodeStatus::CannotWriteOutput;
   }
 }
 
@@ -404,9 +407,9 @@ ExplodeStatus DecodeStream() {
   state.windowSize = 64 << state.dictionaryCode;
   LoadWindow();
   const ExplodeStatus status = DecodeItems();
-  WriteRestOfOutput();
+  const bool restWritten = WriteRestOfOutput();
   StoreWindow();
-  return status;
+  return status == ExplodeStatus::Done && !restWritten ? ExplodeStatus::CannotWriteOutput : status;
 }
 
 // Resets the reader so that the first request reads the first block.
@@ -434,8 +437,9 @@ ExplodeStatus Explode(const char* inputPath, const char* outputPath) {
   ResetState(input, output);
   const ExplodeStatus status = DecodeStream();
   std::fclose(input);
-  std::fclose(output);
-  return status;
+  // Closing writes what the stream still buffers, and may fail as a write can.
+  const bool closed = std::fclose(output) == 0;
+  return status == ExplodeStatus::Done && !closed ? ExplodeStatus::CannotWriteOutput : status;
 }
 
 int ExplodeFile(const char* inputPath, const char* outputPath) {

@@ -15,11 +15,12 @@ enum class ExplodeStatus {
   NotImplode,        // the header is not one this decoder reads; the output is empty
   Damaged,           // the input ends before the end-of-stream code, or a copy reaches
                      // outside the window; the bytes decoded before that were written
+  CannotWriteOutput, // writing the output failed (a full disk, say); decoding stopped there
 };
 
 // Decompresses the file at inputPath into the file at outputPath (created, or
 // emptied when it exists). Every file it opened is closed when it returns.
 ExplodeStatus Explode(const char* inputPath, const char* outputPath);
 
-// The same, as 1 when the stream was decoded to its end, else 0.
+// The same, as 1 when the stream was decoded to its end and written, else 0.
 int ExplodeFile(const char* inputPath, const char* outputPath);
