@@ -1,30 +1,17 @@
 // tallyscope-cli explode, run as its own process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/implode_encoder.h"
+#include "tests/run_cli.h"
 #include "tests/test_files.h"
 
 namespace {
 
-struct CommandRun {
-  int exitStatus;
-  std::string errors;
-};
-
 class ExplodeCommandTest : public ::testing::Test {
  protected:
-  CommandRun RunExplode(const std::string& arguments) {
-    const std::string errors = dir_.File("errors.txt");
-    const std::string command = std::string("'") + TALLYSCOPE_CLI + "' explode " + arguments + " 2>'" + errors + "'";
-    const int status = std::system(command.c_str());
-    const Bytes text = ReadBytes(errors);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(text.begin(), text.end())};
-  }
-  static std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+  static CliRun RunExplode(const std::string& arguments) { return RunCli("explode " + arguments); }
 
   TempDir dir_;
   std::string in_ = dir_.File("in.imp");
@@ -33,7 +20,7 @@ class ExplodeCommandTest : public ::testing::Test {
 
 TEST_F(ExplodeCommandTest, DecompressesTheInputIntoTheOutput) {
   WriteBytes(in_, {0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F});
-  const CommandRun run = RunExplode(Quoted(in_) + " " + Quoted(out_));
+  const CliRun run = RunExplode(Quoted(in_) + " " + Quoted(out_));
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errors, "");
   const Bytes output = ReadBytes(out_);
@@ -73,7 +60,7 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
       {in_, "/dev/full", "tallyscope-cli: cannot write '/dev/full'\n"},
   };
   for (const auto& c : cases) {
-    const CommandRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));
+    const CliRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.errors, c.message);
   }
@@ -82,7 +69,7 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
 TEST_F(ExplodeCommandTest, WantsExactlyTwoFiles) {
   for (const std::string arguments : {"", "in.imp", "in.imp out.bin extra"}) {
     SCOPED_TRACE("arguments: " + arguments);
-    const CommandRun run = RunExplode(arguments);
+    const CliRun run = RunExplode(arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.errors.find("usage: tallyscope-cli explode IN OUT"), std::string::npos);
   }
