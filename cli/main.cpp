@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/binary_streams.h"
 #include "cli/commands.h"
 #include "cli/usage_error.h"
 
@@ -27,6 +28,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBinaryStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("missing command", kUsage);
   for (const Command& command : kCommands) {

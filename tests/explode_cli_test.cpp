@@ -1,11 +1,10 @@
 // tallyscope-cli explode, run as its own process.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/implode_encoder.h"
+#include "tests/run_cli.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -18,13 +17,9 @@ struct CommandRun {
 class ExplodeCommandTest : public ::testing::Test {
  protected:
   CommandRun RunExplode(const std::string& arguments) {
-    const std::string errors = dir_.File("errors.txt");
-    const std::string command = std::string("'") + TALLYSCOPE_CLI + "' explode " + arguments + " 2>'" + errors + "'";
-    const int status = std::system(command.c_str());
-    const Bytes text = ReadBytes(errors);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(text.begin(), text.end())};
+    const CliRun run = RunCli("explode " + arguments);
+    return {run.exitStatus, run.errors};
   }
-  static std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
   TempDir dir_;
   std::string in_ = dir_.File("in.imp");
