@@ -9,17 +9,9 @@
 
 namespace {
 
-struct CommandRun {
-  int exitStatus;
-  std::string errors;
-};
-
 class ExplodeCommandTest : public ::testing::Test {
  protected:
-  CommandRun RunExplode(const std::string& arguments) {
-    const CliRun run = RunCli("explode " + arguments);
-    return {run.exitStatus, run.errors};
-  }
+  static CliRun RunExplode(const std::string& arguments) { return RunCli("explode " + arguments); }
 
   TempDir dir_;
   std::string in_ = dir_.File("in.imp");
@@ -28,7 +20,7 @@ class ExplodeCommandTest : public ::testing::Test {
 
 TEST_F(ExplodeCommandTest, DecompressesTheInputIntoTheOutput) {
   WriteBytes(in_, {0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F});
-  const CommandRun run = RunExplode(Quoted(in_) + " " + Quoted(out_));
+  const CliRun run = RunExplode(Quoted(in_) + " " + Quoted(out_));
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errors, "");
   const Bytes output = ReadBytes(out_);
@@ -67,7 +59,7 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
       {damaged, out_, "tallyscope-cli: '" + damaged + "' ends early or is damaged\n"},
   };
   for (const auto& c : cases) {
-    const CommandRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));
+    const CliRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.errors, c.message);
   }
@@ -76,7 +68,7 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
 TEST_F(ExplodeCommandTest, WantsExactlyTwoFiles) {
   for (const std::string arguments : {"", "in.imp", "in.imp out.bin extra"}) {
     SCOPED_TRACE("arguments: " + arguments);
-    const CommandRun run = RunExplode(arguments);
+    const CliRun run = RunExplode(arguments);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_NE(run.errors.find("usage: tallyscope-cli explode IN OUT"), std::string::npos);
   }

@@ -16,11 +16,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
-  const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.eof()) {
+  if (!in) {
     std::fprintf(stderr, "implode-encode: cannot read '%s'\n", argv[1]);
     return 1;
   }
+  const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::vector<std::uint8_t> stream = ImplodeCompress(data, code);
   std::ofstream out(argv[2], std::ios::binary);
   out.write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));

@@ -28,6 +28,15 @@ bool KeyExists(const std::wstring& path, REGSAM view) {
   return true;
 }
 
+bool MayCreateKeysUnder(const std::wstring& path) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_CREATE_SUB_KEY | KEY_WOW64_32KEY, &key) != ERROR_SUCCESS) {
+    return false;
+  }
+  RegCloseKey(key);
+  return true;
+}
+
 // The game's key under HKEY_LOCAL_MACHINE in one view of the registry (32- or
 // 64-bit), created for one case; removed, with its parent when that was
 // created too, when this object goes.
@@ -92,6 +101,9 @@ class WindowsRegistryTest : public testing::Test {
   void SetUp() override {
     if (KeyExists(kGameKey, KEY_WOW64_32KEY) || KeyExists(kGameKey, KEY_WOW64_64KEY)) {
       GTEST_SKIP() << "the game's key is in this system's registry already; the test leaves a real installation alone";
+    }
+    if (!MayCreateKeysUnder(L"SOFTWARE")) {
+      GTEST_SKIP() << "this user may not write keys under HKEY_LOCAL_MACHINE (on Windows, run as administrator)";
     }
   }
 };
