@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/binary_streams.h"
 #include "cli/commands.h"
 #include "cli/usage_error.h"
 
@@ -79,6 +80,7 @@ int RunHelp(Arguments args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseBinaryStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("missing command", kUsage);
   if (IsHelpOption(args[0])) return Print(kHelp);

@@ -57,7 +57,9 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
        "tallyscope-cli: '" + foreign +
            "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)\n"},
       {damaged, out_, "tallyscope-cli: '" + damaged + "' ends early or is damaged\n"},
+#ifndef _WIN32  // a Linux device that refuses every write
       {in_, "/dev/full", "tallyscope-cli: cannot write '/dev/full'\n"},
+#endif
   };
   for (const auto& c : cases) {
     const CliRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));

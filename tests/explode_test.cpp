@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 
 #include "save/implode/explode.h"
 #include "tests/implode_encoder.h"
+#include "tests/sha256.h"
 #include "tests/test_files.h"
 
 namespace {
@@ -411,19 +411,6 @@ TEST(ImplodeRoundTrip, EveryDictionaryCodeGivesBackTheData) {
 
 std::filesystem::path FixturesFolder() {
   return std::filesystem::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";
-}
-
-std::string Sha256Hex(const Bytes& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
 }
 
 class RealFilesTest : public ::testing::Test {

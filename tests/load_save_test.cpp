@@ -11,9 +11,26 @@
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+// GetTempPath, behind the standard library's temporary folder, reads TMP first.
+constexpr const char* kTemporaryFolderVariable = "TMP";
+void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
+int ProcessId() { return _getpid(); }
+#else
+constexpr const char* kTemporaryFolderVariable = "TMPDIR";
+void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+int ProcessId() { return getpid(); }
+#endif
 
 Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
 
@@ -22,19 +39,20 @@ Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
 class LoadSaveTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) / ("tallyscope-load-" + std::to_string(::getpid()));
+    root_ = fs::path(testing::TempDir()) / ("tallyscope-load-" + std::to_string(ProcessId()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "tmp");
     fs::create_directories(root_ / "work");
-    previousTmp_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-    setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+    const char* previousTmp = std::getenv(kTemporaryFolderVariable);
+    previousTmp_ = previousTmp ? previousTmp : "";
+    SetVariable(kTemporaryFolderVariable, (root_ / "tmp").string());
     previousFolder_ = fs::current_path();
     fs::current_path(root_ / "work");
   }
 
   void TearDown() override {
     fs::current_path(previousFolder_);
-    setenv("TMPDIR", previousTmp_.c_str(), 1);
+    SetVariable(kTemporaryFolderVariable, previousTmp_);
     fs::remove_all(root_);
   }
 
@@ -111,7 +129,7 @@ TEST_F(LoadSaveTest, NeverTouchesAFileOfTheUsersCalledTempDat) {
 }
 
 TEST_F(LoadSaveTest, WithoutATemporaryFolderACompressedSaveCannotBeRead) {
-  setenv("TMPDIR", (root_ / "no-such-folder").c_str(), 1);
+  SetVariable(kTemporaryFolderVariable, (root_ / "no-such-folder").string());
   SeriesSlots series;
   series.fill(99);
   EXPECT_EQ(LoadSave(Write("game.SAV", Compressed(SaveImage({1, 2}))), series).outcome,

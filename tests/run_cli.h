@@ -11,7 +11,7 @@ struct CliRun {
 };
 
 // Runs the command line with `arguments`, given as the shell would take
-// them (quote paths with Quoted).
+// them: words separated by spaces, quoted in '...' (quote paths with Quoted).
 CliRun RunCli(const std::string& arguments);
 
 std::string Quoted(const std::string& path);

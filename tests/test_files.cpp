@@ -1,15 +1,22 @@
 #include "tests/test_files.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
+// A folder name that no other test takes at the same time: creating it
+// succeeds for one of them only.
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tallyscope-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path_ = folder / ("tallyscope-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempDir::~TempDir() {
@@ -29,9 +36,14 @@ Bytes ReadBytes(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+#ifdef _WIN32
+// Windows keeps no such list (and Wine's GetProcessHandleCount always says 0).
+int OpenFileCount() { return -1; }
+#else
 int OpenFileCount() {
   std::error_code error;
   std::filesystem::directory_iterator entries("/proc/self/fd", error);
   if (error) return -1;
   return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));
 }
+#endif
