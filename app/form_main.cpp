@@ -71,6 +71,11 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
   MemoMaxScore->setFocus();  // the first control in the tab order
 }
 
+// Closing the window moves the application's focus while the window is being
+// destroyed: stop following it first, so that no handler runs on the parts
+// of the window already gone.
+TFormMain::~TFormMain() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 void TFormMain::BuildControls() {
   PanelTop = NewPanel(surface_);
   Label1 = NewLabel("MaxScore:", Qt::AlignLeft | Qt::AlignTop, PanelTop);

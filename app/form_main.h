@@ -24,6 +24,7 @@ inline constexpr char kApplicationTitle[] = "Tallyscope";
 class TFormMain final : public QMainWindow {
  public:
   TFormMain(Dialogs& dialogs, RegistryStore& registry);
+  ~TFormMain() override;
 
   // The controls, in the form's order.
   QWidget* PanelTop;

@@ -26,6 +26,9 @@ APP_PACKAGES+=(librsvg2-bin)
 # The package test: CPack's dependency lookup, validators of the desktop
 # entry and the metainfo, groff for the manual page, and the MIME database.
 PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream groff-base shared-mime-info libglib2.0-bin)
+# The sanitizer and fuzzing build (scripts/test-hardened): clang with its
+# sanitizer and libFuzzer runtimes, and llvm-symbolizer for the reports.
+HARDENED_PACKAGES=(clang libclang-rt-14-dev llvm)
 
 # Configures and builds the project in $BUILD with the given CMake options.
 build_project() {

@@ -1,0 +1,89 @@
+// libFuzzer target: arbitrary bytes as a save file for the whole loading
+// routine. Each input is written to a file and loaded into a pre-filled
+// series; the target checks that the outcome is one the loader reports, that
+// only Loaded changes the series (and then leaves the slots past the records
+// read at 0), and that the temporary folder holds nothing afterwards.
+//
+// The decompressor's window carries over from one input to the next, and
+// its bytes can become bytes of the image that the history reader reads. The
+// history reader is fuzzed on its own with any bytes (history_fuzzer), so a
+// crash there does not hinge on what the window held.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "save/load_save.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of this process in the temporary folder, removed at exit: the
+// input file, and a folder "tmp" that becomes the loader's temporary folder.
+struct FuzzFolder {
+  FuzzFolder() {
+    root = fs::temp_directory_path() / ("load-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(root / "tmp");
+    input = (root / "input.SAV").string();
+    setenv("TMPDIR", (root / "tmp").c_str(), 1);
+  }
+  ~FuzzFolder() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+  fs::path root;
+  std::string input;
+};
+
+bool IsReported(LoadOutcome outcome) {
+  switch (outcome) {
+    case LoadOutcome::Loaded:
+    case LoadOutcome::CannotOpenFile:
+    case LoadOutcome::EmptyFile:
+    case LoadOutcome::TooLarge:
+    case LoadOutcome::CannotCreateTemporary:
+    case LoadOutcome::EmptyImage:
+    case LoadOutcome::NotASave:
+    case LoadOutcome::OutOfMemory:
+      return true;
+  }
+  return false;
+}
+
+SeriesSlots PrefilledSeries() {
+  SeriesSlots series;
+  for (int i = 0; i < kScoreSlots; ++i) series[i] = 0x5EED0000 + i;
+  return series;
+}
+
+void Check(bool holds) {
+  if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const FuzzFolder folder;
+  std::FILE* input = std::fopen(folder.input.c_str(), "wb");
+  if (input == nullptr) return 0;
+  std::fwrite(data, 1, size, input);
+  std::fclose(input);
+
+  const SeriesSlots before = PrefilledSeries();
+  SeriesSlots series = before;
+  const LoadResult result = LoadSave(folder.input, series);
+  Check(IsReported(result.outcome));
+  if (result.outcome == LoadOutcome::Loaded) {
+    Check(result.recordsRead >= 0 && result.recordsRead <= kScoreSlots);
+    for (int i = result.recordsRead; i < kScoreSlots; ++i) Check(series[i] == 0);
+  } else {
+    Check(series == before);
+  }
+  Check(fs::is_empty(folder.root / "tmp"));
+  return 0;
+}

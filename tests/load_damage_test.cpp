@@ -1,0 +1,162 @@
+// Damaged and foreign files through the whole loading routine: every prefix of
+// small saves, and random byte flips and cuts of a large compressed one. Each
+// load must end (the test's time limit is set in tests/CMakeLists.txt) with an
+// outcome the loader reports, change the series only when it reports Loaded,
+// and leave no file behind and none of the user's files changed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "save/load_save.h"
+#include "tests/implode_encoder.h"
+#include "tests/save_images.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsReported(LoadOutcome outcome) {
+  switch (outcome) {
+    case LoadOutcome::Loaded:
+    case LoadOutcome::CannotOpenFile:
+    case LoadOutcome::EmptyFile:
+    case LoadOutcome::TooLarge:
+    case LoadOutcome::CannotCreateTemporary:
+    case LoadOutcome::EmptyImage:
+    case LoadOutcome::NotASave:
+    case LoadOutcome::OutOfMemory:
+      return true;
+  }
+  return false;
+}
+
+SeriesSlots PrefilledSeries() {
+  SeriesSlots series;
+  for (int i = 0; i < kScoreSlots; ++i) series[i] = 0x5EED0000 + i;
+  return series;
+}
+
+// A save image with `fillerBytes` bytes of little-repeating data before its
+// history, as a real save has the rest of the game there. The filler bytes
+// stay below 'C', so they never form a "HIST".
+Bytes LargeSaveImage(std::size_t fillerBytes) {
+  Bytes image = SaveImage(RisingScores(540, 10, 37));
+  std::mt19937 random(2024);
+  Bytes filler(fillerBytes);
+  for (std::uint8_t& byte : filler) byte = static_cast<std::uint8_t>(random() % 0x40);
+  image.insert(image.begin() + 8, filler.begin(), filler.end());
+  return image;
+}
+
+// Each load runs in a folder of its own: "tmp" is the temporary folder,
+// "work" the current folder, holding a file of the user's named temp.dat.
+class LoadDamageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(testing::TempDir()) / ("tallyscope-damage-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "tmp");
+    fs::create_directories(root_ / "work");
+    WriteBytes((root_ / "work" / "temp.dat").string(), usersFile_);
+    const char* tmp = std::getenv("TMPDIR");
+    previousTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+    setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+    previousFolder_ = fs::current_path();
+    fs::current_path(root_ / "work");
+    openFiles_ = OpenFileCount();
+  }
+
+  void TearDown() override {
+    fs::current_path(previousFolder_);
+    if (previousTmp_) {
+      setenv("TMPDIR", previousTmp_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+    fs::remove_all(root_);
+  }
+
+  // Loads `file` and checks everything a load promises; returns its outcome.
+  LoadOutcome CheckLoad(const Bytes& file, const std::string& what) {
+    const std::string path = (root_ / "input.SAV").string();
+    WriteBytes(path, file);
+    const SeriesSlots before = PrefilledSeries();
+    SeriesSlots series = before;
+    const LoadResult result = LoadSave(path, series);
+
+    EXPECT_TRUE(IsReported(result.outcome)) << what;
+    if (result.outcome == LoadOutcome::Loaded) {
+      EXPECT_GE(result.recordsRead, 0) << what;
+      EXPECT_LE(result.recordsRead, kScoreSlots) << what;
+      for (int i = result.recordsRead; i < kScoreSlots; ++i) EXPECT_EQ(series[i], 0) << what << ", slot " << i;
+    } else {
+      EXPECT_EQ(series, before) << what;
+    }
+    EXPECT_TRUE(fs::is_empty(root_ / "tmp")) << what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "work"), fs::directory_iterator()), 1) << what;
+    EXPECT_EQ(ReadBytes((root_ / "work" / "temp.dat").string()), usersFile_) << what;
+    EXPECT_EQ(ReadBytes(path), file) << what;
+    EXPECT_EQ(OpenFileCount(), openFiles_) << what;
+    return result.outcome;
+  }
+
+  fs::path root_;
+  std::optional<std::string> previousTmp_;
+  fs::path previousFolder_;
+  int openFiles_ = 0;
+  const Bytes usersFile_ = {'m', 'i', 'n', 'e'};
+};
+
+TEST_F(LoadDamageTest, EveryPrefixOfASmallSaveLoadsOrIsRefused) {
+  const Bytes image = SaveImage(RisingScores(12, 100, 50));
+  const struct {
+    const char* name;
+    Bytes save;
+  } saves[] = {{"plain", image}, {"compressed", ImplodeCompress(image, 6)}, {"compressed, code 4", ImplodeCompress(image, 4)}};
+  for (const auto& s : saves) {
+    std::set<LoadOutcome> outcomes;
+    for (std::size_t length = 0; length <= s.save.size(); ++length) {
+      const Bytes prefix(s.save.begin(), s.save.begin() + static_cast<std::ptrdiff_t>(length));
+      outcomes.insert(CheckLoad(prefix, std::string(s.name) + " cut to " + std::to_string(length) + " bytes"));
+    }
+    // The whole file loads, and a file of no bytes is reported as empty.
+    EXPECT_TRUE(outcomes.count(LoadOutcome::Loaded)) << s.name;
+    EXPECT_TRUE(outcomes.count(LoadOutcome::EmptyFile)) << s.name;
+  }
+}
+
+TEST_F(LoadDamageTest, RandomFlipsAndCutsOfALargeCompressedSaveLoadOrAreRefused) {
+  const Bytes save = ImplodeCompress(LargeSaveImage(300000), 6);
+  ASSERT_GT(save.size(), 200000u);
+  ASSERT_EQ(CheckLoad(save, "the whole save"), LoadOutcome::Loaded);
+
+  std::mt19937 random(6);
+  auto anyOffset = [&] { return static_cast<std::size_t>(random() % save.size()); };
+  std::set<LoadOutcome> outcomes;
+  for (int flip = 0; flip < 300; ++flip) {
+    Bytes damaged = save;
+    // One flip in four hits the header or the first codes.
+    const std::size_t at = flip % 4 == 0 ? random() % 16 : anyOffset();
+    damaged[at] ^= static_cast<std::uint8_t>(1 + random() % 255);
+    outcomes.insert(CheckLoad(damaged, "byte " + std::to_string(at) + " changed"));
+  }
+  EXPECT_GT(outcomes.size(), 1u) << "no flip made the file unreadable";
+  for (int cut = 0; cut < 100; ++cut) {
+    const std::size_t length = anyOffset();
+    CheckLoad(Bytes(save.begin(), save.begin() + static_cast<std::ptrdiff_t>(length)),
+              "cut to " + std::to_string(length) + " bytes");
+  }
+}
+
+}  // namespace
