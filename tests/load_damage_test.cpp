@@ -5,13 +5,9 @@
 // and leave no file behind and none of the user's files changed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
-#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -64,32 +60,13 @@ Bytes LargeSaveImage(std::size_t fillerBytes) {
 class LoadDamageTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) / ("tallyscope-damage-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "tmp");
-    fs::create_directories(root_ / "work");
-    WriteBytes((root_ / "work" / "temp.dat").string(), usersFile_);
-    const char* tmp = std::getenv("TMPDIR");
-    previousTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-    setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
-    previousFolder_ = fs::current_path();
-    fs::current_path(root_ / "work");
+    WriteBytes((scratch_.Work() / "temp.dat").string(), usersFile_);
     openFiles_ = OpenFileCount();
-  }
-
-  void TearDown() override {
-    fs::current_path(previousFolder_);
-    if (previousTmp_) {
-      setenv("TMPDIR", previousTmp_->c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-    fs::remove_all(root_);
   }
 
   // Loads `file` and checks everything a load promises; returns its outcome.
   LoadOutcome CheckLoad(const Bytes& file, const std::string& what) {
-    const std::string path = (root_ / "input.SAV").string();
+    const std::string path = (scratch_.Root() / "input.SAV").string();
     WriteBytes(path, file);
     const SeriesSlots before = PrefilledSeries();
     SeriesSlots series = before;
@@ -103,17 +80,15 @@ class LoadDamageTest : public testing::Test {
     } else {
       EXPECT_EQ(series, before) << what;
     }
-    EXPECT_TRUE(fs::is_empty(root_ / "tmp")) << what;
-    EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "work"), fs::directory_iterator()), 1) << what;
-    EXPECT_EQ(ReadBytes((root_ / "work" / "temp.dat").string()), usersFile_) << what;
+    EXPECT_TRUE(fs::is_empty(scratch_.Temporary())) << what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.Work()), fs::directory_iterator()), 1) << what;
+    EXPECT_EQ(ReadBytes((scratch_.Work() / "temp.dat").string()), usersFile_) << what;
     EXPECT_EQ(ReadBytes(path), file) << what;
     EXPECT_EQ(OpenFileCount(), openFiles_) << what;
     return result.outcome;
   }
 
-  fs::path root_;
-  std::optional<std::string> previousTmp_;
-  fs::path previousFolder_;
+  ScratchFolders scratch_;
   int openFiles_ = 0;
   const Bytes usersFile_ = {'m', 'i', 'n', 'e'};
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,26 +10,9 @@
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
-
-#ifdef _WIN32
-// GetTempPath, behind the standard library's temporary folder, reads TMP first.
-constexpr const char* kTemporaryFolderVariable = "TMP";
-void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
-int ProcessId() { return _getpid(); }
-#else
-constexpr const char* kTemporaryFolderVariable = "TMPDIR";
-void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
-int ProcessId() { return getpid(); }
-#endif
 
 Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
 
@@ -38,35 +20,15 @@ Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
 // and the current folder, so that what a load leaves behind shows.
 class LoadSaveTest : public testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::path(testing::TempDir()) / ("tallyscope-load-" + std::to_string(ProcessId()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "tmp");
-    fs::create_directories(root_ / "work");
-    const char* previousTmp = std::getenv(kTemporaryFolderVariable);
-    previousTmp_ = previousTmp ? previousTmp : "";
-    SetVariable(kTemporaryFolderVariable, (root_ / "tmp").string());
-    previousFolder_ = fs::current_path();
-    fs::current_path(root_ / "work");
-  }
-
-  void TearDown() override {
-    fs::current_path(previousFolder_);
-    SetVariable(kTemporaryFolderVariable, previousTmp_);
-    fs::remove_all(root_);
-  }
-
   std::string Write(const std::string& name, const Bytes& bytes) {
-    const std::string path = (root_ / name).string();
+    const std::string path = (scratch_.Root() / name).string();
     WriteBytes(path, bytes);
     return path;
   }
 
-  bool TemporaryFolderIsEmpty() const { return fs::is_empty(root_ / "tmp"); }
+  bool TemporaryFolderIsEmpty() const { return fs::is_empty(scratch_.Temporary()); }
 
-  fs::path root_;
-  std::string previousTmp_;
-  fs::path previousFolder_;
+  ScratchFolders scratch_;
 };
 
 TEST_F(LoadSaveTest, ReadsPlainAndCompressedSavesAlikeAndLeavesNoFileBehind) {
@@ -104,7 +66,7 @@ TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
   }
   SeriesSlots series;
   series.fill(99);
-  EXPECT_EQ(LoadSave((root_ / "missing.SAV").string(), series).outcome, LoadOutcome::CannotOpenFile);
+  EXPECT_EQ(LoadSave((scratch_.Root() / "missing.SAV").string(), series).outcome, LoadOutcome::CannotOpenFile);
   EXPECT_EQ(LoadSave("", series).outcome, LoadOutcome::CannotOpenFile);
   EXPECT_EQ(series[1], 99);
 }
@@ -125,11 +87,11 @@ TEST_F(LoadSaveTest, NeverTouchesAFileOfTheUsersCalledTempDat) {
   Write("work/temp.dat", mine);
   SeriesSlots series{};
   EXPECT_EQ(LoadSave(Write("game.SAV", Compressed(SaveImage({1, 2}))), series).outcome, LoadOutcome::Loaded);
-  EXPECT_EQ(ReadBytes((root_ / "work" / "temp.dat").string()), mine);
+  EXPECT_EQ(ReadBytes((scratch_.Work() / "temp.dat").string()), mine);
 }
 
 TEST_F(LoadSaveTest, WithoutATemporaryFolderACompressedSaveCannotBeRead) {
-  SetVariable(kTemporaryFolderVariable, (root_ / "no-such-folder").string());
+  SetTemporaryFolder((scratch_.Root() / "no-such-folder").string());
   SeriesSlots series;
   series.fill(99);
   EXPECT_EQ(LoadSave(Write("game.SAV", Compressed(SaveImage({1, 2}))), series).outcome,

@@ -1,5 +1,6 @@
 #include "tests/test_files.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -22,6 +23,47 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+namespace {
+
+#ifdef _WIN32
+// GetTempPath, behind the standard library's temporary folder, reads TMP first.
+constexpr const char* kTemporaryFolderVariable = "TMP";
+#else
+constexpr const char* kTemporaryFolderVariable = "TMPDIR";
+#endif
+
+std::optional<std::string> TemporaryFolderVariable() {
+  const char* value = std::getenv(kTemporaryFolderVariable);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
+
+void SetTemporaryFolder(const std::optional<std::string>& folder) {
+#ifdef _WIN32
+  _putenv_s(kTemporaryFolderVariable, folder ? folder->c_str() : "");  // "" removes it
+#else
+  if (folder) {
+    setenv(kTemporaryFolderVariable, folder->c_str(), 1);
+  } else {
+    unsetenv(kTemporaryFolderVariable);
+  }
+#endif
+}
+
+ScratchFolders::ScratchFolders()
+    : previousTemporary_(TemporaryFolderVariable()), previousFolder_(std::filesystem::current_path()) {
+  std::filesystem::create_directory(Temporary());
+  std::filesystem::create_directory(Work());
+  SetTemporaryFolder(Temporary().string());
+  std::filesystem::current_path(Work());
+}
+
+ScratchFolders::~ScratchFolders() {
+  std::filesystem::current_path(previousFolder_);
+  SetTemporaryFolder(previousTemporary_);
 }
 
 void WriteBytes(const std::string& path, const Bytes& bytes) {

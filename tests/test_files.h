@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,35 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
+  const std::filesystem::path& Path() const { return path_; }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
 
  private:
   std::filesystem::path path_;
 };
+
+// Where a test watches what a load leaves behind: a new folder whose "tmp"
+// stands in for the system's temporary folder and whose "work" is the
+// current folder, both until the object goes.
+class ScratchFolders {
+ public:
+  ScratchFolders();
+  ~ScratchFolders();
+  ScratchFolders(const ScratchFolders&) = delete;
+  ScratchFolders& operator=(const ScratchFolders&) = delete;
+
+  const std::filesystem::path& Root() const { return root_.Path(); }
+  std::filesystem::path Temporary() const { return Root() / "tmp"; }
+  std::filesystem::path Work() const { return Root() / "work"; }
+
+ private:
+  TempDir root_;
+  std::optional<std::string> previousTemporary_;
+  std::filesystem::path previousFolder_;
+};
+
+// Points the system's temporary folder elsewhere, or back to its default.
+void SetTemporaryFolder(const std::optional<std::string>& folder);
 
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
