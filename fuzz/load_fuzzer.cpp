@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "save/load_save.h"
+#include "tests/load_checks.h"
 
 namespace {
 
@@ -39,27 +40,6 @@ struct FuzzFolder {
   fs::path root;
   std::string input;
 };
-
-bool IsReported(LoadOutcome outcome) {
-  switch (outcome) {
-    case LoadOutcome::Loaded:
-    case LoadOutcome::CannotOpenFile:
-    case LoadOutcome::EmptyFile:
-    case LoadOutcome::TooLarge:
-    case LoadOutcome::CannotCreateTemporary:
-    case LoadOutcome::EmptyImage:
-    case LoadOutcome::NotASave:
-    case LoadOutcome::OutOfMemory:
-      return true;
-  }
-  return false;
-}
-
-SeriesSlots PrefilledSeries() {
-  SeriesSlots series;
-  for (int i = 0; i < kScoreSlots; ++i) series[i] = 0x5EED0000 + i;
-  return series;
-}
 
 void Check(bool holds) {
   if (!holds) std::abort();

@@ -15,33 +15,13 @@
 
 #include "save/load_save.h"
 #include "tests/implode_encoder.h"
+#include "tests/load_checks.h"
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsReported(LoadOutcome outcome) {
-  switch (outcome) {
-    case LoadOutcome::Loaded:
-    case LoadOutcome::CannotOpenFile:
-    case LoadOutcome::EmptyFile:
-    case LoadOutcome::TooLarge:
-    case LoadOutcome::CannotCreateTemporary:
-    case LoadOutcome::EmptyImage:
-    case LoadOutcome::NotASave:
-    case LoadOutcome::OutOfMemory:
-      return true;
-  }
-  return false;
-}
-
-SeriesSlots PrefilledSeries() {
-  SeriesSlots series;
-  for (int i = 0; i < kScoreSlots; ++i) series[i] = 0x5EED0000 + i;
-  return series;
-}
 
 // A save image with `fillerBytes` bytes of little-repeating data before its
 // history, as a real save has the rest of the game there. The filler bytes
