@@ -3,7 +3,6 @@
 // under Software\Wow6432Node halfway through the file, once with no such key,
 // so that the whole file is read.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "app/saves_folder.h"
 #include "platform/wine_registry.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -39,12 +39,8 @@ void WriteSystemReg(const fs::path& prefix, bool withGameKey) {
 }
 
 void LookUpInLargePrefix(benchmark::State& state) {
-  std::string pattern = (fs::temp_directory_path() / "tallyscope-bench-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path prefix = pattern;
+  const TempDir folder;
+  const fs::path& prefix = folder.Path();
   WriteSystemReg(prefix, state.range(0) != 0);
   state.counters["file_MB"] = static_cast<double>(fs::file_size(prefix / "system.reg")) / 1e6;
   for (auto _ : state) {
@@ -53,7 +49,6 @@ void LookUpInLargePrefix(benchmark::State& state) {
     LocateSavesFolder(registry, [](const std::string&) {}, initialDir);
     benchmark::DoNotOptimize(initialDir);
   }
-  fs::remove_all(prefix);
 }
 BENCHMARK(LookUpInLargePrefix)->ArgName("game_key")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

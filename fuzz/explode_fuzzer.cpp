@@ -12,6 +12,7 @@
 #include <string>
 
 #include "save/implode/explode.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ struct FuzzFiles {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const FuzzFiles files;
-  std::FILE* input = std::fopen(files.input.c_str(), "wb");
-  if (input == nullptr) return 0;
-  std::fwrite(data, 1, size, input);
-  std::fclose(input);
+  WriteBytes(files.input, Bytes(data, data + size));
   Explode(files.input.c_str(), files.output.c_str());
   return 0;
 }

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "save/load_save.h"
 #include "tests/load_checks.h"
+#include "tests/test_files.h"
 
 namespace {
 
@@ -49,10 +49,7 @@ void Check(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const FuzzFolder folder;
-  std::FILE* input = std::fopen(folder.input.c_str(), "wb");
-  if (input == nullptr) return 0;
-  std::fwrite(data, 1, size, input);
-  std::fclose(input);
+  WriteBytes(folder.input, Bytes(data, data + size));
 
   const SeriesSlots before = PrefilledSeries();
   SeriesSlots series = before;

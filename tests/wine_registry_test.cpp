@@ -10,6 +10,7 @@
 #include "app/saves_folder.h"
 #include "platform/registry.h"
 #include "platform/wine_registry.h"
+#include "tests/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +22,6 @@ const std::string kGameKey = "SOFTWARE\\Infogrames\\Civ3PTW";
 // A Wine prefix in a fresh temporary folder, removed at the end.
 class WinePrefixTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tallyscope-prefix-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    prefix = pattern;
-  }
-  void TearDown() override { fs::remove_all(prefix); }
 
   void WriteFile(const fs::path& name, const std::string& text) {
     fs::create_directories((prefix / name).parent_path());
@@ -54,7 +49,8 @@ class WinePrefixTest : public ::testing::Test {
   }
   std::string InPrefix(const fs::path& name) { return (prefix / name).string(); }
 
-  fs::path prefix;
+  const TempDir folder_;
+  const fs::path prefix = folder_.Path();
 };
 
 TEST_F(WinePrefixTest, ReadsValuesAsWineWritesThem) {
