@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "chart/window_picture.h"
-#include "platform/bevel.h"
+#include "platform/drawing/bevel.h"
 
 ClientSurface::ClientSurface(QSize size, QWidget* parent)
     : QWidget(parent), designSize_(size), picture_(size.width(), size.height(), clWindow), canvas_(picture_) {

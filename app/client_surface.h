@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/image.h"
-#include "platform/raster_canvas.h"
+#include "platform/drawing/image.h"
+#include "platform/drawing/raster_canvas.h"
 
 // The main window's client area. Its picture lives in an image: drawing
 // paints into the image and asks for an update, and a paint event only

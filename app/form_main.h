@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chart/score_chart.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 class ClientSurface;
 class QAction;

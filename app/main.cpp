@@ -8,8 +8,8 @@
 #include "app/form_main.h"
 #include "platform/exception.h"
 #include "platform/qt/application.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/registry_store.h"
+#include "platform/dialogs/qt_dialogs.h"
+#include "platform/registry/registry_store.h"
 
 int main(int argc, char** argv) {
   if (argc > 2) std::cerr << "tallyscope: opens one save; the arguments after the first are ignored\n";

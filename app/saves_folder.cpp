@@ -1,6 +1,6 @@
 #include "app/saves_folder.h"
 
-#include "platform/registry.h"
+#include "platform/registry/registry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/registry_store.h"
+#include "platform/registry/registry_store.h"
 
 // Points the open dialog at the game's folder of saved games: reads the game's
 // install folder, "Install_Path" of HKEY_LOCAL_MACHINE\SOFTWARE\Infogrames\Civ3PTW,

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "chart/score_chart.h"
-#include "platform/image.h"
-#include "platform/raster_canvas.h"
+#include "platform/drawing/image.h"
+#include "platform/drawing/raster_canvas.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/client_surface.h"
 #include "app/form_main.h"
 #include "platform/qt/application.h"
-#include "platform/qt/qt_dialogs.h"
-#include "platform/registry_store.h"
+#include "platform/dialogs/qt_dialogs.h"
+#include "platform/registry/registry_store.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/saves_folder.h"
-#include "platform/wine_registry.h"
+#include "platform/registry/wine_registry.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "chart/score_series.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 // What the main window holds for its chart.
 struct ChartState {

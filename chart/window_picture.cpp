@@ -1,6 +1,6 @@
 #include "chart/window_picture.h"
 
-#include "platform/bevel.h"
+#include "platform/drawing/bevel.h"
 
 Rect PlotArea(int clientWidth, int clientHeight) {
   return {kMarginWidth, kMarginWidth, clientWidth - 2 * kMarginWidth, clientHeight - 2 * kMarginWidth};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 // The main window frames its chart with bands 41 pixels wide on every side,
 // in the button-face colour; the plot area inside them carries a lowered frame.

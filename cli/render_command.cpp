@@ -11,11 +11,11 @@
 #include "chart/window_picture.h"
 #include "cli/commands.h"
 #include "cli/usage_error.h"
-#include "platform/image.h"
-#include "platform/png.h"
-#include "platform/raster_canvas.h"
-#include "platform/recording_canvas.h"
-#include "platform/svg.h"
+#include "platform/drawing/image.h"
+#include "platform/drawing/png.h"
+#include "platform/drawing/raster_canvas.h"
+#include "platform/drawing/recording_canvas.h"
+#include "platform/drawing/svg.h"
 #include "save/load_save.h"
 
 namespace {

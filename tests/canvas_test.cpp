@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/image.h"
-#include "platform/png.h"
-#include "platform/raster_canvas.h"
-#include "platform/recording_canvas.h"
-#include "platform/svg.h"
+#include "platform/drawing/image.h"
+#include "platform/drawing/png.h"
+#include "platform/drawing/raster_canvas.h"
+#include "platform/drawing/recording_canvas.h"
+#include "platform/drawing/svg.h"
 
 namespace {
 

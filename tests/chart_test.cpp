@@ -7,7 +7,7 @@
 
 #include "chart/max_score_text.h"
 #include "chart/score_chart.h"
-#include "platform/recording_canvas.h"
+#include "platform/drawing/recording_canvas.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/saves_folder.h"
-#include "platform/memory_registry.h"
-#include "platform/registry.h"
+#include "platform/registry/memory_registry.h"
+#include "platform/registry/registry.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/saves_folder.h"
-#include "platform/registry_store.h"
+#include "platform/registry/registry_store.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/saves_folder.h"
-#include "platform/registry.h"
-#include "platform/wine_registry.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/wine_registry.h"
 #include "tests/test_files.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 // Shows an exception in the error box: titled with the application's
 // title, its message followed by a full stop.

@@ -1,0 +1,13 @@
+#include "platform/dialogs/dialogs.h"
+
+bool TOpenDialog::Execute() {
+  const std::optional<std::string> chosen = dialogs_.ChooseFileToOpen(FileName, InitialDir, Filter);
+  if (chosen) FileName = *chosen;
+  return chosen.has_value();
+}
+
+bool TColorDialog::Execute() {
+  const std::optional<::Color> chosen = dialogs_.ChooseColor(Color);
+  if (chosen) Color = *chosen;
+  return chosen.has_value();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/drawing/color.h"
+
+// The platform's modal dialogs and message boxes. The window asks through
+// this interface, so that tests can answer in place of a user.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // Asks for a file to open: starts at fileName where one is given, else in
+  // initialDir; filter is "name|pattern[|name|pattern...]". Nothing when cancelled.
+  virtual std::optional<std::string> ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
+                                                      const std::string& filter) = 0;
+  // Asks for a colour, starting at `initial`. Nothing when cancelled.
+  virtual std::optional<Color> ChooseColor(Color initial) = 0;
+  // A message box with one OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // An error box: the title, the text, an error icon and one OK button.
+  virtual void ShowError(const std::string& title, const std::string& text) = 0;
+};
+
+// A file-open dialog that keeps its file name from one use to the next.
+class TOpenDialog {
+ public:
+  explicit TOpenDialog(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+  std::string FileName;  // empty until a file has been chosen
+  std::string InitialDir;
+  std::string Filter;
+
+  // Shows the dialog; true and the new FileName when a file was chosen,
+  // false with FileName unchanged when cancelled.
+  bool Execute();
+
+ private:
+  Dialogs& dialogs_;
+};
+
+// A colour dialog that keeps its colour from one use to the next.
+class TColorDialog {
+ public:
+  explicit TColorDialog(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+  ::Color Color = clBlack;
+
+  // Shows the dialog; true and the new Color when one was picked, false
+  // with Color unchanged when cancelled.
+  bool Execute();
+
+ private:
+  Dialogs& dialogs_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/dialogs/dialogs.h"
+
+class QWidget;
+
+// The platform's dialogs on Qt Widgets, modal over the given window.
+class QtDialogs final : public Dialogs {
+ public:
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
+  std::optional<std::string> ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
+                                              const std::string& filter) override;
+  std::optional<Color> ChooseColor(Color initial) override;
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& title, const std::string& text) override;
+
+ private:
+  QWidget* owner_ = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/drawing/color.h"
+
+struct Point {
+  int x = 0;
+  int y = 0;
+
+  friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A drawing surface with a pen: a colour and a current point. Lines are one
+// pixel wide and leave out their end pixel, so a polyline draws each joint once.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void SetPenColor(Color color) = 0;
+  // Makes (x, y) the current point without drawing.
+  virtual void MoveTo(int x, int y) = 0;
+  // Draws from the current point towards (x, y), leaving out (x, y) itself,
+  // which becomes the current point.
+  virtual void LineTo(int x, int y) = 0;
+  // Fills the rectangle, pen untouched.
+  virtual void FillRect(const Rect& rect, Color color) = 0;
+};

@@ -1,0 +1,71 @@
+#include "platform/drawing/raster_canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Wide enough for 2 * step * delta with steps and deltas of 33 bits.
+__extension__ typedef __int128 WideInt;
+
+}  // namespace
+
+// A line is walked along its major axis (the one it moves furthest along),
+// one pixel per step; pixel k (k = 0 .. length - 1, the end pixel excluded)
+// lies k steps from the start on that axis and round(k * minor / major)
+// steps on the other, halves rounded away from the start. The offset is
+// computed directly at the first step inside the image and then advanced
+// with the usual error term, so steps outside the image cost nothing.
+void RasterCanvas::LineTo(int x, int y) {
+  const Point from = current_;
+  current_ = {x, y};
+
+  const long long dx = static_cast<long long>(x) - from.x;
+  const long long dy = static_cast<long long>(y) - from.y;
+  const bool steep = std::llabs(dy) > std::llabs(dx);
+  const long long majorStart = steep ? from.y : from.x;
+  const long long minorStart = steep ? from.x : from.y;
+  const long long majorDelta = steep ? dy : dx;
+  const long long minorDelta = steep ? dx : dy;
+  const long long majorLength = std::llabs(majorDelta);
+  const long long minorLength = std::llabs(minorDelta);
+  const int majorSign = majorDelta < 0 ? -1 : 1;
+  const int minorSign = minorDelta < 0 ? -1 : 1;
+  const long long majorLimit = steep ? image_.Height() : image_.Width();
+  const long long minorLimit = steep ? image_.Width() : image_.Height();
+  if (majorLength == 0) return;
+
+  // The steps whose major coordinate lies inside the image.
+  long long first = 0;
+  long long last = majorLength - 1;
+  if (majorSign > 0) {
+    first = std::max(first, -majorStart);
+    last = std::min(last, majorLimit - 1 - majorStart);
+  } else {
+    first = std::max(first, majorStart - (majorLimit - 1));
+    last = std::min(last, majorStart);
+  }
+  if (first > last) return;
+
+  // Minor offset at step k: floor((2 k minorLength + majorLength) / (2 majorLength)).
+  const long long denominator = 2 * majorLength;
+  const WideInt numerator = static_cast<WideInt>(2) * first * minorLength + majorLength;
+  long long offset = static_cast<long long>(numerator / denominator);
+  long long remainder = static_cast<long long>(numerator % denominator);
+  for (long long k = first; k <= last; ++k) {
+    const long long minor = minorStart + minorSign * offset;
+    if (minor >= 0 && minor < minorLimit) {
+      const int major = static_cast<int>(majorStart + majorSign * k);
+      if (steep) {
+        image_.SetPixel(static_cast<int>(minor), major, pen_);
+      } else {
+        image_.SetPixel(major, static_cast<int>(minor), pen_);
+      }
+    }
+    remainder += 2 * minorLength;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
+    }
+  }
+}

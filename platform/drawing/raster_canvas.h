@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/image.h"
+
+// Draws into an Image. Lines follow the midpoint (Bresenham) rule and leave
+// out their end pixel; only the pixels inside the image are visited, so a
+// line of any length costs at most the image's width or height in steps.
+class RasterCanvas final : public Canvas {
+ public:
+  explicit RasterCanvas(Image& image) : image_(image) {}
+
+  void SetPenColor(Color color) override { pen_ = color; }
+  void MoveTo(int x, int y) override { current_ = {x, y}; }
+  void LineTo(int x, int y) override;
+  void FillRect(const Rect& rect, Color color) override { image_.FillRect(rect, color); }
+
+ private:
+  Image& image_;
+  Color pen_ = clBlack;
+  Point current_;
+};

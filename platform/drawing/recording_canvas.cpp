@@ -1,0 +1,33 @@
+#include "platform/drawing/recording_canvas.h"
+
+void RecordingCanvas::SetPenColor(Color color) {
+  if (color != pen_) runOpen_ = false;
+  pen_ = color;
+}
+
+void RecordingCanvas::MoveTo(int x, int y) {
+  current_ = {x, y};
+  runOpen_ = false;
+}
+
+void RecordingCanvas::LineTo(int x, int y) {
+  if (!runOpen_) {
+    items_.push_back(Stroke{pen_, {current_}});
+    runOpen_ = true;
+  }
+  current_ = {x, y};
+  std::get<Stroke>(items_.back()).points.push_back(current_);
+}
+
+void RecordingCanvas::FillRect(const Rect& rect, Color color) {
+  items_.push_back(Fill{rect, color});
+  runOpen_ = false;
+}
+
+std::vector<Stroke> RecordingCanvas::Strokes() const {
+  std::vector<Stroke> strokes;
+  for (const CanvasItem& item : items_) {
+    if (const Stroke* stroke = std::get_if<Stroke>(&item)) strokes.push_back(*stroke);
+  }
+  return strokes;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "platform/drawing/canvas.h"
+
+// One run of connected lines in one colour: the point where the run started,
+// then the end point of each LineTo. A MoveTo or a change of pen colour ends
+// the run; a MoveTo that no LineTo follows leaves no trace.
+struct Stroke {
+  Color color;
+  std::vector<Point> points;
+
+  friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+
+struct Fill {
+  Rect rect;
+  Color color;
+
+  friend bool operator==(const Fill&, const Fill&) = default;
+};
+
+using CanvasItem = std::variant<Stroke, Fill>;
+
+// Keeps what was drawn, in order, as strokes and fills: what tests inspect and
+// what the vector export writes out.
+class RecordingCanvas final : public Canvas {
+ public:
+  void SetPenColor(Color color) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void FillRect(const Rect& rect, Color color) override;
+
+  const std::vector<CanvasItem>& Items() const { return items_; }
+  // The strokes alone, in order.
+  std::vector<Stroke> Strokes() const;
+
+ private:
+  std::vector<CanvasItem> items_;
+  Color pen_ = clBlack;
+  Point current_;
+  bool runOpen_ = false;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "platform/drawing/recording_canvas.h"
+
+// Writes what the canvas recorded as an SVG picture of width x height, in
+// drawing order: each fill a <rect>, each single-segment stroke a <line>,
+// each longer stroke a <polyline>. A stroke drawn again over itself, as the
+// grid is at every paint, is written once.
+std::string ToSvg(const RecordingCanvas& canvas, int width, int height);

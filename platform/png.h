@@ -1,9 +1,0 @@
-#pragma once
-
-#include <string>
-
-#include "platform/image.h"
-
-// Writes the image as an 8-bit RGB PNG file. False when the file cannot be
-// written in full.
-bool WritePng(const Image& image, const std::string& path);
