@@ -18,7 +18,7 @@ void PaintOnRasterCanvas(benchmark::State& state) {
   RasterCanvas canvas(image);
   for (auto _ : state) {
     FormPaint(chart, canvas, 540, 540, clBlack);
-    benchmark::DoNotOptimize(image.Bits());
+    benchmark::DoNotOptimize(image.Pixels());
   }
 }
 BENCHMARK(PaintOnRasterCanvas)->Arg(30000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);

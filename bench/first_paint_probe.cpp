@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/client_surface.h"
-#include "app/form_main.h"
+#include "app/qt/client_surface.h"
+#include "app/qt/form_main.h"
 #include "platform/qt/application.h"
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/registry/registry_store.h"

@@ -185,7 +185,10 @@ TEST(Png, HoldsTheImagesPixels) {
   ASSERT_TRUE(ReadOwnPng(path, width, height, pixels));
   EXPECT_EQ(width, 5);
   EXPECT_EQ(height, 3);
-  EXPECT_EQ(pixels, std::vector<unsigned char>(image.Bits(), image.Bits() + 45));
+  std::vector<unsigned char> expected(45, 255);  // white, three bytes a pixel
+  expected[0] = 1, expected[1] = 2, expected[2] = 3;
+  expected[42] = kRed.red, expected[43] = kRed.green, expected[44] = kRed.blue;
+  EXPECT_EQ(pixels, expected);
   std::remove(path.c_str());
   EXPECT_FALSE(WritePng(image, testing::TempDir() + "no-such-folder/x.png"));
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/client_surface.h"
-#include "app/form_main.h"
+#include "app/qt/client_surface.h"
+#include "app/qt/form_main.h"
 #include "chart/window_picture.h"
 #include "platform/drawing/bevel.h"
 #include "platform/exception.h"

@@ -1,5 +1,9 @@
 #include "platform/dialogs/dialogs.h"
 
+void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error) {
+  dialogs.ShowError(title, std::string(error.what()) + ".");
+}
+
 bool TOpenDialog::Execute() {
   const std::optional<std::string> chosen = dialogs_.ChooseFileToOpen(FileName, InitialDir, Filter);
   if (chosen) FileName = *chosen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ class Dialogs {
   // An error box: the title, the text, an error icon and one OK button.
   virtual void ShowError(const std::string& title, const std::string& text) = 0;
 };
+
+// Shows an exception in the error box: titled with the application's title,
+// its message followed by a full stop.
+void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error);
 
 // A file-open dialog that keeps its file name from one use to the next.
 class TOpenDialog {

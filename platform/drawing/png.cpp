@@ -23,13 +23,14 @@ void AppendChunk(std::vector<unsigned char>& out, const char type[4], const std:
 
 // The scanlines, each behind filter byte 0 (none), zlib-compressed.
 bool CompressedScanlines(const Image& image, std::vector<unsigned char>& compressed) {
-  const std::size_t lineBytes = static_cast<std::size_t>(image.BytesPerLine());
   std::vector<unsigned char> raw;
-  raw.reserve((lineBytes + 1) * static_cast<std::size_t>(image.Height()));
+  raw.reserve((static_cast<std::size_t>(image.Width()) * 3 + 1) * static_cast<std::size_t>(image.Height()));
   for (int y = 0; y < image.Height(); ++y) {
     raw.push_back(0);
-    const std::uint8_t* line = image.Bits() + lineBytes * static_cast<std::size_t>(y);
-    raw.insert(raw.end(), line, line + lineBytes);
+    for (int x = 0; x < image.Width(); ++x) {
+      const Color pixel = image.PixelAt(x, y);
+      raw.insert(raw.end(), {pixel.red, pixel.green, pixel.blue});
+    }
   }
   uLongf size = compressBound(static_cast<uLong>(raw.size()));
   compressed.resize(size);

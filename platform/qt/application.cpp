@@ -1,9 +1,5 @@
 #include "platform/qt/application.h"
 
-void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error) {
-  dialogs.ShowError(title, std::string(error.what()) + ".");
-}
-
 void TApplication::Initialize() {
   // Qt gets the program name alone, so that it takes none of the program's
   // arguments (a save's path, whatever it looks like) for an option of its own.

@@ -10,10 +10,6 @@
 
 #include "platform/dialogs/dialogs.h"
 
-// Shows an exception in the error box: titled with the application's
-// title, its message followed by a full stop.
-void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error);
-
 // The application object: starts the Qt application, creates the main
 // window and runs the event loop until that window is closed.
 class TApplication {

@@ -1,4 +1,4 @@
-#include "app/form_main.h"
+#include "app/qt/form_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,19 +7,13 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
-#include <exception>
-#include <string>
-
-#include "app/client_surface.h"
-#include "app/glyphs.h"
-#include "app/saves_folder.h"
-#include "chart/max_score_text.h"
-#include "platform/qt/application.h"
+#include "app/qt/client_surface.h"
+#include "app/qt/glyphs.h"
 #include "platform/qt/memo.h"
-#include "save/load_save.h"
 
 TFormMain* FormMain = nullptr;
 
@@ -56,7 +50,10 @@ QFont FormFont() {
 }  // namespace
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
-    : OpenDialog(dialogs), ColorDialog(dialogs), dialogs_(dialogs), registry_(registry) {
+    : window_(*this, dialogs, registry),
+      OpenDialog(window_.OpenDialog),
+      ColorDialog(window_.ColorDialog),
+      Chart(window_.Chart) {
   setWindowTitle("Tallyscope v.02");
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
@@ -75,6 +72,8 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
 // destroyed: stop following it first, so that no handler runs on the parts
 // of the window already gone.
 TFormMain::~TFormMain() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
+void TFormMain::FormCreate(QObject*) { window_.FormCreate(); }
 
 void TFormMain::BuildControls() {
   PanelTop = NewPanel(surface_);
@@ -117,7 +116,6 @@ void TFormMain::BuildMenu() {
   Open = File1->addAction("Open Civ III Save");
   N1 = File1->addSeparator();
   Exit = File1->addAction("Exit");
-  OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
 }
 
 // Lays the panels out as their alignment asks: bands along the top and the
@@ -142,111 +140,41 @@ void TFormMain::AlignControls() {
 }
 
 void TFormMain::WireEvents() {
-  surface_->OnPaint = [this] { Raise(&TFormMain::FormPaint, this); };
+  surface_->OnShow = [this] { window_.OnShown(); };
   surface_->OnResize = [this] {
     AlignControls();
-    Raise(&TFormMain::FormResize, this);
+    window_.OnResized();
   };
-  connect(MemoMaxScore, &QPlainTextEdit::textChanged, this,
-          [this] { Raise(&TFormMain::MemoMaxScoreChange, MemoMaxScore); });
-  connect(ButtonClear, &QPushButton::clicked, this, [this] { Raise(&TFormMain::ButtonClearClick, ButtonClear); });
-  connect(ButtonOpen, &QToolButton::clicked, this, [this] { Raise(&TFormMain::OpenClick, ButtonOpen); });
-  connect(Open, &QAction::triggered, this, [this] { Raise(&TFormMain::OpenClick, Open); });
-  connect(Exit, &QAction::triggered, this, [this] { Raise(&TFormMain::ExitClick, Exit); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+  connect(MemoMaxScore, &QPlainTextEdit::textChanged, this, [this] { window_.OnMemoChanged(); });
+  connect(ButtonClear, &QPushButton::clicked, this, [this] { window_.OnClearClicked(); });
+  connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
+  connect(Open, &QAction::triggered, this, [this] { window_.OnOpenClicked(); });
+  connect(Exit, &QAction::triggered, this, [this] { window_.OnExitClicked(); });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { window_.OnFocusMoved(FocusTargetOf(now)); });
 }
 
-// The memo's enter and exit events follow the form's active control: they
-// run when the focus moves between the memo and "Clear", or first comes to
-// the memo, but not when the whole window loses or regains the focus.
-void TFormMain::FocusMoved(QWidget* now) {
-  if ((now != MemoMaxScore && now != ButtonClear) || now == activeControl_) return;
-  QWidget* const previous = activeControl_;
-  activeControl_ = now;
-  if (previous == MemoMaxScore) Raise(&TFormMain::MemoMaxScoreChange, MemoMaxScore);
-  if (now == MemoMaxScore) Raise(&TFormMain::MemoMaxScoreEnter, MemoMaxScore);
+FocusTarget TFormMain::FocusTargetOf(const QWidget* widget) const {
+  if (widget == MemoMaxScore) return FocusTarget::Memo;
+  if (widget == ButtonClear) return FocusTarget::Clear;
+  return FocusTarget::Other;
 }
 
-void TFormMain::Raise(void (TFormMain::*handler)(QObject*), QObject* sender) {
-  try {
-    (this->*handler)(sender);
-  } catch (const std::exception& error) {
-    ShowExceptionBox(dialogs_, kApplicationTitle, error);
-  }
+std::string TFormMain::MemoText() const { return MemoMaxScore->Text(); }
+
+void TFormMain::SetMemoText(const std::string& text) {
+  const QSignalBlocker quiet(MemoMaxScore);
+  MemoMaxScore->SetText(text);
 }
 
-void TFormMain::Invalidate() { surface_->Invalidate(); }
+void TFormMain::SelectAllOfMemo() { MemoMaxScore->selectAll(); }
 
-void TFormMain::FormCreate(QObject* Sender) {
-  LocateSavesFolder(Sender);
-  Chart.MaxScore = 30000;
-  MemoMaxScore->SetText(std::to_string(Chart.MaxScore));  // runs MemoMaxScoreChange at once
-  LabelMax->setText(QString::number(Chart.MaxScore));
-  Invalidate();
-  FillReferenceCurve(Sender);
-  FormPaint(Sender);
-}
+void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->setText(QString::fromStdString(caption)); }
 
-void TFormMain::FormPaint(QObject*) {
-  ::FormPaint(Chart, surface_->PictureCanvas(), FormMain->Surface().width(), FormMain->Surface().height(),
-              ColorDialog.Color);
-  surface_->update();
-}
+Image& TFormMain::Picture() { return surface_->Picture(); }
 
-void TFormMain::FormResize(QObject* Sender) {
-  Invalidate();
-  FormPaint(Sender);
-}
+void TFormMain::Update() { surface_->update(); }
 
-void TFormMain::MemoMaxScoreChange(QObject* Sender) {
-  Chart.MaxScore = MaxScoreFromText(MemoMaxScore->Text());
-  LabelMax->setText(QString::number(Chart.MaxScore));
-  Invalidate();
-  FillReferenceCurve(Sender);
-  FormPaint(Sender);
-}
+void TFormMain::Post(std::function<void()> task) { QTimer::singleShot(0, this, std::move(task)); }
 
-void TFormMain::MemoMaxScoreEnter(QObject*) { MemoMaxScore->selectAll(); }
-
-void TFormMain::ButtonClearClick(QObject* Sender) {
-  Invalidate();
-  FillReferenceCurve(Sender);
-  FormPaint(Sender);
-}
-
-void TFormMain::ExitClick(QObject*) { close(); }
-
-void TFormMain::FillReferenceCurve(QObject*) { ::FillReferenceCurve(Chart); }
-
-void TFormMain::LocateSavesFolder(QObject*) {
-  ::LocateSavesFolder(
-      registry_, [this](const std::string& text) { dialogs_.ShowMessage(text); }, OpenDialog.InitialDir);
-}
-
-// Cancel in either dialog does not stop the command: the file chosen
-// before (if any) is read again, in the colour chosen before.
-void TFormMain::OpenClick(QObject* Sender) {
-  OpenDialog.Execute();
-  ColorDialog.Execute();
-  LoadSaveFile(Sender);
-  FormPaint(Sender);
-}
-
-void TFormMain::OpenFromCommandLine(const std::string& FileName) {
-  QTimer::singleShot(0, this, [this, FileName] {
-    OpenDialog.FileName = FileName;
-    Raise(&TFormMain::LoadSaveFile, this);
-    Raise(&TFormMain::FormPaint, this);
-  });
-}
-
-// Loads the chosen save into the series and draws it over the chart. A
-// file that cannot be read is named in a message, unless no file was ever
-// chosen; a file that is read but is not a save stays silent.
-void TFormMain::LoadSaveFile(QObject* Sender) {
-  const LoadResult result = LoadSave(OpenDialog.FileName, Chart.ScoreSeries);
-  FormPaint(Sender);
-  const bool silent = result.outcome == LoadOutcome::Loaded || result.outcome == LoadOutcome::NotASave ||
-                      OpenDialog.FileName.empty();
-  if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result.outcome, OpenDialog.FileName));
-}
+void TFormMain::Close() { close(); }

@@ -1,4 +1,4 @@
-#include "app/glyphs.h"
+#include "app/qt/glyphs.h"
 
 namespace {
 

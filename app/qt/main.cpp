@@ -5,7 +5,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/form_main.h"
+#include "app/qt/form_main.h"
 #include "platform/exception.h"
 #include "platform/qt/application.h"
 #include "platform/dialogs/qt_dialogs.h"

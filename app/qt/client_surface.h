@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "platform/drawing/image.h"
-#include "platform/drawing/raster_canvas.h"
 
 // The main window's client area. Its picture lives in an image: drawing
 // paints into the image and asks for an update, and a paint event only
@@ -16,18 +15,12 @@ class ClientSurface final : public QWidget {
   explicit ClientSurface(QSize size, QWidget* parent = nullptr);
 
   const Image& Picture() const { return picture_; }
-  Canvas& PictureCanvas() { return canvas_; }
+  Image& Picture() { return picture_; }
 
-  // Runs when the surface must be painted in full: after an invalidation,
-  // with the picture freshly erased to the window colour.
-  std::function<void()> OnPaint;
   // Runs after every change of the surface's size; a picture of a new size starts erased.
   std::function<void()> OnResize;
-
-  // Queues a full repaint for when the event loop next runs: the picture is
-  // erased to the window colour, OnPaint draws it from the state of that
-  // moment, and the plot area's lowered frame is painted over it.
-  void Invalidate();
+  // Runs each time the surface is shown.
+  std::function<void()> OnShow;
 
   QSize sizeHint() const override { return designSize_; }
 
@@ -37,11 +30,6 @@ class ClientSurface final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void Repaint();
-
   QSize designSize_;
   Image picture_;
-  RasterCanvas canvas_;
-  bool repaintQueued_ = false;
-  bool shownBefore_ = false;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/drawing/image.h"
+
+// What the shared window asks of a front end (Qt, Win32, or the tests'):
+// the controls it shows, the picture of its client area, and its event
+// loop. A front end decides nothing; it turns each event of its toolkit into
+// one call of the ChartWindow and does what that window asks here.
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  // The memo's whole text, its lines joined by carriage return and line feed.
+  virtual std::string MemoText() const = 0;
+  // Replaces the memo's text without raising its change event: the window
+  // runs its change handler itself.
+  virtual void SetMemoText(const std::string& text) = 0;
+  // Selects the memo's whole text, so that typing replaces it.
+  virtual void SelectAllOfMemo() = 0;
+  virtual void SetMaxLabel(const std::string& caption) = 0;
+
+  // The client area's picture, as large as the client area. A new size
+  // gives a new picture, erased to the window colour.
+  virtual Image& Picture() = 0;
+  // Shows what was drawn into the picture (soon, not necessarily at once).
+  virtual void Update() = 0;
+
+  // Runs the task when the event loop next runs, after the events already queued.
+  virtual void Post(std::function<void()> task) = 0;
+  // Closes the window, which ends the program.
+  virtual void Close() = 0;
+};

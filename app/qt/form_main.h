@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <string>
+
+#include "app/chart_window.h"
+#include "app/form_view.h"
+
+class ClientSurface;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
+class TMemo;
+
+// The program's one window on Qt Widgets: the chart's picture framed by
+// margin panels, with the maximum-score box, "Clear" and the Open command.
+// What it does lives in ChartWindow; this class builds the controls, reports
+// their events and shows what it is asked to.
+class TFormMain final : public QMainWindow, private FormView {
+ public:
+  TFormMain(Dialogs& dialogs, RegistryStore& registry);
+  ~TFormMain() override;
+
+ private:
+  ChartWindow window_;  // built first: the fields below refer to its parts
+
+ public:
+  // The controls, in the form's order.
+  QWidget* PanelTop;
+  TOpenDialog& OpenDialog;
+  QMenuBar* MainMenu1;
+  QMenu* File1;
+  QAction* N1;
+  QAction* Exit;
+  QAction* Open;
+  QWidget* PanelRight;
+  QWidget* PanelLeft;
+  QWidget* PanelBottom;
+  QWidget* PanelLeftCorner;
+  QWidget* PanelRightCorner;
+  // The plot area's lowered frame (BevelGraph) is painted into the picture
+  // after every full repaint.
+  QWidget* PanelMax;
+  QWidget* Panel0;
+  QLabel* LabelMax;
+  QLabel* LabelZero;
+  TMemo* MemoMaxScore;
+  QLabel* Label1;
+  QWidget* PanelOpenButton;
+  QWidget* PanelTopLeft;
+  QWidget* PanelTopRight;
+  QToolButton* ButtonOpen;
+  QPushButton* ButtonClear;
+  TColorDialog& ColorDialog;
+
+  // The chart: ScoreSeries, GraphHeight, GraphWidth and MaxScore.
+  ChartState& Chart;
+
+  void FormCreate(QObject* Sender);
+  void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
+
+  ClientSurface& Surface() const { return *surface_; }
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void AlignControls();
+  void WireEvents();
+  FocusTarget FocusTargetOf(const QWidget* widget) const;
+
+  // FormView
+  std::string MemoText() const override;
+  void SetMemoText(const std::string& text) override;
+  void SelectAllOfMemo() override;
+  void SetMaxLabel(const std::string& caption) override;
+  Image& Picture() override;
+  void Update() override;
+  void Post(std::function<void()> task) override;
+  void Close() override;
+
+  ClientSurface* surface_;
+};
+
+// The main window, set before its creation code runs.
+extern TFormMain* FormMain;
