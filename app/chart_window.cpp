@@ -4,8 +4,7 @@
 
 #include "app/saves_folder.h"
 #include "chart/max_score_text.h"
-#include "chart/window_picture.h"
-#include "platform/drawing/bevel.h"
+#include "chart/screen_chart.h"
 #include "platform/drawing/raster_canvas.h"
 #include "save/load_save.h"
 
@@ -73,7 +72,7 @@ void ChartWindow::RepaintInFull() {
   picture.FillRect({0, 0, picture.Width(), picture.Height()}, clWindow);
   Raise(&ChartWindow::FormPaint);
   RasterCanvas canvas(picture);
-  PaintLoweredBox(canvas, PlotArea(picture.Width(), picture.Height()));
+  PaintPlotFrameOnScreen(canvas, view_.ClientWidth(), view_.ClientHeight(), ScreenScale(view_.PixelRatio()));
   view_.Update();
 }
 
@@ -96,9 +95,9 @@ void ChartWindow::SetMemoText(const std::string& text) {
 }
 
 void ChartWindow::FormPaint() {
-  Image& picture = view_.Picture();
-  RasterCanvas canvas(picture);
-  ::FormPaint(Chart, canvas, picture.Width(), picture.Height(), ColorDialog.Color);
+  RasterCanvas canvas(view_.Picture());
+  PaintChartOnScreen(Chart, canvas, view_.ClientWidth(), view_.ClientHeight(), ColorDialog.Color,
+                     ScreenScale(view_.PixelRatio()));
   view_.Update();
 }
 

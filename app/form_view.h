@@ -22,8 +22,14 @@ class FormView {
   virtual void SelectAllOfMemo() = 0;
   virtual void SetMaxLabel(const std::string& caption) = 0;
 
-  // The client area's picture, as large as the client area. A new size
-  // gives a new picture, erased to the window colour.
+  // The client area's size in the window's units, and the screen pixels a
+  // unit takes each way (1 on a screen of 96 dots per inch, 1.5, 2, ...).
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  virtual double PixelRatio() const = 0;
+  // The client area's picture at the screen's resolution:
+  // ScreenScale(PixelRatio()).PixelsIn(...) pixels of the client's width and
+  // height. A new size or ratio gives a new picture, erased to the window colour.
   virtual Image& Picture() = 0;
   // Shows what was drawn into the picture (soon, not necessarily at once).
   virtual void Update() = 0;

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 
-#include "chart/extended.h"
-
-namespace {
-
-constexpr int kPlotOrigin = 41;  // x of turn 0, and y of MaxScore
-constexpr int kLastTurn = 540;
-constexpr int kAlwaysPlotted = 20;  // zero slots below this turn are plotted, from it on they end the line
-
-std::int32_t ZeroLineY(const ChartState& chart) { return chart.GraphHeight + kPlotOrigin; }
-
-}  // namespace
 
 void FillReferenceCurve(ChartState& chart) {
   if (chart.MaxScore <= 0) return;
@@ -62,17 +51,9 @@ void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHei
 
   canvas.SetPenColor(seriesColor);
   canvas.MoveTo(kPlotOrigin, ZeroLineY(chart));
-  double sum = 0;
-  for (int i = 1; i <= kLastTurn; ++i) {
-    const std::int32_t slot = chart.ScoreSeries[i];
-    if (i >= kAlwaysPlotted && slot == 0) break;
-    sum = static_cast<double>(static_cast<Extended>(sum) + slot);
-    const double average = static_cast<double>(static_cast<Extended>(sum) / i);
-    if (chart.MaxScore <= 0) break;
-    const Extended q = static_cast<Extended>(chart.GraphHeight) / chart.MaxScore;
-    const double t = static_cast<double>(q * average);
-    const std::int32_t y = TruncToInt32(static_cast<Extended>(ZeroLineY(chart)) - t);
+  ForEachAveragePoint(chart, chart.ScoreSeries, [&](int i, double height) {
+    const std::int32_t y = TruncToInt32(static_cast<Extended>(ZeroLineY(chart)) - height);
     const std::int32_t x = (i * chart.GraphWidth) / kLastTurn + kPlotOrigin;
     canvas.LineTo(x, y);
-  }
+  });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "chart/extended.h"
 #include "chart/score_series.h"
 #include "platform/drawing/canvas.h"
 
@@ -37,3 +38,28 @@ void DrawGrid(const ChartState& chart, Canvas& canvas, int clientWidth);
 // Sets the plot-area size from the client size, draws the grid, then the
 // running average of slots 1, 2, ... in seriesColor, from the origin.
 void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor);
+
+// The y of the zero line, and the x of turn 0 and the y of MaxScore.
+inline std::int32_t ZeroLineY(const ChartState& chart) { return chart.GraphHeight + 41; }
+inline constexpr int kPlotOrigin = 41;
+inline constexpr int kLastTurn = 540;
+
+// The points of the running average of slots 1, 2, ... of a series as
+// FormPaint draws them, for the scale and plot-area size the chart holds: plot(i, height) for each
+// turn i drawn, in order, where height is the average's height above the
+// zero line in pixels. A zero slot from turn 20 on ends the line (earlier
+// ones are plotted and pull the average down); so does MaxScore <= 0.
+template <typename Plot>
+void ForEachAveragePoint(const ChartState& chart, const SeriesSlots& series, Plot&& plot) {
+  constexpr int kAlwaysPlotted = 20;
+  double sum = 0;
+  for (int i = 1; i <= kLastTurn; ++i) {
+    const std::int32_t slot = series[i];
+    if (i >= kAlwaysPlotted && slot == 0) break;
+    sum = static_cast<double>(static_cast<Extended>(sum) + slot);
+    const double average = static_cast<double>(static_cast<Extended>(sum) / i);
+    if (chart.MaxScore <= 0) break;
+    const Extended q = static_cast<Extended>(chart.GraphHeight) / chart.MaxScore;
+    plot(i, static_cast<double>(q * average));
+  }
+}

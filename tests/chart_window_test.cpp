@@ -209,12 +209,26 @@ TEST_F(ChartWindowTest, OpenDrawsEachSaveOverTheChartUntilARepaint) {
                     .Picture());
 
   // A new size repaints in full: the second save alone.
-  view.picture = Image(800, 600, clWindow);
+  view.Resize(800, 600);
   window->OnResized();
   view.RunEventLoop();
   EXPECT_EQ(window->Chart.GraphWidth, 718);
   EXPECT_EQ(window->Chart.GraphHeight, 516);
   ExpectPicture(ExpectedPicture(800, 600).Repainted(SeriesOf(second), 30000, kBlue).Picture());
+}
+
+// On a screen of two pixels a unit, the window keeps its geometry in units
+// and draws at the screen's resolution.
+TEST_F(ChartWindowTest, AScreenOfTwoPixelsAUnitGetsAPictureAtItsResolution) {
+  Start();
+  view.Resize(540, 540, 2);
+  window->OnResized();
+  view.RunEventLoop();
+  EXPECT_EQ(view.picture.Width(), 1080);
+  EXPECT_EQ(window->Chart.GraphHeight, 456);
+  EXPECT_EQ(view.picture.PixelAt(2 * 300, 2 * 497), clBlack);
+  EXPECT_EQ(view.picture.PixelAt(2 * 300, 2 * 497 + 1), clBlack);
+  EXPECT_EQ(view.picture.PixelAt(2 * 41 + 1, 2 * 300), clBtnShadow);
 }
 
 // Five turns of 3000 and then nothing: the line rises to 3000 and sinks as

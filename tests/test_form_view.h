@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/form_view.h"
+#include "chart/screen_chart.h"
 
 // A front end for tests: it keeps what the window asks it to show, and holds
 // the posted tasks until the test lets the event loop run.
@@ -14,8 +15,20 @@ class TestFormView final : public FormView {
   std::string memo;
   bool memoSelected = false;
   std::string maxLabel;
+  int width = 540;
+  int height = 540;
+  double pixelRatio = 1;
   Image picture{540, 540, clWindow};
   bool closed = false;
+
+  // The client area takes a new size or moves to a screen of another ratio.
+  void Resize(int newWidth, int newHeight, double newRatio = 1) {
+    width = newWidth;
+    height = newHeight;
+    pixelRatio = newRatio;
+    const ScreenScale scale(pixelRatio);
+    picture = Image(scale.PixelsIn(width), scale.PixelsIn(height), clWindow);
+  }
 
   // Runs the posted tasks, and those they post, until none is left.
   void RunEventLoop() {
@@ -33,6 +46,9 @@ class TestFormView final : public FormView {
   }
   void SelectAllOfMemo() override { memoSelected = true; }
   void SetMaxLabel(const std::string& caption) override { maxLabel = caption; }
+  int ClientWidth() const override { return width; }
+  int ClientHeight() const override { return height; }
+  double PixelRatio() const override { return pixelRatio; }
   Image& Picture() override { return picture; }
   void Update() override {}
   void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
