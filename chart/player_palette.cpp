@@ -1,0 +1,3 @@
+#include "chart/player_palette.h"
+
+Color PlayerLineColor(std::size_t k) { return kPlayerPalette[k % kPlayerPalette.size()]; }
