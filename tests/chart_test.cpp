@@ -240,4 +240,45 @@ TEST(FormPaint, ASeriesWithoutZerosRunsToTheRightEdgeAndNegativesGoBelowTheZeroL
   EXPECT_EQ(points.back(), (Point{499, 512}));
 }
 
+TEST(DrawSeriesLine, DrawsAnySeriesInAnyColourAsFormPaintDrawsTheScoreSeries) {
+  constexpr Color kTeal{0x44, 0xAA, 0x99};
+  SeriesSlots shortGame{};
+  for (int i = 1; i <= 5; ++i) shortGame[i] = 3000;
+  SeriesSlots negative;
+  negative.fill(-1000);
+  ChartState reference;
+  reference.MaxScore = 30000;
+  FillReferenceCurve(reference);
+  const struct {
+    std::string name;
+    SeriesSlots series;
+    std::int32_t maxScore;
+    int width;
+    int height;
+  } cases[] = {
+      {"reference curve", reference.ScoreSeries, 30000, 540, 540},
+      {"reference curve, larger window", reference.ScoreSeries, 30000, 800, 600},
+      {"short game", shortGame, 30000, 540, 540},
+      {"negative", negative, 1000, 540, 540},
+      {"no positive scale", shortGame, 0, 540, 540},
+  };
+  for (const auto& c : cases) {
+    ChartState painted;
+    painted.MaxScore = c.maxScore;
+    painted.ScoreSeries = c.series;
+    RecordingCanvas expected;
+    FormPaint(painted, expected, c.width, c.height, kTeal);
+
+    ChartState other;
+    other.MaxScore = c.maxScore;
+    other.ScoreSeries = reference.ScoreSeries;  // not drawn
+    RecordingCanvas canvas;
+    PaintGrid(other, canvas, c.width, c.height);
+    DrawSeriesLine(other, c.series, canvas, kTeal);
+    EXPECT_EQ(canvas.Items(), expected.Items()) << c.name;
+    EXPECT_EQ(other.GraphHeight, c.height - 84) << c.name;
+    EXPECT_EQ(other.GraphWidth, c.width - 82) << c.name;
+  }
+}
+
 }  // namespace
