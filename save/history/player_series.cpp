@@ -1,7 +1,6 @@
 #include "save/history/player_series.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -16,9 +15,8 @@ std::vector<std::int32_t> PlayerNumbers(std::span<const HistoryRecord> records) 
   for (const HistoryRecord& record : records) {
     for (int j = 0; j < StoredEntryCount(record); ++j) numbers.push_back(StoredEntry(record, j).A);
   }
-  std::ranges::sort(numbers);
-  const auto repeated = std::ranges::unique(numbers);
-  numbers.erase(repeated.begin(), repeated.end());
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   return numbers;
 }
 
@@ -35,7 +33,8 @@ std::vector<PlayerSeries> ReadPlayerSeries(std::span<const HistoryRecord> record
     std::vector<bool> metInRecord(numbers.size());
     for (int j = 0; j < StoredEntryCount(records[i]); ++j) {
       const HistoryEntry entry = StoredEntry(records[i], j);
-      const auto k = static_cast<std::size_t>(std::distance(numbers.begin(), std::ranges::lower_bound(numbers, entry.A)));
+      const auto found = std::lower_bound(numbers.begin(), numbers.end(), entry.A);
+      const auto k = static_cast<std::size_t>(found - numbers.begin());
       if (metInRecord[k]) continue;
       metInRecord[k] = true;
       players[k].Slots[i] = entry.C;
