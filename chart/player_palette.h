@@ -2,7 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
+#include "chart/score_series.h"
 #include "platform/drawing/color.h"
 
 // The colours of the players' lines: Paul Tol's muted set, whose colours stay
@@ -24,3 +29,9 @@ inline constexpr std::array<Color, 9> kPlayerPalette = {{
 // The colour of the line of the k-th player drawn (from 0, players in
 // ascending number); past the last colour the palette starts again.
 Color PlayerLineColor(std::size_t k);
+
+// The colour of each player's line, players in ascending number: the
+// palette's, in turn, save that the player in entry 0 is drawn in the
+// colour chosen for them, when there is one.
+std::vector<Color> PlayerLineColors(std::span<const PlayerSeries> players, std::optional<std::int32_t> entryZeroPlayer,
+                                    std::optional<Color> entryZeroColor);

@@ -8,6 +8,7 @@
 
 #include "chart/max_score_text.h"
 #include "chart/player_palette.h"
+#include "chart/players_chart.h"
 #include "chart/score_chart.h"
 #include "chart/window_picture.h"
 #include "cli/commands.h"
@@ -126,28 +127,18 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
-// The grid, then each player's line in ascending player number, in the
-// palette's colours; the player in entry 0 takes the save's colour, if it
-// has one.
-void PaintPlayers(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save,
-                  const HistoryRecords& history) {
-  const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
-  const std::optional<std::int32_t> entryZero = EntryZeroPlayer(history.Read());
-  PaintGrid(chart, canvas, options.width, options.height);
-  for (std::size_t k = 0; k < players.size(); ++k) {
-    const bool chosen = save.color && players[k].Player == entryZero;
-    DrawSeriesLine(chart, players[k].Slots, canvas, chosen ? *save.color : PlayerLineColor(k));
-  }
-}
-
 // Loads a save and draws it as the Open command does: the load paints once
 // and the command once more. False, with a message, when it cannot be loaded.
+// With --players, every player's line in their palette colour, the player
+// in entry 0 in the save's colour if it has one.
 bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save) {
   HistoryRecords history;
   if (!LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr)) return false;
+  const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
+  const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
   for (int paint = 0; paint < 2; ++paint) {
     if (options.players) {
-      PaintPlayers(chart, canvas, options, save, history);
+      PaintPlayers(chart, canvas, options.width, options.height, players, colors);
     } else {
       FormPaint(chart, canvas, options.width, options.height, save.color.value_or(clBlack));
     }

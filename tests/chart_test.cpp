@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/max_score_text.h"
+#include "chart/players_chart.h"
 #include "chart/score_chart.h"
 #include "platform/drawing/recording_canvas.h"
 
@@ -279,6 +280,30 @@ TEST(DrawSeriesLine, DrawsAnySeriesInAnyColourAsFormPaintDrawsTheScoreSeries) {
     EXPECT_EQ(other.GraphHeight, c.height - 84) << c.name;
     EXPECT_EQ(other.GraphWidth, c.width - 82) << c.name;
   }
+}
+
+TEST(PaintPlayers, DrawsTheGridThenEachPlayersLineInItsColour) {
+  constexpr Color kTeal{0x44, 0xAA, 0x99};
+  ChartState chart;
+  chart.MaxScore = 1000;
+  FillReferenceCurve(chart);  // not drawn
+  std::vector<PlayerSeries> players(2);
+  players[0].Slots.fill(400);
+  players[1].Slots.fill(800);
+  const Color colors[] = {kRed, kTeal};
+  RecordingCanvas canvas;
+  PaintPlayers(chart, canvas, 540, 540, players, colors);
+  const std::vector<Stroke> strokes = canvas.Strokes();
+  ASSERT_EQ(strokes.size(), 4u);  // two grid lines, two players
+  EXPECT_EQ(GridRows(canvas, 540), (std::vector<int>{497, 41}));
+  EXPECT_EQ(strokes[2].color, kRed);
+  EXPECT_EQ(strokes[2].points.back(), (Point{499, 314}));  // 497 - 456 * 0.4, truncated
+  EXPECT_EQ(strokes[3].color, kTeal);
+  EXPECT_EQ(strokes[3].points.back(), (Point{499, 132}));  // 497 - 456 * 0.8
+
+  RecordingCanvas none;
+  PaintPlayers(chart, none, 540, 540, {}, {});
+  EXPECT_EQ(none.Strokes().size(), 2u);  // the grid alone
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "chart/player_palette.h"
 
@@ -66,6 +68,37 @@ TEST(PlayerPalette, StartsAgainAfterItsLastColour) {
   for (std::size_t k = 0; k < kPlayerPalette.size(); ++k) {
     EXPECT_EQ(PlayerLineColor(k), kPlayerPalette[k]);
     EXPECT_EQ(PlayerLineColor(k + kPlayerPalette.size()), kPlayerPalette[k]);
+  }
+}
+
+std::vector<PlayerSeries> PlayersNumbered(const std::vector<std::int32_t>& numbers) {
+  std::vector<PlayerSeries> players;
+  for (const std::int32_t number : numbers) players.push_back({number, {}});
+  return players;
+}
+
+TEST(PlayerLineColors, GivesThePaletteInTurnAndTheChosenColourToThePlayerInEntryZero) {
+  constexpr Color kChosen{200, 0, 0};
+  const struct {
+    std::string name;
+    std::vector<std::int32_t> players;
+    std::optional<std::int32_t> entryZero;
+    std::optional<Color> chosen;
+    std::vector<Color> colors;
+  } cases[] = {
+      {"entry 0 holds the second player", {1, 4, 7}, 4, kChosen, {kPlayerPalette[0], kChosen, kPlayerPalette[2]}},
+      {"no colour chosen", {1, 4, 7}, 4, std::nullopt, {kPlayerPalette[0], kPlayerPalette[1], kPlayerPalette[2]}},
+      {"no player in entry 0", {2, 3}, std::nullopt, kChosen, {kPlayerPalette[0], kPlayerPalette[1]}},
+      {"no players", {}, std::nullopt, kChosen, {}},
+      {"ten players: the palette starts again",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       1,
+       kChosen,
+       {kChosen, kPlayerPalette[1], kPlayerPalette[2], kPlayerPalette[3], kPlayerPalette[4], kPlayerPalette[5],
+        kPlayerPalette[6], kPlayerPalette[7], kPlayerPalette[8], kPlayerPalette[0]}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlayerLineColors(PlayersNumbered(c.players), c.entryZero, c.chosen), c.colors) << c.name;
   }
 }
 

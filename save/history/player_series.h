@@ -8,13 +8,6 @@
 #include "chart/score_series.h"
 #include "save/history/history.h"
 
-// One player's history, laid out as the score series is: slot i holds the
-// player's score in record i, or 0 when record i has no entry of theirs.
-struct PlayerSeries {
-  std::int32_t Player = 0;  // the number in the entries' A
-  SeriesSlots Slots{};
-};
-
 // The series of every player that has an entry among the records' stored
 // entries, in ascending player number. Where a record holds a player twice,
 // the first entry counts. Record i lands in slot i, as in the score series.
