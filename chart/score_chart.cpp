@@ -44,16 +44,26 @@ void DrawGrid(const ChartState& chart, Canvas& canvas, int clientWidth) {
   }
 }
 
-void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor) {
+void PaintGrid(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight) {
   chart.GraphHeight = clientHeight - 84;
   chart.GraphWidth = clientWidth - 82;
   DrawGrid(chart, canvas, clientWidth);
+}
 
-  canvas.SetPenColor(seriesColor);
+void DrawSeriesLine(const ChartState& chart, const SeriesSlots& series, Canvas& canvas, Color color) {
+  canvas.SetPenColor(color);
   canvas.MoveTo(kPlotOrigin, ZeroLineY(chart));
-  ForEachAveragePoint(chart, chart.ScoreSeries, [&](int i, double height) {
-    const std::int32_t y = TruncToInt32(static_cast<Extended>(ZeroLineY(chart)) - height);
+  if (chart.MaxScore <= 0) return;
+  const Extended q = static_cast<Extended>(chart.GraphHeight) / chart.MaxScore;
+  ForEachRunningAverage(series, [&](int i, double average) {
+    const double t = static_cast<double>(q * average);
+    const std::int32_t y = TruncToInt32(static_cast<Extended>(ZeroLineY(chart)) - t);
     const std::int32_t x = (i * chart.GraphWidth) / kLastTurn + kPlotOrigin;
     canvas.LineTo(x, y);
   });
+}
+
+void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor) {
+  PaintGrid(chart, canvas, clientWidth, clientHeight);
+  DrawSeriesLine(chart, chart.ScoreSeries, canvas, seriesColor);
 }

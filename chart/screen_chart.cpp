@@ -25,16 +25,6 @@ void ThickPolyline(Canvas& canvas, const std::vector<Point>& points, int width) 
   }
 }
 
-void DrawGridOnScreen(const ChartState& chart, Canvas& canvas, int clientWidth, const ScreenScale& scale) {
-  const GridLines grid = GridLinesFor(chart.MaxScore, chart.GraphHeight);
-  const std::int32_t distinctRows = grid.Step == 0 ? std::min(grid.Count, 1) : grid.Count;
-  std::int32_t y = ZeroLineY(chart);
-  for (std::int32_t k = 1; k <= distinctRows; ++k) {
-    canvas.FillRect({0, scale.PixelOf(y), scale.PixelsIn(clientWidth), scale.LineWidth()}, clBlack);
-    y -= grid.Step;
-  }
-}
-
 }  // namespace
 
 int ScreenScale::PixelOf(long double units) const {
@@ -47,25 +37,46 @@ int ScreenScale::PixelsIn(int units) const {
 
 int ScreenScale::LineWidth() const { return std::max(1, static_cast<int>(std::floor(ratio_ + 0.5))); }
 
-void PaintChartOnScreen(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor,
-                        const ScreenScale& scale) {
+void PaintGridOnScreen(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, const ScreenScale& scale) {
   if (scale.Ratio() == 1) {
-    FormPaint(chart, canvas, clientWidth, clientHeight, seriesColor);
+    PaintGrid(chart, canvas, clientWidth, clientHeight);
     return;
   }
   chart.GraphHeight = clientHeight - 84;
   chart.GraphWidth = clientWidth - 82;
-  DrawGridOnScreen(chart, canvas, clientWidth, scale);
+  const GridLines grid = GridLinesFor(chart.MaxScore, chart.GraphHeight);
+  const std::int32_t distinctRows = grid.Step == 0 ? std::min(grid.Count, 1) : grid.Count;
+  std::int32_t y = ZeroLineY(chart);
+  for (std::int32_t k = 1; k <= distinctRows; ++k) {
+    canvas.FillRect({0, scale.PixelOf(y), scale.PixelsIn(clientWidth), scale.LineWidth()}, clBlack);
+    y -= grid.Step;
+  }
+}
 
-  // Turn i lies at 41 + i * GraphWidth / 540 units, before the division truncates.
+// Turn i lies at 41 + i * GraphWidth / 540 units, before the division
+// truncates, and the average at its exact height above the zero line.
+void DrawSeriesLineOnScreen(const ChartState& chart, const SeriesSlots& series, Canvas& canvas, Color color,
+                            const ScreenScale& scale) {
+  if (scale.Ratio() == 1) {
+    DrawSeriesLine(chart, series, canvas, color);
+    return;
+  }
+  if (chart.MaxScore <= 0) return;
+  const Extended q = static_cast<Extended>(chart.GraphHeight) / chart.MaxScore;
   std::vector<Point> points{{scale.PixelOf(kPlotOrigin), scale.PixelOf(ZeroLineY(chart))}};
-  ForEachAveragePoint(chart, chart.ScoreSeries, [&](int i, double height) {
-    const long double x = kPlotOrigin + static_cast<long double>(i) * chart.GraphWidth / kLastTurn;
-    const long double y = static_cast<long double>(ZeroLineY(chart)) - height;
-    points.push_back({scale.PixelOf(x), scale.PixelOf(y)});
+  ForEachRunningAverage(series, [&](int i, double average) {
+    const double t = static_cast<double>(q * average);
+    const Extended x = kPlotOrigin + static_cast<Extended>(i) * chart.GraphWidth / kLastTurn;
+    points.push_back({scale.PixelOf(x), scale.PixelOf(static_cast<Extended>(ZeroLineY(chart)) - t)});
   });
-  canvas.SetPenColor(seriesColor);
+  canvas.SetPenColor(color);
   ThickPolyline(canvas, points, scale.LineWidth());
+}
+
+void PaintChartOnScreen(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor,
+                        const ScreenScale& scale) {
+  PaintGridOnScreen(chart, canvas, clientWidth, clientHeight, scale);
+  DrawSeriesLineOnScreen(chart, chart.ScoreSeries, canvas, seriesColor, scale);
 }
 
 // The frame's one-unit lines, each a band as thick as the scale's lines:

@@ -25,8 +25,15 @@ class ScreenScale {
   double ratio_;
 };
 
-// FormPaint at the screen's resolution, into a picture of
+// PaintGrid at the screen's resolution, into a picture of
 // PixelsIn(clientWidth) x PixelsIn(clientHeight) pixels.
+void PaintGridOnScreen(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, const ScreenScale& scale);
+
+// DrawSeriesLine at the screen's resolution.
+void DrawSeriesLineOnScreen(const ChartState& chart, const SeriesSlots& series, Canvas& canvas, Color color,
+                            const ScreenScale& scale);
+
+// FormPaint at the screen's resolution: the grid, then the line of ScoreSeries.
 void PaintChartOnScreen(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor,
                         const ScreenScale& scale);
 

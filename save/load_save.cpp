@@ -36,7 +36,8 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
 
 // Reads the whole open file as a save image and, if it starts with "C",
 // hands it to the history reader.
-LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, LoadOutcome whenEmpty) {
+LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
+                     LoadOutcome whenEmpty) {
   if (length <= 0) return {whenEmpty};
   if (length > INT32_MAX) return {LoadOutcome::TooLarge};
   const std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(length)]);
@@ -45,12 +46,12 @@ LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSer
   const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
   if (read == 0) return {whenEmpty};
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
-  const std::optional<int> records = ReadHistory(ScoreSeries, image.get(), read);
+  const std::optional<int> records = ReadHistory(ScoreSeries, image.get(), read, history);
   if (!records) return {LoadOutcome::OutOfMemory};
   return {LoadOutcome::Loaded, *records};
 }
 
-LoadResult LoadCompressed(const std::string& path, SeriesSlots& ScoreSeries) {
+LoadResult LoadCompressed(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
   const std::optional<TemporaryFile> decompressed = TemporaryFile::Create();
   if (!decompressed) return {LoadOutcome::CannotCreateTemporary};
   // The result is not needed: what the temporary file holds decides.
@@ -58,12 +59,12 @@ LoadResult LoadCompressed(const std::string& path, SeriesSlots& ScoreSeries) {
   const File file = OpenForReading(decompressed->Path());
   if (!file) return {LoadOutcome::EmptyImage};
   const std::optional<std::int64_t> length = LengthOf(file.get());
-  return ReadImage(file.get(), length.value_or(0), ScoreSeries, LoadOutcome::EmptyImage);
+  return ReadImage(file.get(), length.value_or(0), ScoreSeries, history, LoadOutcome::EmptyImage);
 }
 
 }  // namespace
 
-LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries) {
+LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
   File file = OpenForReading(path);
   if (!file) return {LoadOutcome::CannotOpenFile};
   const std::optional<std::int64_t> length = LengthOf(file.get());
@@ -72,10 +73,10 @@ LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries) {
   if (*length > INT32_MAX) return {LoadOutcome::TooLarge};
   if (first == kUncompressedMark) {
     std::rewind(file.get());
-    return ReadImage(file.get(), *length, ScoreSeries, LoadOutcome::EmptyFile);
+    return ReadImage(file.get(), *length, ScoreSeries, history, LoadOutcome::EmptyFile);
   }
   file.reset();
-  return LoadCompressed(path, ScoreSeries);
+  return LoadCompressed(path, ScoreSeries, history);
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+#include "chart/score_chart.h"
+#include "chart/score_series.h"
+#include "platform/drawing/canvas.h"
+
+// The paint of the chart with every player: PaintGrid, then each player's
+// line in the colour of the same index, drawn as FormPaint draws the score
+// series. `colors` holds one colour per player.
+void PaintPlayers(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight,
+                  std::span<const PlayerSeries> players, std::span<const Color> colors);
