@@ -8,6 +8,7 @@
 
 #include "chart/fit_to_save.h"
 #include "chart/score_chart.h"
+#include "tests/expected_picture.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ constexpr double kUp = std::numeric_limits<double>::infinity();
 SeriesSlots Filled(int from, int to, std::int32_t value, SeriesSlots series = {}) {
   for (int i = from; i <= to; ++i) series[static_cast<std::size_t>(i)] = value;
   return series;
-}
-
-SeriesSlots ReferenceCurve(std::int32_t maxScore) {
-  ChartState chart;
-  chart.MaxScore = maxScore;
-  FillReferenceCurve(chart);
-  return chart.ScoreSeries;
 }
 
 TEST(FitToSave, TakesTheHighestRunningAverageOnTheLineUpToAMultipleOf1000) {
