@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/chart_window.h"
+#include "chart/player_palette.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
@@ -373,6 +374,86 @@ TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   view.memo = "2000";
   window->OnMemoChanged();
   EXPECT_EQ(window->Chart.MaxScore, 2000);
+}
+
+// Three players in 60 turns: player 1 in entry 0 with 100 points a turn,
+// player 2 gone after two turns, player 3 in from turn 10 with 20000.
+std::vector<TurnRecord> ThreePlayers() {
+  std::vector<TurnRecord> records;
+  for (int turn = 0; turn < 60; ++turn) {
+    TurnRecord record{{1, 100 * turn}};
+    if (turn < 2) record.push_back({2, 5000});
+    if (turn >= 10) record.push_back({3, 20000});
+    records.push_back(record);
+  }
+  return records;
+}
+
+SeriesSlots PlayerSlots(const std::vector<TurnRecord>& records, std::uint8_t player) {
+  SeriesSlots slots{};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    for (const TurnEntry& entry : records[i]) {
+      if (entry.player == player) slots[i] = entry.score;
+    }
+  }
+  return slots;
+}
+
+TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
+  Start();
+  const std::vector<TurnRecord> records = ThreePlayers();
+  Open(Save("three.SAV", SaveImageOfRecords(records)), kRed);
+  EXPECT_TRUE(view.band.legend.empty());  // the view is off: as before
+
+  window->OnAllPlayersClicked();
+  view.RunEventLoop();
+  EXPECT_TRUE(view.allPlayersChecked);
+  // Player 1 is in entry 0: the chosen colour; the others the palette's second and third.
+  const Color second = PlayerLineColor(1), third = PlayerLineColor(2);
+  EXPECT_EQ(view.band.legend,
+            (std::vector<LegendEntry>{{kRed, "Player 1"}, {second, "Player 2"}, {third, "Player 3"}}));
+  // Each line over the same grid, then the frame.
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(PlayerSlots(records, 1), 30000, kRed)
+                    .Line(PlayerSlots(records, 2), second)
+                    .Line(PlayerSlots(records, 3), third)
+                    .Framed()
+                    .Picture());
+  EXPECT_FALSE(PixelsOf(view.picture, third).empty());
+
+  // Clear brings back the reference curve: no save, no legend.
+  window->OnClearClicked();
+  view.RunEventLoop();
+  EXPECT_TRUE(view.band.legend.empty());
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+
+  window->OnAllPlayersClicked();
+  view.RunEventLoop();
+  EXPECT_FALSE(view.allPlayersChecked);
+}
+
+// Fit scales to the highest running average of the lines drawn: player 1's
+// reaches 100 x 30 = 3000 at turn 59, player 3's 50 x 20000 / 59 = 16949.
+TEST_F(ChartWindowTest, FitToSaveScalesToTheLinesDrawnAndKeepsTheSave) {
+  Start();
+  window->OnFitToSaveClicked();  // no save yet: nothing happens
+  view.RunEventLoop();
+  EXPECT_EQ(window->Chart.MaxScore, 30000);
+
+  const std::vector<TurnRecord> records = ThreePlayers();
+  Open(Save("three.SAV", SaveImageOfRecords(records)), kRed);
+  window->OnFitToSaveClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(window->Chart.MaxScore, 3000);
+  EXPECT_EQ(view.memo, "3000");
+  EXPECT_EQ(view.maxLabel, "3000");
+  EXPECT_EQ(window->Chart.ScoreSeries, PlayerSlots(records, 1));  // not the reference curve
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(PlayerSlots(records, 1), 3000, kRed).Picture());
+
+  window->OnAllPlayersClicked();
+  window->OnFitToSaveClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(window->Chart.MaxScore, 17000);
 }
 
 TEST_F(ChartWindowTest, ExitClosesTheWindow) {

@@ -24,15 +24,23 @@ ExpectedPicture::ExpectedPicture(int width, int height) : image_(width, height, 
 ExpectedPicture& ExpectedPicture::Repainted(const SeriesSlots& series, std::int32_t maxScore, Color color) {
   image_.FillRect({0, 0, image_.Width(), image_.Height()}, clWindow);
   PaintedOver(series, maxScore, color);
+  return Framed();
+}
+
+ExpectedPicture& ExpectedPicture::Framed() {
   PaintLoweredBox(canvas_, PlotArea(image_.Width(), image_.Height()));
   return *this;
 }
 
 ExpectedPicture& ExpectedPicture::PaintedOver(const SeriesSlots& series, std::int32_t maxScore, Color color) {
-  ChartState chart;
-  chart.ScoreSeries = series;
-  chart.MaxScore = maxScore;
-  FormPaint(chart, canvas_, image_.Width(), image_.Height(), color);
+  chart_.ScoreSeries = series;
+  chart_.MaxScore = maxScore;
+  FormPaint(chart_, canvas_, image_.Width(), image_.Height(), color);
+  return *this;
+}
+
+ExpectedPicture& ExpectedPicture::Line(const SeriesSlots& series, Color color) {
+  DrawSeriesLine(chart_, series, canvas_, color);
   return *this;
 }
 

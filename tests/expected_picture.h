@@ -20,6 +20,10 @@ class ExpectedPicture {
 
   // The picture after a full repaint: erased, painted, framed.
   ExpectedPicture& Repainted(const SeriesSlots& series, std::int32_t maxScore, Color color);
+  // A series' line alone, over the picture as it is, at the scale of the last paint.
+  ExpectedPicture& Line(const SeriesSlots& series, Color color);
+  // The plot area's frame painted again, as a full repaint ends.
+  ExpectedPicture& Framed();
   // A direct paint over the picture as it is.
   ExpectedPicture& PaintedOver(const SeriesSlots& series, std::int32_t maxScore, Color color);
 
@@ -28,6 +32,7 @@ class ExpectedPicture {
  private:
   Image image_;
   RasterCanvas canvas_;
+  ChartState chart_;
 };
 
 SeriesSlots ReferenceCurve(std::int32_t maxScore);

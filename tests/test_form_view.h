@@ -20,6 +20,8 @@ class TestFormView final : public FormView {
   double pixelRatio = 1;
   Image picture{540, 540, clWindow};
   bool closed = false;
+  BandContent band;
+  bool allPlayersChecked = false;
 
   // The client area takes a new size or moves to a screen of another ratio.
   void Resize(int newWidth, int newHeight, double newRatio = 1) {
@@ -49,6 +51,10 @@ class TestFormView final : public FormView {
   int ClientWidth() const override { return width; }
   int ClientHeight() const override { return height; }
   double PixelRatio() const override { return pixelRatio; }
+  void ShowInBottomBand(const BandContent& content) override { band = content; }
+  void SetChecked(MenuCheck item, bool checked) override {
+    if (item == MenuCheck::AllPlayers) allPlayersChecked = checked;
+  }
   Image& Picture() override { return picture; }
   void Update() override {}
   void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
