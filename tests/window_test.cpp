@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -93,15 +94,18 @@ QPalette DarkPalette() {
   return dark;
 }
 
-// The greatest difference of grey level (0 to 255) between a pixel of the
-// area and the background: how well text drawn there stands out.
-int GreatestContrast(const QImage& image, const QRect& area, const QColor& background) {
-  int greatest = 0;
+// How well text drawn in the area stands out: the greatest difference of
+// grey level (0 to 255) between a pixel there and the area's most common
+// colour, its background.
+int TextContrast(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      greatest = std::max(greatest, std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())));
-    }
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
   }
+  const QRgb background =
+      std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+  int greatest = 0;
+  for (const auto& [pixel, count] : counts) greatest = std::max(greatest, std::abs(qGray(pixel) - qGray(background)));
   return greatest;
 }
 
@@ -222,7 +226,7 @@ class WindowTest : public QObject {
       QCOMPARE(window.pixelColor(498, 300), QColor(255, 255, 255));  // the frame's highlight
       for (const QLabel* label : {Window().Label1, Window().LabelMax, Window().LabelZero}) {
         const QRect area(label->mapTo(&Window().Surface(), QPoint(0, 0)), label->size());
-        QVERIFY2(GreatestContrast(window, area, face) >= 100, qPrintable(label->text() + " cannot be read"));
+        QVERIFY2(TextContrast(window, area) >= 100, qPrintable(label->text() + " cannot be read"));
       }
       cleanup();
     }
@@ -401,8 +405,7 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Window().ButtonClear);
     QCOMPARE(memo.textCursor().selectedText(), QString("30000"));  // kept, only hidden
     QCOMPARE(selectionPixels(), 0);
-    QVERIFY(GreatestContrast(memo.grab().toImage(), memo.rect().adjusted(2, 2, -2, -2),
-                             theme.color(QPalette::Base)) >= 100);  // the text still shows
+    QVERIFY(TextContrast(memo.grab().toImage(), memo.rect().adjusted(2, 2, -2, -2)) >= 100);  // the text still shows
     QTest::keyClick(Window().ButtonClear, Qt::Key_Tab);
     Settle();
     QVERIFY(selectionPixels() > 0);
