@@ -232,6 +232,37 @@ class WindowTest : public QObject {
     }
   }
 
+  // On a screen of 1.5 or 2 pixels a unit (ctest runs this case there too),
+  // the margins cover whole pixels around the plot area: each band of its
+  // frame shows as thick as the others, and the margins start right beyond.
+  void theMarginsLeaveTheWholeFrameInViewAtEveryRatio() {
+    Start(dialogs_, registry_);
+    const double ratio = Window().Surface().PixelRatio();
+    const struct {
+      double ratio;
+      int first;  // the first pixel of the left and top bands
+      int last;   // the last pixel of the right and bottom bands
+      int thickness;
+    } cases[] = {{1, 41, 498, 1}, {1.5, 61, 748, 2}, {2, 82, 997, 2}};
+    const auto c = std::find_if(std::begin(cases), std::end(cases), [ratio](const auto& c) { return c.ratio == ratio; });
+    if (c == std::end(cases)) QSKIP("no expectation for this screen's pixel ratio");
+    const QImage shown = Window().Surface().grab().toImage();
+    const QColor face = Window().palette().color(QPalette::Window);
+    const QColor shadow(160, 160, 160);
+    const QColor highlight(255, 255, 255);
+    const int middle = shown.width() / 2 + 3;  // between two grid lines
+    for (int k = 0; k < c->thickness; ++k) {
+      QCOMPARE(shown.pixelColor(c->first + k, middle), shadow);
+      QCOMPARE(shown.pixelColor(middle, c->first + k), shadow);
+      QCOMPARE(shown.pixelColor(c->last - k, middle), highlight);
+      QCOMPARE(shown.pixelColor(middle, c->last - k), highlight);
+    }
+    QCOMPARE(shown.pixelColor(c->first - 1, middle), face);
+    QCOMPARE(shown.pixelColor(middle, c->first - 1), face);
+    QCOMPARE(shown.pixelColor(c->last + 1, middle), face);
+    QCOMPARE(shown.pixelColor(middle, c->last + 1), face);
+  }
+
   void typingAScaleRelabelsTheAxisAndRedraws() {
     Start(dialogs_, registry_);
     const struct {
@@ -353,6 +384,7 @@ class WindowTest : public QObject {
           QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
           QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
           QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->text()));
+          QVERIFY2(label->visibleRegion() == QRegion(label->rect()), qPrintable(label->text() + " is covered"));
         }
         QCOMPARE(Window().Label1->geometry().right(), 90);
         QCOMPARE(Window().Label1->geometry().top(), 14);

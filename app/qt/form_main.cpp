@@ -24,14 +24,11 @@ constexpr QSize kClientSize(540, 540);
 constexpr QPoint kScreenPosition(191, 81);
 constexpr int kBand = 41;  // the margin panels' thickness
 
-// A flat panel in the desktop's window colour, as are its captions: the
-// margins and their labels follow the desktop's theme, light or dark, while
-// the plot area they frame stays the chart's own picture.
-QWidget* NewPanel(QWidget* parent) {
-  auto* panel = new QWidget(parent);
-  panel->setAutoFillBackground(true);
-  return panel;
-}
+// A panel that holds controls. The margins it lies on are painted by the
+// client surface in the desktop's window colour, and the captions on them
+// are in its text colour: both follow the desktop's theme, light or dark,
+// while the plot area stays the chart's own picture.
+QWidget* NewPanel(QWidget* parent) { return new QWidget(parent); }
 
 QFont FormFont() {
   QFont font;
@@ -96,6 +93,7 @@ void TFormMain::BuildControls() {
   ButtonOpen->setToolTip("Open Civ III Save");
   PanelTopLeft = NewPanel(PanelTop);
   PanelTopRight = NewPanel(PanelTop);
+  Label1->raise();  // a wide font takes it over the corner panel, which is as plain as the band
   ButtonClear = new QPushButton("Clear", PanelTop);
   ButtonClear->setGeometry(224, 8, 75, 25);
   ButtonClear->setFocusPolicy(Qt::StrongFocus);

@@ -12,6 +12,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   document()->setDocumentMargin(0);
   setViewportMargins(2, 0, 3, 0);  // keep the right-justified text off the border
+  // The margins around the text in the text's background colour, as the rest of the box.
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight);
   document()->setDefaultTextOption(option);
