@@ -17,7 +17,7 @@ class TLabel;
 class TMemo;
 
 // The program's one window on Qt Widgets: the chart's picture framed by
-// margin panels, with the maximum-score box, "Clear" and the Open command.
+// margins, with the maximum-score box, "Clear" and the Open command on them.
 // What it does lives in ChartWindow; this class builds the controls, reports
 // their events and shows what it is asked to.
 class TFormMain final : public QMainWindow, private FormView {
