@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/form_main.h"
 #include "chart/window_picture.h"
@@ -579,6 +580,37 @@ class WindowTest : public QObject {
     TypeInMemo("0");
     QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
+  }
+
+  // The View menu drives the players' view and Fit; the legend shows in the
+  // bottom band in the players' colours, and the memo takes the fitted scale.
+  void theViewMenuShowsEveryPlayerWithALegendAndFits() {
+    Start(dialogs_, registry_);
+    std::vector<TurnRecord> records;
+    for (int turn = 0; turn < 40; ++turn) records.push_back({{1, 100 * turn}, {2, 4000}});
+    Open(WriteFile("two.SAV", SaveImageOfRecords(records)), kRed);
+    QCOMPARE(Window().BottomBandText->Content().legend.size(), std::size_t{0});
+
+    QTest::keyClick(&Window(), Qt::Key_P, Qt::ControlModifier);
+    Settle();
+    QVERIFY(Window().AllPlayers->isChecked());
+    const std::vector<LegendEntry> legend = Window().BottomBandText->Content().legend;
+    QCOMPARE(legend.size(), std::size_t{2});
+    QCOMPARE(legend[1].caption, std::string("Player 2"));
+    const QImage band = Window().BottomBandText->grab().toImage();
+    bool swatchShown = false;
+    for (int x = 0; x < band.width(); ++x) {
+      for (int y = 0; y < band.height(); ++y) {
+        swatchShown |= band.pixelColor(x, y) == QColor(legend[1].color.red, legend[1].color.green, legend[1].color.blue);
+      }
+    }
+    QVERIFY(swatchShown);
+
+    Window().FitToSave->trigger();
+    Settle();
+    QCOMPARE(Window().Chart.MaxScore, 4000);
+    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
+    QCOMPARE(Window().LabelMax->text(), QString("4000"));
   }
 
   void theLookupPointsTheOpenDialogAtTheSaves() {

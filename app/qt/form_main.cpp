@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/glyphs.h"
 #include "platform/qt/label.h"
@@ -108,6 +109,7 @@ void TFormMain::BuildControls() {
   PanelBottom = NewPanel(surface_);
   PanelLeftCorner = NewPanel(PanelBottom);
   PanelRightCorner = NewPanel(PanelBottom);
+  BottomBandText = new BandText(PanelBottom);
 
   // Only the memo and "Clear" take the focus, the memo first.
   setTabOrder(MemoMaxScore, ButtonClear);
@@ -121,6 +123,12 @@ void TFormMain::BuildMenu() {
   Open = File1->addAction("&Open Civ III Save");
   N1 = File1->addSeparator();
   Exit = File1->addAction("&Exit");
+  View1 = MainMenu1->addMenu("&View");
+  AllPlayers = View1->addAction("&All Players");
+  AllPlayers->setCheckable(true);
+  AllPlayers->setShortcut(QKeySequence("Ctrl+P"));
+  FitToSave = View1->addAction("&Fit to Save");
+  FitToSave->setShortcut(QKeySequence("Ctrl+F"));
 }
 
 // Lays the panels out as their alignment asks: bands along the top and the
@@ -136,6 +144,7 @@ void TFormMain::AlignControls() {
   PanelBottom->setGeometry(0, height - kBand, width, kBand);
   PanelLeftCorner->setGeometry(0, 0, kBand - 1, kBand);
   PanelRightCorner->setGeometry(width - kBand, 0, kBand, kBand);
+  BottomBandText->setGeometry(kBand, 0, width - 2 * kBand, kBand);
   PanelLeft->setGeometry(0, kBand, kBand, middle);
   PanelRight->setGeometry(width - kBand, kBand, kBand, middle);
   PanelMax->setGeometry(0, 0, kBand, kBand);
@@ -153,6 +162,8 @@ void TFormMain::WireEvents() {
   connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
   connect(Open, &QAction::triggered, this, [this] { window_.OnOpenClicked(); });
   connect(Exit, &QAction::triggered, this, [this] { window_.OnExitClicked(); });
+  connect(AllPlayers, &QAction::triggered, this, [this] { window_.OnAllPlayersClicked(); });
+  connect(FitToSave, &QAction::triggered, this, [this] { window_.OnFitToSaveClicked(); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { window_.OnFocusMoved(FocusTargetOf(now)); });
 }
@@ -174,9 +185,11 @@ void TFormMain::SelectAllOfMemo() { MemoMaxScore->selectAll(); }
 
 void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(QString::fromStdString(caption)); }
 
-void TFormMain::ShowInBottomBand(const BandContent&) {}
+void TFormMain::ShowInBottomBand(const BandContent& content) { BottomBandText->SetContent(content); }
 
-void TFormMain::SetChecked(MenuCheck, bool) {}
+void TFormMain::SetChecked(MenuCheck item, bool checked) {
+  if (item == MenuCheck::AllPlayers) AllPlayers->setChecked(checked);
+}
 
 int TFormMain::ClientWidth() const { return surface_->width(); }
 

@@ -7,6 +7,7 @@
 #include "app/chart_window.h"
 #include "app/form_view.h"
 
+class BandText;
 class ClientSurface;
 class QAction;
 class QMenu;
@@ -37,6 +38,11 @@ class TFormMain final : public QMainWindow, private FormView {
   QAction* N1;
   QAction* Exit;
   QAction* Open;
+  // Beyond the form: the View menu and the bottom band's text.
+  QMenu* View1;
+  QAction* AllPlayers;
+  QAction* FitToSave;
+  BandText* BottomBandText;
   QWidget* PanelRight;
   QWidget* PanelLeft;
   QWidget* PanelBottom;
