@@ -117,8 +117,9 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 // What the window shows after start-up (its erased client area, the grid
 // and the reference curve in black), then each save drawn over it as the
 // Open command draws it, then the margins and the plot frame. False, with
-// a message, when a save cannot be loaded.
-bool DrawPicture(const RenderOptions& options, Canvas& canvas) {
+// a message, when a save cannot be loaded; a damaged save is drawn as far as
+// it was read and named in `damaged`.
+bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
   ChartState chart;
   chart.MaxScore = MaxScoreFromText(options.maxText);
   FillReferenceCurve(chart);
@@ -130,6 +131,7 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas) {
       std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, save.path) << '\n';
       return false;
     }
+    if (result.damaged) damaged.push_back(save.path);
     // The load paints once and the Open command once more.
     FormPaint(chart, canvas, options.width, options.height, save.color);
     FormPaint(chart, canvas, options.width, options.height, save.color);
@@ -148,6 +150,24 @@ bool WriteText(const std::string& path, const std::string& text) {
 int CannotWrite(const std::string& path) {
   std::cerr << "tallyscope-cli: cannot write '" << path << "'\n";
   return 1;
+}
+
+// Draws the picture and writes it where the options say; exit status 0 or 1.
+int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged) {
+  if (EndsWith(options.out, ".png")) {
+    Image image(options.width, options.height, clWindow);
+    RasterCanvas canvas(image);
+    if (!DrawPicture(options, canvas, damaged)) return 1;
+    return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
+  }
+  RecordingCanvas canvas;
+  if (!DrawPicture(options, canvas, damaged)) return 1;
+  const std::string svg = ToSvg(canvas, options.width, options.height);
+  if (options.out.empty()) {
+    std::cout << svg;
+    return std::cout.flush() ? 0 : 1;
+  }
+  return WriteText(options.out, svg) ? 0 : CannotWrite(options.out);
 }
 
 }  // namespace
@@ -169,26 +189,19 @@ const CommandHelp kRenderHelp = {
     "               ends in .svg; without --out, SVG goes to standard output\n"
     "  -h, --help   show this help\n"
     "\n"
-    "Exit status: 0 drawn, 1 a save could not be read or the output not written,\n"
-    "2 bad arguments.\n"};
+    "A damaged compressed save is drawn as far as it could be read; a line on\n"
+    "standard error then says that it is damaged.\n"
+    "\n"
+    "Exit status: 0 drawn, 1 a save could not be read or is damaged, or the output\n"
+    "not written, 2 bad arguments.\n"};
 
 int RunRender(Arguments args) {
   RenderOptions options;
   std::string problem;
   if (!ReadOptions(args, options, problem)) return UsageError(problem, kUsage);
 
-  if (EndsWith(options.out, ".png")) {
-    Image image(options.width, options.height, clWindow);
-    RasterCanvas canvas(image);
-    if (!DrawPicture(options, canvas)) return 1;
-    return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
-  }
-  RecordingCanvas canvas;
-  if (!DrawPicture(options, canvas)) return 1;
-  const std::string svg = ToSvg(canvas, options.width, options.height);
-  if (options.out.empty()) {
-    std::cout << svg;
-    return std::cout.flush() ? 0 : 1;
-  }
-  return WriteText(options.out, svg) ? 0 : CannotWrite(options.out);
+  std::vector<std::string> damaged;
+  const int status = DrawAndWrite(options, damaged);
+  for (const std::string& path : damaged) std::cerr << "tallyscope-cli: " << DescribeDamagedSave(path) << '\n';
+  return damaged.empty() ? status : 1;
 }
