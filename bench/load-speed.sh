@@ -50,7 +50,7 @@ for name in one eight; do
   sc=$(awk '$1 == "scores" { print $3 }' "$scratch/times" | median)
   ew=$(awk '$1 == "explode" { print $2 }' "$scratch/times" | median)
   ec=$(awk '$1 == "explode" { print $3 }' "$scratch/times" | median)
-  echo "$name copy of the save ($(stat -c %s "$scratch/$name.img") bytes, $(stat -c %s "$save") compressed), $runs runs:"
+  echo "$name time(s) the save: $(stat -c %s "$scratch/$name.img") bytes, $(stat -c %s "$save") compressed; $runs runs"
   echo "  scores   wall $sw ms, cpu $sc ms"
   echo "  explode  wall $ew ms, cpu $ec ms"
   awk -v sw="$sw" -v ew="$ew" -v sc="$sc" -v ec="$ec" \

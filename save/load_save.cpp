@@ -9,6 +9,7 @@
 #include "save/history/history.h"
 #include "save/image_buffer.h"
 #include "save/implode/explode.h"
+#include "save/mapped_file.h"
 #include "save/temporary_file.h"
 
 #include <sys/stat.h>
@@ -20,7 +21,7 @@ constexpr int kUncompressedMark = 'C';
 constexpr std::int64_t kLongestImage = INT32_MAX;
 // The decoder hands the temporary file 4096 bytes at a time; collecting them
 // in a larger buffer spares the system a write call for each.
-constexpr std::size_t kTemporaryFileBuffer = std::size_t{256} << 10;
+constexpr std::size_t kTemporaryFileBuffer = std::size_t{64} << 10;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -40,8 +41,17 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
   return static_cast<std::int64_t>(status.st_size);
 }
 
-// Reads the whole open file, at most kLongestImage bytes, as a save image
-// and, if it starts with "C", hands it to the history reader.
+// Hands a save image of at least one byte to the history reader if it
+// starts with "C".
+LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries) {
+  if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
+  const std::optional<int> records = ReadHistory(ScoreSeries, image, length);
+  if (!records) return {LoadOutcome::OutOfMemory};
+  return {LoadOutcome::Loaded, *records};
+}
+
+// Reads the whole open file, at most kLongestImage bytes, into memory as a
+// save image.
 LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, LoadOutcome whenEmpty) {
   if (length <= 0) return {whenEmpty};
   const std::unique_ptr<std::uint8_t[]> image = NewImageBuffer(static_cast<std::size_t>(length));
@@ -49,10 +59,19 @@ LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSer
   // A file that shrank since its length was taken gives the bytes it still has.
   const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
   if (read == 0) return {whenEmpty};
-  if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
-  const std::optional<int> records = ReadHistory(ScoreSeries, image.get(), read);
-  if (!records) return {LoadOutcome::OutOfMemory};
-  return {LoadOutcome::Loaded, *records};
+  return ReadSaveImage(image.get(), read, ScoreSeries);
+}
+
+// Reads the decompressed image back from the temporary file, which holds
+// `length` bytes and is ours alone: mapped where the system can, which spares
+// copying it, else read.
+LoadResult ReadDecompressedImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries) {
+  if (length <= 0) return {LoadOutcome::EmptyImage};
+  if (const std::optional<MappedFile> image = MappedFile::Map(file, static_cast<std::size_t>(length))) {
+    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries);
+  }
+  std::rewind(file);
+  return ReadImage(file, length, ScoreSeries, LoadOutcome::EmptyImage);
 }
 
 // Decompresses the open file into a temporary file, stopping before the image
@@ -73,8 +92,7 @@ LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries) {
     return {LoadOutcome::CannotWriteTemporary};
   }
   const std::optional<std::int64_t> length = LengthOf(image.get());
-  std::rewind(image.get());
-  LoadResult result = ReadImage(image.get(), length.value_or(0), ScoreSeries, LoadOutcome::EmptyImage);
+  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries);
   result.damaged = result.outcome == LoadOutcome::Loaded && status == ExplodeStatus::Damaged;
   return result;
 }
