@@ -128,15 +128,15 @@ TEST_F(LoadSaveTest, WithoutATemporaryFolderACompressedSaveCannotBeRead) {
 }
 
 TEST_F(LoadSaveTest, RefusesFilesBeyondTwoGibibytesBeforeReadingThem) {
-  // A plain save, and a file that the decoder would refuse at once as not an
-  // implode stream: only the length, told before anything is read, can make
+  // A file that the decoder would refuse at once as not an implode stream,
+  // and a plain save: only the length, told before anything is read, makes
   // either of them too large.
-  for (const Bytes& start : {Bytes{'C'}, Bytes{0x01, 0x04}}) {
+  for (const Bytes& start : {Bytes{0x01, 0x04}, Bytes{'C'}}) {
     const std::string path = Write("huge.SAV", start);
     fs::resize_file(path, std::uintmax_t{1} << 31);  // sparse: no disk space used
     SeriesSlots series;
     series.fill(99);
-    EXPECT_EQ(LoadSave(path, series).outcome, LoadOutcome::TooLarge) << int{start[0]};
+    ASSERT_EQ(LoadSave(path, series).outcome, LoadOutcome::TooLarge) << int{start[0]};
     EXPECT_EQ(series[0], 99);
     EXPECT_TRUE(TemporaryFolderIsEmpty());
   }
