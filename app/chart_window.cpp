@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "app/saves_folder.h"
+#include "chart/fit_to_save.h"
 #include "chart/max_score_text.h"
-#include "chart/window_picture.h"
-#include "platform/drawing/bevel.h"
+#include "chart/screen_chart.h"
 #include "platform/drawing/raster_canvas.h"
 #include "save/load_save.h"
 
@@ -43,6 +43,10 @@ void ChartWindow::OnOpenClicked() { Raise(&ChartWindow::OpenClick); }
 
 void ChartWindow::OnExitClicked() { Raise(&ChartWindow::ExitClick); }
 
+void ChartWindow::OnAllPlayersClicked() { Raise(&ChartWindow::AllPlayersClick); }
+
+void ChartWindow::OnFitToSaveClicked() { Raise(&ChartWindow::FitToSaveClick); }
+
 void ChartWindow::OpenFromCommandLine(const std::string& fileName) {
   view_.Post([this, fileName] {
     OpenDialog.FileName = fileName;
@@ -73,7 +77,7 @@ void ChartWindow::RepaintInFull() {
   picture.FillRect({0, 0, picture.Width(), picture.Height()}, clWindow);
   Raise(&ChartWindow::FormPaint);
   RasterCanvas canvas(picture);
-  PaintLoweredBox(canvas, PlotArea(picture.Width(), picture.Height()));
+  PaintPlotFrameOnScreen(canvas, view_.ClientWidth(), view_.ClientHeight(), ScreenScale(view_.PixelRatio()));
   view_.Update();
 }
 
@@ -95,11 +99,25 @@ void ChartWindow::SetMemoText(const std::string& text) {
   MemoMaxScoreChange();
 }
 
+// Draws the grid and the score series, or the current save's players in
+// the All Players view.
 void ChartWindow::FormPaint() {
-  Image& picture = view_.Picture();
-  RasterCanvas canvas(picture);
-  ::FormPaint(Chart, canvas, picture.Width(), picture.Height(), ColorDialog.Color);
+  RasterCanvas canvas(view_.Picture());
+  const ScreenScale scale(view_.PixelRatio());
+  if (Players.Showing()) {
+    Players.Paint(Chart, canvas, view_.ClientWidth(), view_.ClientHeight(), ColorDialog.Color, scale);
+  } else {
+    PaintChartOnScreen(Chart, canvas, view_.ClientWidth(), view_.ClientHeight(), ColorDialog.Color, scale);
+  }
   view_.Update();
+  UpdateBottomBand();
+}
+
+void ChartWindow::UpdateBottomBand() {
+  const BandContent band{"", Players.Legend(ColorDialog.Color)};
+  if (band == band_) return;
+  band_ = band;
+  view_.ShowInBottomBand(band_);
 }
 
 void ChartWindow::FormResize() {
@@ -125,7 +143,32 @@ void ChartWindow::ButtonClearClick() {
 
 void ChartWindow::ExitClick() { view_.Close(); }
 
-void ChartWindow::FillReferenceCurve() { ::FillReferenceCurve(Chart); }
+// The reference curve replaces a loaded save's history, unless there is no scale to draw it at.
+void ChartWindow::FillReferenceCurve() {
+  if (Chart.MaxScore > 0) Players.SaveReplaced();
+  ::FillReferenceCurve(Chart);
+}
+
+// Switches the All Players view and repaints in full.
+void ChartWindow::AllPlayersClick() {
+  Players.SetOn(!Players.On());
+  view_.SetChecked(MenuCheck::AllPlayers, Players.On());
+  Invalidate();
+}
+
+// Scales the chart to the lines of the current save: the maximum score goes
+// into the memo without its change handler, which would bring back the
+// reference curve, and the save's lines are drawn again at the new scale.
+void ChartWindow::FitToSaveClick() {
+  if (!Players.HasSave()) return;
+  const std::optional<std::int32_t> fitted = FitToSave(Players.LinesDrawn(Chart.ScoreSeries));
+  if (!fitted) return;
+  Chart.MaxScore = *fitted;
+  view_.SetMemoText(std::to_string(Chart.MaxScore));
+  view_.SetMaxLabel(std::to_string(Chart.MaxScore));
+  Invalidate();
+  FormPaint();
+}
 
 void ChartWindow::LocateSavesFolder() {
   ::LocateSavesFolder(
@@ -145,7 +188,9 @@ void ChartWindow::OpenClick() {
 // file that cannot be read is named in a message, unless no file was ever
 // chosen; a file that is read but is not a save stays silent.
 void ChartWindow::LoadSaveFile() {
-  const LoadResult result = LoadSave(OpenDialog.FileName, Chart.ScoreSeries);
+  HistoryRecords records;
+  const LoadResult result = LoadSave(OpenDialog.FileName, Chart.ScoreSeries, &records);
+  if (result.outcome == LoadOutcome::Loaded) Players.SaveLoaded(records.Read());
   FormPaint();
   const bool silent = result.outcome == LoadOutcome::Loaded || result.outcome == LoadOutcome::NotASave ||
                       OpenDialog.FileName.empty();

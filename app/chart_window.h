@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form_view.h"
+#include "app/players_view.h"
 #include "chart/score_chart.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
@@ -27,6 +28,8 @@ class ChartWindow {
   ChartState Chart;
   TOpenDialog OpenDialog;
   TColorDialog ColorDialog;
+  // The "All Players" view of the current save.
+  PlayersView Players;
 
   // Runs once, when the window and its controls are built and before it is
   // first shown. An exception that escapes it passes to the caller.
@@ -39,6 +42,8 @@ class ChartWindow {
   void OnClearClicked();
   void OnOpenClicked();
   void OnExitClicked();
+  void OnAllPlayersClicked();
+  void OnFitToSaveClicked();
   // Opens the file as the Open command does, without its two dialogs, once
   // the event loop runs: after the first full paint, which creating and
   // showing the window have queued. The open dialog offers the file next.
@@ -55,6 +60,8 @@ class ChartWindow {
   void LoadSaveFile();
   void FillReferenceCurve();
   void LocateSavesFolder();
+  void AllPlayersClick();
+  void FitToSaveClick();
 
  private:
   // Sets the memo's text; a memo raises its change event whenever its text
@@ -65,6 +72,8 @@ class ChartWindow {
   // moment, and the plot area's lowered frame is painted over it.
   void Invalidate();
   void RepaintInFull();
+  // Shows in the bottom band what goes with the lines drawn.
+  void UpdateBottomBand();
   void Raise(void (ChartWindow::*handler)());
 
   FormView& view_;
@@ -73,4 +82,5 @@ class ChartWindow {
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool repaintQueued_ = false;
   bool shownBefore_ = false;
+  BandContent band_;
 };

@@ -3,7 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "app/bottom_band.h"
 #include "platform/drawing/image.h"
+
+// The menu's items that carry a check mark.
+enum class MenuCheck { AllPlayers };
 
 // What the shared window asks of a front end (Qt, Win32, or the tests'):
 // the controls it shows, the picture of its client area, and its event
@@ -21,9 +25,17 @@ class FormView {
   // Selects the memo's whole text, so that typing replaces it.
   virtual void SelectAllOfMemo() = 0;
   virtual void SetMaxLabel(const std::string& caption) = 0;
+  virtual void ShowInBottomBand(const BandContent& content) = 0;
+  virtual void SetChecked(MenuCheck item, bool checked) = 0;
 
-  // The client area's picture, as large as the client area. A new size
-  // gives a new picture, erased to the window colour.
+  // The client area's size in the window's units, and the screen pixels a
+  // unit takes each way (1 on a screen of 96 dots per inch, 1.5, 2, ...).
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  virtual double PixelRatio() const = 0;
+  // The client area's picture at the screen's resolution:
+  // ScreenScale(PixelRatio()).PixelsIn(...) pixels of the client's width and
+  // height. A new size or ratio gives a new picture, erased to the window colour.
   virtual Image& Picture() = 0;
   // Shows what was drawn into the picture (soon, not necessarily at once).
   virtual void Update() = 0;

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 
-#include "chart/extended.h"
-
-namespace {
-
-constexpr int kPlotOrigin = 41;  // x of turn 0, and y of MaxScore
-constexpr int kLastTurn = 540;
-constexpr int kAlwaysPlotted = 20;  // zero slots below this turn are plotted, from it on they end the line
-
-std::int32_t ZeroLineY(const ChartState& chart) { return chart.GraphHeight + kPlotOrigin; }
-
-}  // namespace
 
 void FillReferenceCurve(ChartState& chart) {
   if (chart.MaxScore <= 0) return;
@@ -55,24 +44,26 @@ void DrawGrid(const ChartState& chart, Canvas& canvas, int clientWidth) {
   }
 }
 
-void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor) {
+void PaintGrid(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight) {
   chart.GraphHeight = clientHeight - 84;
   chart.GraphWidth = clientWidth - 82;
   DrawGrid(chart, canvas, clientWidth);
+}
 
-  canvas.SetPenColor(seriesColor);
+void DrawSeriesLine(const ChartState& chart, const SeriesSlots& series, Canvas& canvas, Color color) {
+  canvas.SetPenColor(color);
   canvas.MoveTo(kPlotOrigin, ZeroLineY(chart));
-  double sum = 0;
-  for (int i = 1; i <= kLastTurn; ++i) {
-    const std::int32_t slot = chart.ScoreSeries[i];
-    if (i >= kAlwaysPlotted && slot == 0) break;
-    sum = static_cast<double>(static_cast<Extended>(sum) + slot);
-    const double average = static_cast<double>(static_cast<Extended>(sum) / i);
-    if (chart.MaxScore <= 0) break;
-    const Extended q = static_cast<Extended>(chart.GraphHeight) / chart.MaxScore;
+  if (chart.MaxScore <= 0) return;
+  const Extended q = static_cast<Extended>(chart.GraphHeight) / chart.MaxScore;
+  ForEachRunningAverage(series, [&](int i, double average) {
     const double t = static_cast<double>(q * average);
     const std::int32_t y = TruncToInt32(static_cast<Extended>(ZeroLineY(chart)) - t);
     const std::int32_t x = (i * chart.GraphWidth) / kLastTurn + kPlotOrigin;
     canvas.LineTo(x, y);
-  }
+  });
+}
+
+void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor) {
+  PaintGrid(chart, canvas, clientWidth, clientHeight);
+  DrawSeriesLine(chart, chart.ScoreSeries, canvas, seriesColor);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "chart/extended.h"
 #include "chart/score_series.h"
 #include "platform/drawing/canvas.h"
 
@@ -34,6 +35,39 @@ GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight);
 // Draws the grid in black across the whole client width.
 void DrawGrid(const ChartState& chart, Canvas& canvas, int clientWidth);
 
-// Sets the plot-area size from the client size, draws the grid, then the
-// running average of slots 1, 2, ... in seriesColor, from the origin.
+// The x of turn 0, and the y of MaxScore.
+inline constexpr int kPlotOrigin = 41;
+// The turn at the right-hand edge of the chart.
+inline constexpr int kLastTurn = 540;
+// Zero slots below this turn are plotted; from it on, a zero ends the line.
+inline constexpr int kAlwaysPlotted = 20;
+
+// The running average that a series' line plots: for turn i = 1, 2, ...,
+// plot(i, average of slots 1..i), until turn 540 or a zero slot from turn
+// 20 on ends the line (zero slots below turn 20 are plotted and pull the
+// average down). Each sum and average is worked out in extended precision
+// and kept as a double; the pixels depend on it.
+template <typename Plot>
+void ForEachRunningAverage(const SeriesSlots& series, Plot plot) {
+  double sum = 0;
+  for (int i = 1; i <= kLastTurn; ++i) {
+    const std::int32_t slot = series[static_cast<std::size_t>(i)];
+    if (i >= kAlwaysPlotted && slot == 0) break;
+    sum = static_cast<double>(static_cast<Extended>(sum) + slot);
+    plot(i, static_cast<double>(static_cast<Extended>(sum) / i));
+  }
+}
+
+// The y of the zero line.
+inline std::int32_t ZeroLineY(const ChartState& chart) { return chart.GraphHeight + kPlotOrigin; }
+
+// Sets the plot-area size from the client size and draws the grid: what
+// every paint draws before its lines.
+void PaintGrid(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight);
+
+// Draws a series' running average in `color`, from the origin, at the scale
+// and plot size of the chart; nothing but the pen moves when MaxScore <= 0.
+void DrawSeriesLine(const ChartState& chart, const SeriesSlots& series, Canvas& canvas, Color color);
+
+// PaintGrid, then the line of ScoreSeries in seriesColor.
 void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor);

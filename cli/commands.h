@@ -17,7 +17,9 @@ struct CommandHelp {
 int RunRender(Arguments args);
 int RunExplode(Arguments args);
 int RunScores(Arguments args);
+int RunHistory(Arguments args);
 
 extern const CommandHelp kRenderHelp;
 extern const CommandHelp kExplodeHelp;
 extern const CommandHelp kScoresHelp;
+extern const CommandHelp kHistoryHelp;

@@ -12,13 +12,15 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [SAVE[=COLOUR]]...\n"
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
+    "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT";
 
 constexpr std::string_view kHelp =
-    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [SAVE[=COLOUR]]...\n"
+    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
+    "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT\n"
     "       tallyscope-cli help [COMMAND]\n"
     "       tallyscope-cli --help | --version\n"
@@ -29,6 +31,7 @@ constexpr std::string_view kHelp =
     "Commands:\n"
     "  render    draw the window's chart, with saves over it, as SVG or PNG\n"
     "  scores    list the per-turn scores of a save as CSV\n"
+    "  history   list every player's score in each turn of a save as CSV\n"
     "  explode   decompress a compressed save\n"
     "  help      show this help, or the help of COMMAND\n"
     "\n"
@@ -48,6 +51,7 @@ constexpr Command kCommands[] = {
     {"render", RunRender, kRenderHelp},
     {"explode", RunExplode, kExplodeHelp},
     {"scores", RunScores, kScoresHelp},
+    {"history", RunHistory, kHistoryHelp},
 };
 
 bool IsHelpOption(std::string_view argument) { return argument == "--help" || argument == "-h"; }

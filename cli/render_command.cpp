@@ -7,26 +7,30 @@
 #include <vector>
 
 #include "chart/max_score_text.h"
+#include "chart/player_palette.h"
+#include "chart/players_chart.h"
 #include "chart/score_chart.h"
 #include "chart/window_picture.h"
 #include "cli/commands.h"
+#include "cli/save_loading.h"
 #include "cli/usage_error.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/png.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
 #include "platform/drawing/svg.h"
-#include "save/load_save.h"
+#include "save/history/player_series.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [SAVE[=COLOUR]]...";
+constexpr std::string_view kUsage =
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...";
 constexpr int kLargestSide = 16384;
 
-// A save to draw over the start picture, in its colour.
+// A save to draw over the start picture, in its colour when one is given.
 struct SaveToDraw {
   std::string path;
-  Color color = clBlack;
+  std::optional<Color> color;
 };
 
 struct RenderOptions {
@@ -34,6 +38,7 @@ struct RenderOptions {
   int width = 540;
   int height = 540;
   std::string out;  // empty: SVG to standard output
+  bool players = false;  // each save as one line per player
   std::vector<SaveToDraw> saves;
 };
 
@@ -59,8 +64,8 @@ bool ReadSize(std::string_view text, RenderOptions& options) {
   return true;
 }
 
-// "SAVE=#rrggbb", or a plain SAVE drawn in black; a path that holds "=" itself
-// stays whole unless a colour follows its last "=".
+// "SAVE=#rrggbb", or a plain SAVE; a path that holds "=" itself stays whole
+// unless a colour follows its last "=".
 SaveToDraw SaveFromArgument(std::string_view argument) {
   const std::size_t equals = argument.rfind('=');
   if (equals != std::string_view::npos) {
@@ -68,7 +73,7 @@ SaveToDraw SaveFromArgument(std::string_view argument) {
       return {std::string(argument.substr(0, equals)), *color};
     }
   }
-  return {std::string(argument), clBlack};
+  return {std::string(argument), std::nullopt};
 }
 
 // Reads the options into `options`; on a problem, says what it is in `problem`.
@@ -82,6 +87,14 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
     }
     if (!name.starts_with("-")) {
       options.saves.push_back(SaveFromArgument(name));
+      continue;
+    }
+    if (name == "--players") {
+      if (value) {
+        problem = "option --players takes no value";
+        return false;
+      }
+      options.players = true;
       continue;
     }
     if (name != "--max" && name != "--size" && name != "--out") {
@@ -114,11 +127,35 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
+// Loads a save and draws it as the Open command does: the load paints once
+// and the command once more. False, with a message, when it cannot be loaded;
+// a damaged save is drawn as far as it was read and named in `damaged`.
+// With --players, every player's line in their palette colour, the player
+// in entry 0 in the save's colour if it has one.
+bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save,
+              std::vector<std::string>& damaged) {
+  HistoryRecords history;
+  const std::optional<LoadResult> result =
+      LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr);
+  if (!result) return false;
+  if (result->damaged) damaged.push_back(save.path);
+  const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
+  const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
+  for (int paint = 0; paint < 2; ++paint) {
+    if (options.players) {
+      PaintPlayers(chart, canvas, options.width, options.height, players, colors);
+    } else {
+      FormPaint(chart, canvas, options.width, options.height, save.color.value_or(clBlack));
+    }
+  }
+  return true;
+}
+
 // What the window shows after start-up (its erased client area, the grid
-// and the reference curve in black), then each save drawn over it as the
-// Open command draws it, then the margins and the plot frame. False, with
-// a message, when a save cannot be loaded; a damaged save is drawn as far as
-// it was read and named in `damaged`.
+// and the reference curve in black), then each save drawn over it, then the
+// margins and the plot frame. False, with a message, when a save cannot be
+// loaded; a damaged save is drawn as far as it was read and named in
+// `damaged`.
 bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
   ChartState chart;
   chart.MaxScore = MaxScoreFromText(options.maxText);
@@ -126,15 +163,7 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::
   canvas.FillRect({0, 0, options.width, options.height}, clWindow);
   FormPaint(chart, canvas, options.width, options.height, clBlack);
   for (const SaveToDraw& save : options.saves) {
-    const LoadResult result = LoadSave(save.path, chart.ScoreSeries);
-    if (result.outcome != LoadOutcome::Loaded) {
-      std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, save.path) << '\n';
-      return false;
-    }
-    if (result.damaged) damaged.push_back(save.path);
-    // The load paints once and the Open command once more.
-    FormPaint(chart, canvas, options.width, options.height, save.color);
-    FormPaint(chart, canvas, options.width, options.height, save.color);
+    if (!DrawSave(chart, canvas, options, save, damaged)) return false;
   }
   DrawMarginsAndFrame(canvas, options.width, options.height);
   return true;
@@ -179,6 +208,12 @@ const CommandHelp kRenderHelp = {
     "it as the window's Open command draws it, in COLOUR (#rrggbb, black when\n"
     "none is given), the first SAVE first.\n"
     "\n"
+    "With --players, each SAVE is drawn as one line per player of its history,\n"
+    "in ascending player number, each in its own colour from a palette of nine\n"
+    "that stay apart for colour-blind eyes (starting again past the ninth);\n"
+    "COLOUR, when given, is the colour of the player in the first entry of the\n"
+    "turn records.\n"
+    "\n"
     "Options:\n"
     "  --max N      the maximum score at the top of the chart, read as the window's\n"
     "               box reads it: an optional sign and the digits up to the first\n"
@@ -187,6 +222,7 @@ const CommandHelp kRenderHelp = {
     "               (default 540x540)\n"
     "  --out FILE   write a PNG image when FILE ends in .png, an SVG drawing when it\n"
     "               ends in .svg; without --out, SVG goes to standard output\n"
+    "  --players    draw every player of each SAVE, one line each\n"
     "  -h, --help   show this help\n"
     "\n"
     "A damaged compressed save is drawn as far as it could be read; a line on\n"
@@ -202,6 +238,6 @@ int RunRender(Arguments args) {
 
   std::vector<std::string> damaged;
   const int status = DrawAndWrite(options, damaged);
-  for (const std::string& path : damaged) std::cerr << "tallyscope-cli: " << DescribeDamagedSave(path) << '\n';
+  for (const std::string& path : damaged) SayDamaged(path);
   return damaged.empty() ? status : 1;
 }

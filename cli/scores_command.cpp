@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/save_loading.h"
 #include "cli/usage_error.h"
-#include "save/load_save.h"
 
 namespace {
 
@@ -32,15 +32,12 @@ int RunScores(Arguments args) {
 
   const std::string path(args[0]);
   SeriesSlots series{};
-  const LoadResult result = LoadSave(path, series);
-  if (result.outcome != LoadOutcome::Loaded) {
-    std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, path) << '\n';
-    return 1;
-  }
+  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series);
+  if (!result) return 1;
   std::string csv = "turn,score\n";
-  for (int i = 0; i < result.recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
+  for (int i = 0; i < result->recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
   std::cout << csv;
   const bool printed = static_cast<bool>(std::cout.flush());
-  if (result.damaged) std::cerr << "tallyscope-cli: " << DescribeDamagedSave(path) << '\n';
-  return printed && !result.damaged ? 0 : 1;
+  if (result->damaged) SayDamaged(path);
+  return printed && !result->damaged ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "save/file_kind.h"
@@ -43,41 +44,44 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
 
 // Hands a save image of at least one byte to the history reader if it
 // starts with "C".
-LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries) {
+LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries,
+                         HistoryRecords* history) {
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
-  const std::optional<int> records = ReadHistory(ScoreSeries, image, length);
+  const std::optional<int> records = ReadHistory(ScoreSeries, image, length, history);
   if (!records) return {LoadOutcome::OutOfMemory};
   return {LoadOutcome::Loaded, *records};
 }
 
 // Reads the whole open file, at most kLongestImage bytes, into memory as a
 // save image.
-LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, LoadOutcome whenEmpty) {
+LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
+                     LoadOutcome whenEmpty) {
   if (length <= 0) return {whenEmpty};
   const std::unique_ptr<std::uint8_t[]> image = NewImageBuffer(static_cast<std::size_t>(length));
   if (!image) return {LoadOutcome::OutOfMemory};
   // A file that shrank since its length was taken gives the bytes it still has.
   const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
   if (read == 0) return {whenEmpty};
-  return ReadSaveImage(image.get(), read, ScoreSeries);
+  return ReadSaveImage(image.get(), read, ScoreSeries, history);
 }
 
 // Reads the decompressed image back from the temporary file, which holds
 // `length` bytes and is ours alone: mapped where the system can, which spares
 // copying it, else read.
-LoadResult ReadDecompressedImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries) {
+LoadResult ReadDecompressedImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries,
+                                 HistoryRecords* history) {
   if (length <= 0) return {LoadOutcome::EmptyImage};
   if (const std::optional<MappedFile> image = MappedFile::Map(file, static_cast<std::size_t>(length))) {
-    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries);
+    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries, history);
   }
   std::rewind(file);
-  return ReadImage(file, length, ScoreSeries, LoadOutcome::EmptyImage);
+  return ReadImage(file, length, ScoreSeries, history, LoadOutcome::EmptyImage);
 }
 
 // Decompresses the open file into a temporary file, stopping before the image
 // passes the longest there can be, and reads the image back. What a damaged
 // stream gave is read as well, and the result says so.
-LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries) {
+LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRecords* history) {
   const std::optional<TemporaryFile> decompressed = TemporaryFile::Create();
   if (!decompressed) return {LoadOutcome::CannotCreateTemporary};
   const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTemporaryFileBuffer]);
@@ -92,14 +96,14 @@ LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries) {
     return {LoadOutcome::CannotWriteTemporary};
   }
   const std::optional<std::int64_t> length = LengthOf(image.get());
-  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries);
+  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries, history);
   result.damaged = result.outcome == LoadOutcome::Loaded && status == ExplodeStatus::Damaged;
   return result;
 }
 
 }  // namespace
 
-LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries) {
+LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
   switch (KindOfFile(path)) {
     case FileKind::Folder:
       return {LoadOutcome::Folder};
@@ -116,8 +120,8 @@ LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries) {
   const int first = std::fgetc(file.get());
   if (!length || first == EOF) return {LoadOutcome::EmptyFile};
   std::rewind(file.get());
-  if (first == kUncompressedMark) return ReadImage(file.get(), *length, ScoreSeries, LoadOutcome::EmptyFile);
-  return LoadCompressed(file.get(), ScoreSeries);
+  if (first == kUncompressedMark) return ReadImage(file.get(), *length, ScoreSeries, history, LoadOutcome::EmptyFile);
+  return LoadCompressed(file.get(), ScoreSeries, history);
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/max_score_text.h"
+#include "chart/players_chart.h"
 #include "chart/score_chart.h"
 #include "platform/drawing/recording_canvas.h"
 
@@ -215,6 +216,71 @@ TEST(FormPaint, ASeriesWithoutZerosRunsToTheRightEdgeAndNegativesGoBelowTheZeroL
   const std::vector<Point> points = Polyline(chart, 540, 540);
   ASSERT_EQ(points.size(), 541u);
   EXPECT_EQ(points.back(), (Point{499, 512}));
+}
+
+TEST(DrawSeriesLine, DrawsAnySeriesInAnyColourAsFormPaintDrawsTheScoreSeries) {
+  constexpr Color kTeal{0x44, 0xAA, 0x99};
+  SeriesSlots shortGame{};
+  for (int i = 1; i <= 5; ++i) shortGame[i] = 3000;
+  SeriesSlots negative;
+  negative.fill(-1000);
+  ChartState reference;
+  reference.MaxScore = 30000;
+  FillReferenceCurve(reference);
+  const struct {
+    std::string name;
+    SeriesSlots series;
+    std::int32_t maxScore;
+    int width;
+    int height;
+  } cases[] = {
+      {"reference curve", reference.ScoreSeries, 30000, 540, 540},
+      {"reference curve, larger window", reference.ScoreSeries, 30000, 800, 600},
+      {"short game", shortGame, 30000, 540, 540},
+      {"negative", negative, 1000, 540, 540},
+      {"no positive scale", shortGame, 0, 540, 540},
+  };
+  for (const auto& c : cases) {
+    ChartState painted;
+    painted.MaxScore = c.maxScore;
+    painted.ScoreSeries = c.series;
+    RecordingCanvas expected;
+    FormPaint(painted, expected, c.width, c.height, kTeal);
+
+    ChartState other;
+    other.MaxScore = c.maxScore;
+    other.ScoreSeries = reference.ScoreSeries;  // not drawn
+    RecordingCanvas canvas;
+    PaintGrid(other, canvas, c.width, c.height);
+    DrawSeriesLine(other, c.series, canvas, kTeal);
+    EXPECT_EQ(canvas.Items(), expected.Items()) << c.name;
+    EXPECT_EQ(other.GraphHeight, c.height - 84) << c.name;
+    EXPECT_EQ(other.GraphWidth, c.width - 82) << c.name;
+  }
+}
+
+TEST(PaintPlayers, DrawsTheGridThenEachPlayersLineInItsColour) {
+  constexpr Color kTeal{0x44, 0xAA, 0x99};
+  ChartState chart;
+  chart.MaxScore = 1000;
+  FillReferenceCurve(chart);  // not drawn
+  std::vector<PlayerSeries> players(2);
+  players[0].Slots.fill(400);
+  players[1].Slots.fill(800);
+  const Color colors[] = {kRed, kTeal};
+  RecordingCanvas canvas;
+  PaintPlayers(chart, canvas, 540, 540, players, colors);
+  const std::vector<Stroke> strokes = canvas.Strokes();
+  ASSERT_EQ(strokes.size(), 4u);  // two grid lines, two players
+  EXPECT_EQ(GridRows(canvas, 540), (std::vector<int>{497, 41}));
+  EXPECT_EQ(strokes[2].color, kRed);
+  EXPECT_EQ(strokes[2].points.back(), (Point{499, 314}));  // 497 - 456 * 0.4, truncated
+  EXPECT_EQ(strokes[3].color, kTeal);
+  EXPECT_EQ(strokes[3].points.back(), (Point{499, 132}));  // 497 - 456 * 0.8
+
+  RecordingCanvas none;
+  PaintPlayers(chart, none, 540, 540, {}, {});
+  EXPECT_EQ(none.Strokes().size(), 2u);  // the grid alone
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/player_palette.h"
 #include "tests/implode_encoder.h"
 #include "tests/png_file.h"
 #include "tests/run_cli.h"
@@ -25,6 +26,25 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 std::uint32_t PixelAt(const std::vector<unsigned char>& pixels, int width, int x, int y) {
   const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
   return std::uint32_t{pixels[at]} << 16 | std::uint32_t{pixels[at + 1]} << 8 | pixels[at + 2];
+}
+
+// An SVG polyline: its stroke colour and its points as written.
+struct Polyline {
+  std::string color;
+  std::string points;
+};
+
+// The polylines of an SVG drawing, in order.
+std::vector<Polyline> Polylines(const std::string& svg) {
+  const std::string start = "<polyline points=\"";
+  const std::string stroke = "\" stroke=\"";
+  std::vector<Polyline> lines;
+  for (std::size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at + 1)) {
+    const std::size_t points = at + start.size();
+    const std::size_t color = svg.find(stroke, points) + stroke.size();
+    lines.push_back({svg.substr(color, 7), svg.substr(points, color - stroke.size() - points)});
+  }
+  return lines;
 }
 
 class CliTest : public testing::Test {
@@ -113,6 +133,7 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
       {"render --out picture.jpg", "must end in .svg or .png"},
       {"render --max", "option --max needs a value"},
       {"render --colour red", "unknown option '--colour'"},
+      {"render --players=yes", "option --players takes no value"},
       {"paint", "unknown command 'paint'"},
       {"", "missing command"},
   };
@@ -158,19 +179,21 @@ TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
   EXPECT_EQ(noHistory.output, "turn,score\n");
 }
 
-TEST_F(CliTest, ScoresAndRenderShowWhatADamagedSaveHoldsAndSaySo) {
+TEST_F(CliTest, ListsAndDrawingsShowWhatADamagedSaveHoldsAndSaySo) {
   const Bytes whole = ImplodeCompress(SaveImage(RisingScores(300, 10, 7)), 6);
   const std::string cut = Save("cut.SAV", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 6 / 10)));
   const std::string damaged = "tallyscope-cli: '" + cut + "' is damaged: only part of its history could be read.\n";
 
-  const std::string allScores = RunCli("scores " + Quoted(Save("whole.SAV", whole))).output;
-  const CliRun scores = RunCli("scores " + Quoted(cut));
-  EXPECT_EQ(scores.exitStatus, 1);
-  EXPECT_EQ(scores.errors, damaged);
-  // The records before the damage, as the whole save lists them.
-  EXPECT_GT(scores.output.size(), std::string("turn,score\n0,10\n").size());
-  EXPECT_LT(scores.output.size(), allScores.size());
-  EXPECT_EQ(allScores.rfind(scores.output, 0), 0u);
+  for (const std::string command : {"scores", "history"}) {
+    const std::string all = RunCli(command + " " + Quoted(Save("whole.SAV", whole))).output;
+    const CliRun run = RunCli(command + " " + Quoted(cut));
+    EXPECT_EQ(run.exitStatus, 1) << command;
+    EXPECT_EQ(run.errors, damaged) << command;
+    // The records before the damage, as the whole save lists them.
+    EXPECT_GT(run.output.size(), FirstLine(all).size() + 5) << command;
+    EXPECT_LT(run.output.size(), all.size()) << command;
+    EXPECT_EQ(all.rfind(run.output, 0), 0u) << command;
+  }
 
   const CliRun render = RunCli("render " + Quoted(cut + "=#00ff00"));
   EXPECT_EQ(render.exitStatus, 1);
@@ -194,14 +217,81 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
       {"/dev/null", "'/dev/null' is not a regular file."},
 #endif
   };
-  for (const auto& c : cases) {
-    const CliRun run = RunCli("scores " + Quoted(c.file));
-    EXPECT_EQ(run.exitStatus, 1) << c.file;
-    EXPECT_EQ(run.output, "") << c.file;
-    EXPECT_EQ(run.errors, "tallyscope-cli: " + c.message + "\n") << c.file;
+  for (const std::string command : {"scores", "history"}) {
+    for (const auto& c : cases) {
+      const CliRun run = RunCli(command + " " + Quoted(c.file));
+      EXPECT_EQ(run.exitStatus, 1) << command << " " << c.file;
+      EXPECT_EQ(run.output, "") << command << " " << c.file;
+      EXPECT_EQ(run.errors, "tallyscope-cli: " + c.message + "\n") << command << " " << c.file;
+    }
+    EXPECT_EQ(RunCli(command).exitStatus, 2) << command;
+    EXPECT_EQ(RunCli(command + " a b").exitStatus, 2) << command;
   }
-  EXPECT_EQ(RunCli("scores").exitStatus, 2);
-  EXPECT_EQ(RunCli("scores a b").exitStatus, 2);
+}
+
+TEST_F(CliTest, HistoryListsEveryStoredEntryOfEachRecordInOrder) {
+  const std::vector<TurnRecord> turns = {
+      {{1, 0}, {2, 0}}, {}, {{2, 21}, {1, -11}, {2, 2147483647}}, {{255, -2147483647 - 1}}};
+  const std::string expected =
+      "turn,player,score\n0,1,0\n0,2,0\n2,2,21\n2,1,-11\n2,2,2147483647\n3,255,-2147483648\n";
+  EXPECT_EQ(RunCli("history " + Quoted(Save("plain.SAV", SaveImageOfRecords(turns)))).output, expected);
+  EXPECT_EQ(RunCli("history " + Quoted(Save("packed.SAV", ImplodeCompress(SaveImageOfRecords(turns), 5)))).output,
+            expected);
+
+  // 40 entries in a record: the 32 it keeps.
+  TurnRecord forty;
+  for (int p = 1; p <= 40; ++p) forty.push_back({static_cast<std::uint8_t>(p), p * 10});
+  const CliRun many = RunCli("history " + Quoted(Save("forty.SAV", SaveImageOfRecords({forty}))));
+  EXPECT_EQ(CountOf(many.output, "\n"), 33u);
+  EXPECT_NE(many.output.find("\n0,32,320\n"), std::string::npos);
+
+  const CliRun noHistory = RunCli("history " + Quoted(Save("nohist.SAV", {'C', 1, 2, 3})));
+  EXPECT_EQ(noHistory.exitStatus, 0);
+  EXPECT_EQ(noHistory.output, "turn,player,score\n");
+}
+
+TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
+  // Player 1 in entry 0 throughout; player 3 drops out at turn 25, player 2 comes in at turn 5.
+  std::vector<TurnRecord> turns;
+  std::vector<std::vector<std::int32_t>> scores(4, std::vector<std::int32_t>(30, 0));
+  for (int i = 0; i < 30; ++i) {
+    scores[1][i] = 1000 + 100 * i;
+    if (i < 25) scores[3][i] = 500 + 50 * i;
+    if (i >= 5) scores[2][i] = 2000 + 10 * i;
+    turns.push_back({{1, scores[1][i]}});
+    if (scores[3][i] != 0) turns.back().push_back({3, scores[3][i]});
+    if (scores[2][i] != 0) turns.back().push_back({2, scores[2][i]});
+  }
+  const std::string save = Save("players.SAV", ImplodeCompress(SaveImageOfRecords(turns), 6));
+
+  const CliRun chosen = RunCli("render --max 5000 --players " + Quoted(save + "=#C80000"));
+  EXPECT_EQ(chosen.exitStatus, 0) << chosen.errors;
+  const std::vector<Polyline> lines = Polylines(chosen.output);
+  // The reference curve, the three players, the frame's two strokes.
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0].color, "#000000");
+  const std::string colors[] = {"#c80000", ToHex(PlayerLineColor(1)), ToHex(PlayerLineColor(2))};
+  for (int player = 1; player <= 3; ++player) {
+    // Each player's line is the line of a save that holds their scores alone.
+    const std::string alone = Save("alone.SAV", SaveImage(scores[player]));
+    const std::vector<Polyline> plain = Polylines(RunCli("render --max 5000 " + Quoted(alone)).output);
+    ASSERT_EQ(plain.size(), 4u) << player;
+    EXPECT_EQ(lines[player].points, plain[1].points) << "player " << player;
+    EXPECT_EQ(lines[player].color, colors[player - 1]) << "player " << player;
+  }
+  // The player in entry 0 draws the line that the save draws without --players.
+  EXPECT_EQ(lines[1].points, Polylines(RunCli("render --max 5000 " + Quoted(save)).output)[1].points);
+
+  const std::vector<Polyline> palette = Polylines(RunCli("render --max 5000 " + Quoted(save) + " --players").output);
+  ASSERT_EQ(palette.size(), 6u);
+  EXPECT_EQ(palette[1].color, ToHex(PlayerLineColor(0)));
+
+  const std::string png = dir_.File("players.png");
+  EXPECT_EQ(RunCli("render --players --out " + Quoted(png) + " " + Quoted(save)).exitStatus, 0);
+  EXPECT_GT(ReadBytes(png).size(), 8u);
+  const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
@@ -209,7 +299,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_EQ(help.errors, "");
   // The usage of every command, as its own help gives it.
-  for (const std::string command : {"render", "scores", "explode"}) {
+  for (const std::string command : {"render", "scores", "history", "explode"}) {
     const std::string usage = FirstLine(RunCli("help " + command).output).substr(std::string("usage: ").size());
     EXPECT_NE(help.output.find(usage), std::string::npos) << usage;
   }
@@ -224,7 +314,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
 }
 
 TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {
-  for (const std::string command : {"render", "scores", "explode"}) {
+  for (const std::string command : {"render", "scores", "history", "explode"}) {
     const CliRun help = RunCli("help " + command);
     EXPECT_EQ(help.exitStatus, 0) << command;
     EXPECT_NE(help.output.find("-h, --help"), std::string::npos) << command;

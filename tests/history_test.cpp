@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,39 @@ TEST(ReadHistoryRecord, RefusesRecordsThatDoNotEndBeforeTheEndOfTheData) {
   }
   EXPECT_EQ(ReadEntryCount(record.data(), 5, 0), 2);
   EXPECT_EQ(ReadEntryCount(record.data(), 4, 0), -1);
+}
+
+TEST(ReadHistoryRecords, HandsOutEveryRecordReadWithTheEntriesItKeeps) {
+  const Bytes image = Image(100, 4, {Record(2, 500), Record(40, 7777), Record(0, 0)}, 1);
+  const std::optional<HistoryRecords> history = ReadHistoryRecords(image.data(), static_cast<std::int32_t>(image.size()));
+  ASSERT_TRUE(history.has_value());
+  const std::span<const HistoryRecord> records = history->Read();
+  ASSERT_EQ(records.size(), 3u);  // the fourth is not there
+  EXPECT_EQ(records[0].HeadWord, 0xBEEFu);
+
+  const struct {
+    std::size_t record;
+    int storedEntries;
+  } counts[] = {{0, 2}, {1, 32}, {2, 0}};
+  for (const auto& c : counts) EXPECT_EQ(StoredEntryCount(records[c.record]), c.storedEntries) << c.record;
+
+  const HistoryEntry second = StoredEntry(records[0], 1);
+  EXPECT_EQ(second.A, 2);
+  EXPECT_EQ(second.B, 1001);
+  EXPECT_EQ(second.C, 501);
+  EXPECT_EQ(second.D, -1);
+  const HistoryEntry last = StoredEntry(records[1], 31);
+  EXPECT_EQ(last.A, 32);
+  EXPECT_EQ(last.C, 7777 + 31);
+}
+
+TEST(ReadHistory, HandsOutTheRecordsItFilledTheSeriesFrom) {
+  const Bytes image = Image(0, 600, ManyRecords(600), 1);
+  SeriesSlots series{};
+  HistoryRecords history;
+  ASSERT_EQ(ReadHistory(series, image.data(), static_cast<std::int32_t>(image.size()), &history), 541);
+  ASSERT_EQ(history.Read().size(), 541u);
+  for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(StoredEntry(history.Read()[i], 0).C, series[i]) << i;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "save/history/player_series.h"
 #include "save/load_save.h"
 #include "tests/implode_encoder.h"
 #include "tests/save_images.h"
@@ -53,6 +54,36 @@ TEST_F(LoadSaveTest, ReadsPlainAndCompressedSavesAlikeAndLeavesNoFileBehind) {
     for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < 6 ? scores[i] : 0) << i;
     EXPECT_TRUE(TemporaryFolderIsEmpty());
   }
+}
+
+TEST_F(LoadSaveTest, HandsOutTheRecordsReadWhenAskedAndFillsTheSeriesAlike) {
+  const std::vector<TurnRecord> turns = {{{1, 7}, {2, 9}}, {}, {{2, 40}, {1, 30}}};
+  for (const Bytes& file : {SaveImageOfRecords(turns), Compressed(SaveImageOfRecords(turns))}) {
+    const std::string path = Write("game.SAV", file);
+    SeriesSlots alone{};
+    ASSERT_EQ(LoadSave(path, alone).outcome, LoadOutcome::Loaded);
+    SeriesSlots series{};
+    HistoryRecords history;
+    const LoadResult result = LoadSave(path, series, &history);
+    EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(series, alone);
+    ASSERT_EQ(history.Read().size(), 3u);
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+      ASSERT_EQ(StoredEntryCount(history.Read()[i]), static_cast<int>(turns[i].size())) << i;
+      for (std::size_t j = 0; j < turns[i].size(); ++j) {
+        EXPECT_EQ(StoredEntry(history.Read()[i], static_cast<int>(j)).A, turns[i][j].player) << i << ", " << j;
+        EXPECT_EQ(StoredEntry(history.Read()[i], static_cast<int>(j)).C, turns[i][j].score) << i << ", " << j;
+      }
+    }
+  }
+  // A load that fails hands out nothing.
+  const Bytes earlier = SaveImageOfRecords({{{3, 1}}});
+  SeriesSlots series{};
+  HistoryRecords history;
+  ASSERT_EQ(LoadSave(Write("earlier.SAV", earlier), series, &history).outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(LoadSave(Write("text.SAV", {'h', 'i'}), series, &history).outcome, LoadOutcome::EmptyImage);
+  ASSERT_EQ(history.Read().size(), 1u);
+  EXPECT_EQ(StoredEntry(history.Read()[0], 0).A, 3);
 }
 
 TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
@@ -196,6 +227,59 @@ TEST(DescribeLoadFailure, NamesTheFile) {
 }
 
 const fs::path kFixtures = fs::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";
+
+// The players of a save loaded with its records, and the score series.
+struct LoadedPlayers {
+  SeriesSlots series{};
+  HistoryRecords history;
+  std::vector<PlayerSeries> players;
+};
+
+LoadedPlayers LoadPlayers(const std::string& path) {
+  LoadedPlayers loaded;
+  EXPECT_EQ(LoadSave(path, loaded.series, &loaded.history).outcome, LoadOutcome::Loaded) << path;
+  loaded.players = ReadPlayerSeries(loaded.history.Read());
+  return loaded;
+}
+
+std::vector<std::int32_t> PlayerNumbers(const std::vector<PlayerSeries>& players) {
+  std::vector<std::int32_t> numbers;
+  for (const PlayerSeries& player : players) numbers.push_back(player.Player);
+  return numbers;
+}
+
+TEST(RealSaves, TheLongGameHasFourPlayersOfWhomTwoDropOutPlainOrCompressed) {
+  const fs::path save = kFixtures / "game-259-turns.SAV";
+  if (!fs::exists(save)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
+  const TempDir dir;
+  const fs::path compressed = dir.File("game-259-turns.SAV");
+  WriteBytes(compressed.string(), Compressed(ReadBytes(save.string())));
+  for (const fs::path& file : {save, compressed}) {
+    const LoadedPlayers loaded = LoadPlayers(file.string());
+    EXPECT_EQ(PlayerNumbers(loaded.players), (std::vector<std::int32_t>{1, 2, 3, 4})) << file;
+    EXPECT_EQ(EntryZeroPlayer(loaded.history.Read()), 1) << file;
+    // Player 1 is in entry 0 throughout: theirs is the line the window draws.
+    if (loaded.players.empty()) continue;
+    EXPECT_EQ(loaded.players[0].Slots, loaded.series) << file;
+    ASSERT_EQ(loaded.history.Read().size(), 259u) << file;
+    for (std::size_t turn : {257u, 258u}) {
+      const HistoryRecord& record = loaded.history.Read()[turn];
+      ASSERT_EQ(StoredEntryCount(record), 2) << file << ", turn " << turn;
+      EXPECT_EQ(StoredEntry(record, 0).A, 1) << file << ", turn " << turn;
+      EXPECT_EQ(StoredEntry(record, 1).A, 3) << file << ", turn " << turn;
+      EXPECT_EQ(loaded.players[1].Slots[turn], 0) << file << ", turn " << turn;
+      EXPECT_EQ(loaded.players[3].Slots[turn], 0) << file << ", turn " << turn;
+      EXPECT_NE(loaded.players[2].Slots[turn], 0) << file << ", turn " << turn;
+    }
+  }
+}
+
+TEST(RealSaves, TheGameAtItsStartHasEightPlayers) {
+  const fs::path save = kFixtures / "game-start-8-civs.SAV";
+  if (!fs::exists(save)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
+  const LoadedPlayers loaded = LoadPlayers(save.string());
+  EXPECT_EQ(PlayerNumbers(loaded.players), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
 
 TEST(RealSaves, TheLongGameHolds259TurnsPlainOrCompressed) {
   const fs::path save = kFixtures / "game-259-turns.SAV";

@@ -23,71 +23,13 @@
 #include "platform/drawing/raster_canvas.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "tests/implode_encoder.h"
+#include "tests/expected_picture.h"
 #include "tests/save_images.h"
 
 namespace {
 
 constexpr Color kRed{200, 0, 0};
 constexpr Color kBlue{0, 0, 200};
-
-// Where two pictures first differ, or "" when they are the same.
-std::string FirstDifference(const Image& actual, const Image& expected) {
-  if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
-    return "size " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height()) + ", expected " +
-           std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
-  }
-  for (int y = 0; y < actual.Height(); ++y) {
-    for (int x = 0; x < actual.Width(); ++x) {
-      if (actual.PixelAt(x, y) != expected.PixelAt(x, y)) {
-        return "pixel " + std::to_string(x) + "," + std::to_string(y) + " is " + ToHex(actual.PixelAt(x, y)) +
-               ", expected " + ToHex(expected.PixelAt(x, y));
-      }
-    }
-  }
-  return "";
-}
-
-// Builds the pictures the window should show, with the chart's own code.
-class ExpectedPicture {
- public:
-  ExpectedPicture(int width, int height) : image_(width, height, clWindow), canvas_(image_) {}
-
-  // The picture after a full repaint: erased, painted, framed.
-  ExpectedPicture& Repainted(const SeriesSlots& series, std::int32_t maxScore, Color color) {
-    image_.FillRect({0, 0, image_.Width(), image_.Height()}, clWindow);
-    PaintedOver(series, maxScore, color);
-    PaintLoweredBox(canvas_, PlotArea(image_.Width(), image_.Height()));
-    return *this;
-  }
-
-  // A direct paint over the picture as it is.
-  ExpectedPicture& PaintedOver(const SeriesSlots& series, std::int32_t maxScore, Color color) {
-    ChartState chart;
-    chart.ScoreSeries = series;
-    chart.MaxScore = maxScore;
-    FormPaint(chart, canvas_, image_.Width(), image_.Height(), color);
-    return *this;
-  }
-
-  const Image& Picture() const { return image_; }
-
- private:
-  Image image_;
-  RasterCanvas canvas_;
-};
-
-SeriesSlots ReferenceCurve(std::int32_t maxScore) {
-  ChartState chart;
-  chart.MaxScore = maxScore;
-  FillReferenceCurve(chart);
-  return chart.ScoreSeries;
-}
-
-SeriesSlots SeriesOf(const std::vector<std::int32_t>& scores) {
-  SeriesSlots series{};
-  for (std::size_t i = 0; i < scores.size(); ++i) series[i] = scores[i];
-  return series;
-}
 
 // A registry whose keys fail, when read, with a platform exception that is
 // not a registry one: the lookup lets it pass.
@@ -230,9 +172,9 @@ class WindowTest : public QObject {
       TypeInMemo(c.keys);
       QCOMPARE(Window().Chart.MaxScore, c.maxScore);
       QCOMPARE(Window().LabelMax->text(), c.label);
+      // At a scale of 0 or less the window keeps its series but draws no line.
       ExpectPicture(ExpectedPicture(540, 540)
-                        .Repainted(c.maxScore > 0 ? ReferenceCurve(c.maxScore) : ReferenceCurve(1000), c.maxScore,
-                                   clBlack)
+                        .Repainted(c.maxScore > 0 ? ReferenceCurve(c.maxScore) : SeriesSlots{}, c.maxScore, clBlack)
                         .Picture());
     }
   }

@@ -6,10 +6,11 @@
 
 #include "platform/drawing/image.h"
 
-// The main window's client area. Its picture lives in an image: drawing
-// paints into the image and asks for an update, and a paint event only
-// copies the image to the screen. The margin panels are child widgets that
-// lie over it and hide what falls outside the plot area.
+// The main window's client area. Its picture lives in an image at the
+// screen's resolution: drawing paints into the image and asks for an
+// update, and a paint event only copies the image to the screen. The margin
+// panels are child widgets that lie over it and hide what falls outside the
+// plot area.
 class ClientSurface final : public QWidget {
  public:
   explicit ClientSurface(QSize size, QWidget* parent = nullptr);
@@ -17,7 +18,11 @@ class ClientSurface final : public QWidget {
   const Image& Picture() const { return picture_; }
   Image& Picture() { return picture_; }
 
-  // Runs after every change of the surface's size; a picture of a new size starts erased.
+  // Screen pixels per unit of the surface.
+  double PixelRatio() const { return devicePixelRatioF(); }
+
+  // Runs after every change of the surface's size or of its screen's pixel
+  // ratio; a picture of a new size starts erased.
   std::function<void()> OnResize;
   // Runs each time the surface is shown.
   std::function<void()> OnShow;
@@ -30,6 +35,10 @@ class ClientSurface final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A new picture, erased, when the size in pixels has changed; then OnResize.
+  void FitPicture();
+
   QSize designSize_;
   Image picture_;
+  bool followsScreen_ = false;
 };

@@ -171,6 +171,16 @@ void TFormMain::SelectAllOfMemo() { MemoMaxScore->selectAll(); }
 
 void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->setText(QString::fromStdString(caption)); }
 
+void TFormMain::ShowInBottomBand(const BandContent&) {}
+
+void TFormMain::SetChecked(MenuCheck, bool) {}
+
+int TFormMain::ClientWidth() const { return surface_->width(); }
+
+int TFormMain::ClientHeight() const { return surface_->height(); }
+
+double TFormMain::PixelRatio() const { return surface_->PixelRatio(); }
+
 Image& TFormMain::Picture() { return surface_->Picture(); }
 
 void TFormMain::Update() { surface_->update(); }

@@ -77,6 +77,11 @@ class TFormMain final : public QMainWindow, private FormView {
   void SetMemoText(const std::string& text) override;
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
+  void ShowInBottomBand(const BandContent& content) override;
+  void SetChecked(MenuCheck item, bool checked) override;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  double PixelRatio() const override;
   Image& Picture() override;
   void Update() override;
   void Post(std::function<void()> task) override;

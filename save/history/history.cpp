@@ -5,12 +5,12 @@
 #include <memory>
 #include <new>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view kMarker = "HIST";
 constexpr std::int32_t kFirstRecordOffset = 16;
-constexpr int kStoredEntries = 32;
 
 std::uint32_t Read16(const std::uint8_t* at) { return static_cast<std::uint32_t>(at[0] | at[1] << 8); }
 
@@ -64,23 +64,42 @@ std::int32_t ReadHistoryRecord(const std::uint8_t* data, std::int32_t length, st
   return P + size;
 }
 
-std::optional<int> ReadHistory(SeriesSlots& ScoreSeries, const std::uint8_t* data, std::int32_t length) {
-  const std::unique_ptr<HistoryRecord[]> records(new (std::nothrow) HistoryRecord[kHistoryRows]);
-  if (!records) return std::nullopt;
+int StoredEntryCount(const HistoryRecord& record) { return std::clamp(record.EntryCount, 0, kStoredEntries); }
+
+HistoryEntry StoredEntry(const HistoryRecord& record, int j) {
+  const std::int32_t* values = &record.Values[static_cast<std::size_t>(4 * j)];
+  return {values[0], values[1], values[2], values[3]};
+}
+
+std::optional<HistoryRecords> ReadHistoryRecords(const std::uint8_t* data, std::int32_t length) {
+  HistoryRecords records{std::unique_ptr<HistoryRecord[]>(new (std::nothrow) HistoryRecord[kHistoryRows])};
+  if (!records.table) return std::nullopt;
 
   const std::int32_t H = FindHistMarker(data, length);
   const std::int32_t count = H >= 0 ? ReadRecordCount(data, length, H) : -1;
-  ScoreSeries.fill(0);
-  if (count == -1) return 0;
+  if (count == -1) return records;
 
-  int read = 0;
   // Saturated: past the int range there is no room for a record anyway.
   std::int32_t P = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{H} + kFirstRecordOffset, INT32_MAX));
   for (int i = 0; i < count && i < kHistoryRows; ++i) {
-    P = ReadHistoryRecord(data, length, P, records.get(), i);
+    P = ReadHistoryRecord(data, length, P, records.table.get(), i);
     if (P == -1) break;
-    ++read;
-    if (records[i].EntryCount > 0) ScoreSeries[i] = records[i].Values[2];
+    ++records.count;
   }
-  return read;
+  return records;
+}
+
+std::optional<int> ReadHistory(SeriesSlots& ScoreSeries, const std::uint8_t* data, std::int32_t length,
+                               HistoryRecords* recordsRead) {
+  std::optional<HistoryRecords> records = ReadHistoryRecords(data, length);
+  if (!records) return std::nullopt;
+
+  ScoreSeries.fill(0);
+  const std::span<const HistoryRecord> read = records->Read();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (read[i].EntryCount > 0) ScoreSeries[i] = read[i].Values[2];
+  }
+  const int count = records->count;
+  if (recordsRead) *recordsRead = std::move(*records);
+  return count;
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 
 #include "chart/score_series.h"
 
@@ -37,6 +39,32 @@ struct HistoryRecord {
 // One row per slot of the score series.
 inline constexpr int kHistoryRows = kScoreSlots;
 
+// A record keeps its first 32 entries; the bytes of later ones are skipped.
+inline constexpr int kStoredEntries = 32;
+
+// One entry of a record: A is a player's number, C that player's score.
+struct HistoryEntry {
+  std::int32_t A = 0;
+  std::int32_t B = 0;
+  std::int32_t C = 0;
+  std::int32_t D = 0;
+};
+
+// How many entries the record keeps: its entry count, 32 at most.
+int StoredEntryCount(const HistoryRecord& record);
+
+// Entry j of the record, for j below StoredEntryCount.
+HistoryEntry StoredEntry(const HistoryRecord& record, int j);
+
+// The records read from one history section: row i of the table is record i
+// of the section, for the first `count` rows.
+struct HistoryRecords {
+  std::unique_ptr<HistoryRecord[]> table;  // kHistoryRows rows
+  int count = 0;
+
+  std::span<const HistoryRecord> Read() const { return {table.get(), static_cast<std::size_t>(count)}; }
+};
+
 // The offset of the first "HIST" that ends before the last byte, or -1.
 std::int32_t FindHistMarker(const std::uint8_t* data, std::int32_t length);
 
@@ -52,9 +80,15 @@ std::int32_t ReadEntryCount(const std::uint8_t* data, std::int32_t length, std::
 std::int32_t ReadHistoryRecord(const std::uint8_t* data, std::int32_t length, std::int32_t P,
                                HistoryRecord* records, int i);
 
+// Reads the records of a save image's history section, in order, for as
+// many records as the count gives and the data holds (541 at most). Nothing
+// when the record table cannot be allocated.
+std::optional<HistoryRecords> ReadHistoryRecords(const std::uint8_t* data, std::int32_t length);
+
 // Fills the score series from a save image: all slots 0 first, then slot i
-// = C[0] of record i, for as many records as the count gives and the data
-// holds (541 at most); a record without entries leaves its slot 0. Returns
-// how many records were read, or nothing, with the series untouched, when
-// the record table cannot be allocated.
-std::optional<int> ReadHistory(SeriesSlots& ScoreSeries, const std::uint8_t* data, std::int32_t length);
+// = C[0] of record i, for the records ReadHistoryRecords reads; a record
+// without entries leaves its slot 0. Returns how many records were read, or
+// nothing, with the series untouched, when the record table cannot be
+// allocated. When `recordsRead` is given, it receives the records as well.
+std::optional<int> ReadHistory(SeriesSlots& ScoreSeries, const std::uint8_t* data, std::int32_t length,
+                               HistoryRecords* recordsRead = nullptr);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/bottom_band.h"
+#include "chart/score_chart.h"
+#include "chart/screen_chart.h"
+#include "save/history/history.h"
+
+// The "All Players" view of the current save: when it is on, the chart
+// shows one line per player of the save whose history the score series
+// holds, in the players' colours, the player in entry 0 in the colour chosen
+// for the save. The window keeps one and tells it what happens to the series.
+class PlayersView {
+ public:
+  bool On() const { return on_; }
+  void SetOn(bool on) { on_ = on; }
+
+  // The series now holds a loaded save's history; these are its records.
+  void SaveLoaded(std::span<const HistoryRecord> records);
+  // The series no longer holds a save's history (the reference curve replaced it).
+  void SaveReplaced();
+  bool HasSave() const { return hasSave_; }
+  // The players are drawn: the view is on and a save is current.
+  bool Showing() const { return on_ && hasSave_; }
+
+  // The grid and each player's line, the player in entry 0 in `chosenColor`.
+  void Paint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color chosenColor,
+             const ScreenScale& scale) const;
+  // One entry per line that Paint draws; none when the players are not shown.
+  std::vector<LegendEntry> Legend(Color chosenColor) const;
+  // The series of the lines drawn for the current save: the players' when
+  // they are shown, else the score series alone.
+  std::vector<const SeriesSlots*> LinesDrawn(const SeriesSlots& scoreSeries) const;
+
+ private:
+  std::vector<Color> Colors(Color chosenColor) const;
+
+  bool on_ = false;
+  bool hasSave_ = false;
+  std::vector<PlayerSeries> players_;
+  std::optional<std::int32_t> entryZeroPlayer_;
+};

@@ -1,0 +1,52 @@
+// tallyscope-cli history: every entry of a save's turn records as CSV.
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/save_loading.h"
+#include "cli/usage_error.h"
+
+namespace {
+
+constexpr std::string_view kUsage = "tallyscope-cli history SAVE";
+
+}  // namespace
+
+const CommandHelp kHistoryHelp = {
+    kUsage,
+    "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
+    "every player's score in each turn record of its history section to standard\n"
+    "output as CSV: a header line \"turn,player,score\", then one line per entry\n"
+    "the record keeps (its first 32), records in order from turn 0 and entries\n"
+    "in the record's order. A record without entries gives no line.\n"
+    "A damaged compressed save gives the records before the damage; a line on\n"
+    "standard error then says that it is damaged.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help\n"
+    "\n"
+    "Exit status: 0 listed, 1 SAVE cannot be read, is not a save or is damaged,\n"
+    "2 bad arguments.\n"};
+
+int RunHistory(Arguments args) {
+  if (args.size() != 1) return UsageError(args.empty() ? "missing SAVE" : "too many arguments", kUsage);
+  if (args[0].starts_with("-")) return UsageError("unknown option '" + std::string(args[0]) + "'", kUsage);
+
+  const std::string path(args[0]);
+  SeriesSlots series{};
+  HistoryRecords history;
+  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series, &history);
+  if (!result) return 1;
+  std::string csv = "turn,player,score\n";
+  const std::span<const HistoryRecord> records = history.Read();
+  for (std::size_t turn = 0; turn < records.size(); ++turn) {
+    for (int j = 0; j < StoredEntryCount(records[turn]); ++j) {
+      const HistoryEntry entry = StoredEntry(records[turn], j);
+      csv += std::to_string(turn) + ',' + std::to_string(entry.A) + ',' + std::to_string(entry.C) + '\n';
+    }
+  }
+  std::cout << csv;
+  const bool printed = static_cast<bool>(std::cout.flush());
+  if (result->damaged) SayDamaged(path);
+  return printed && !result->damaged ? 0 : 1;
+}

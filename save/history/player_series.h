@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "chart/score_series.h"
+#include "save/history/history.h"
+
+// The series of every player that has an entry among the records' stored
+// entries, in ascending player number. Where a record holds a player twice,
+// the first entry counts. Record i lands in slot i, as in the score series.
+std::vector<PlayerSeries> ReadPlayerSeries(std::span<const HistoryRecord> records);
+
+// The player in entry 0 of the first record that has entries: the player
+// whose scores make up the score series in the game's own saves. Nothing
+// when no record has an entry.
+std::optional<std::int32_t> EntryZeroPlayer(std::span<const HistoryRecord> records);

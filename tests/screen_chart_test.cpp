@@ -1,0 +1,102 @@
+// The chart on screens with more pixels than units: the same geometry, lines
+// of one thickness, and a curve placed at the screen's own resolution.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "chart/screen_chart.h"
+#include "platform/drawing/image.h"
+#include "platform/drawing/raster_canvas.h"
+#include "tests/expected_picture.h"
+
+namespace {
+
+constexpr Color kRed{200, 0, 0};
+
+Image PaintedAt(double ratio, const SeriesSlots& series, std::int32_t maxScore) {
+  const ScreenScale scale(ratio);
+  Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
+  RasterCanvas canvas(picture);
+  ChartState chart;
+  chart.ScoreSeries = series;
+  chart.MaxScore = maxScore;
+  PaintChartOnScreen(chart, canvas, 540, 540, kRed, scale);
+  PaintPlotFrameOnScreen(canvas, 540, 540, scale);
+  return picture;
+}
+
+// Rows black across most of the picture's width: the grid.
+std::vector<int> BlackRows(const Image& picture) {
+  std::vector<int> rows;
+  for (int y = 0; y < picture.Height(); ++y) {
+    int black = 0;
+    for (int x = 0; x < picture.Width(); ++x) black += picture.PixelAt(x, y) == clBlack;
+    if (black > picture.Width() * 9 / 10) rows.push_back(y);
+  }
+  return rows;
+}
+
+TEST(ScreenScale, MapsUnitsToPixelsAndGivesLinesOneThickness) {
+  const struct {
+    double ratio;
+    int pixelsIn540;
+    int pixelOf41;
+    int lineWidth;
+  } cases[] = {{1, 540, 41, 1}, {1.25, 675, 51, 1}, {1.5, 810, 61, 2}, {2, 1080, 82, 2}, {7.0 / 6, 630, 47, 1},
+               {3, 1620, 123, 3}};
+  for (const auto& c : cases) {
+    const ScreenScale scale(c.ratio);
+    EXPECT_EQ(scale.PixelsIn(540), c.pixelsIn540) << c.ratio;
+    EXPECT_EQ(scale.PixelOf(41), c.pixelOf41) << c.ratio;
+    EXPECT_EQ(scale.LineWidth(), c.lineWidth) << c.ratio;
+  }
+}
+
+// At 1.5 the grid's 31 lines all lie two rows thick where their rows in
+// units fall (15 units apart: 22 or 23 pixels), not one or two rows by turns.
+TEST(ScreenChart, GridLinesKeepOneThicknessAtEveryRatio) {
+  for (const double ratio : {1.5, 2.0}) {
+    const Image picture = PaintedAt(ratio, ReferenceCurve(30000), 30000);
+    std::vector<int> expected;
+    for (int y = 47; y <= 497; y += 15) {
+      const int row = static_cast<int>(y * ratio);
+      expected.insert(expected.end(), {row, row + 1});
+    }
+    EXPECT_EQ(BlackRows(picture), expected) << ratio;
+  }
+}
+
+TEST(ScreenChart, TheFrameIsTwoPixelsWideAtRatioTwo) {
+  const Image picture = PaintedAt(2, SeriesSlots{}, 0);
+  for (const int inset : {0, 1}) {
+    EXPECT_EQ(picture.PixelAt(82 + inset, 600), clBtnShadow);   // left
+    EXPECT_EQ(picture.PixelAt(600, 82 + inset), clBtnShadow);   // top
+    EXPECT_EQ(picture.PixelAt(996 + inset, 600), clBtnHighlight);  // right
+    EXPECT_EQ(picture.PixelAt(600, 996 + inset), clBtnHighlight);  // bottom
+  }
+  EXPECT_EQ(picture.PixelAt(84, 600), clWindow);
+  EXPECT_EQ(picture.PixelAt(995, 600), clWindow);
+}
+
+// Doubled, the one-unit picture would hold whole 2 x 2 blocks on even
+// pixels only; the curve at ratio 2 starts its stamps on odd pixels too,
+// and runs from the origin to the end of the plot area as at ratio 1.
+TEST(ScreenChart, TheCurveIsPlacedAtTheScreensResolution) {
+  const Image picture = PaintedAt(2, ReferenceCurve(30000), 30000);
+  std::set<std::pair<int, int>> red;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.PixelAt(x, y) == kRed) red.insert({x, y});
+    }
+  }
+  bool offTheDoubledGrid = false;
+  for (const auto& [x, y] : red) offTheDoubledGrid |= !red.contains({x ^ 1, y}) || !red.contains({x, y ^ 1});
+  EXPECT_TRUE(offTheDoubledGrid);
+  EXPECT_TRUE(red.contains({84, 994}));  // near the origin, (41, 497) in units
+  int rightmost = 0;
+  for (const auto& point : red) rightmost = std::max(rightmost, point.first);
+  EXPECT_EQ(rightmost, 2 * 499);  // the last point, 499 units, is left out but its neighbour's stamp reaches it
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/form_view.h"
+#include "chart/screen_chart.h"
+
+// A front end for tests: it keeps what the window asks it to show, and holds
+// the posted tasks until the test lets the event loop run.
+class TestFormView final : public FormView {
+ public:
+  std::string memo;
+  bool memoSelected = false;
+  std::string maxLabel;
+  int width = 540;
+  int height = 540;
+  double pixelRatio = 1;
+  Image picture{540, 540, clWindow};
+  bool closed = false;
+  BandContent band;
+  bool allPlayersChecked = false;
+
+  // The client area takes a new size or moves to a screen of another ratio.
+  void Resize(int newWidth, int newHeight, double newRatio = 1) {
+    width = newWidth;
+    height = newHeight;
+    pixelRatio = newRatio;
+    const ScreenScale scale(pixelRatio);
+    picture = Image(scale.PixelsIn(width), scale.PixelsIn(height), clWindow);
+  }
+
+  // Runs the posted tasks, and those they post, until none is left.
+  void RunEventLoop() {
+    while (!posted_.empty()) {
+      std::function<void()> task = std::move(posted_.front());
+      posted_.pop_front();
+      task();
+    }
+  }
+
+  std::string MemoText() const override { return memo; }
+  void SetMemoText(const std::string& text) override {
+    memo = text;
+    memoSelected = false;
+  }
+  void SelectAllOfMemo() override { memoSelected = true; }
+  void SetMaxLabel(const std::string& caption) override { maxLabel = caption; }
+  int ClientWidth() const override { return width; }
+  int ClientHeight() const override { return height; }
+  double PixelRatio() const override { return pixelRatio; }
+  void ShowInBottomBand(const BandContent& content) override { band = content; }
+  void SetChecked(MenuCheck item, bool checked) override {
+    if (item == MenuCheck::AllPlayers) allPlayersChecked = checked;
+  }
+  Image& Picture() override { return picture; }
+  void Update() override {}
+  void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+  void Close() override { closed = true; }
+
+ private:
+  std::deque<std::function<void()>> posted_;
+};
