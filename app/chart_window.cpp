@@ -186,12 +186,17 @@ void ChartWindow::OpenClick() {
 
 // Loads the chosen save into the series and draws it over the chart. A
 // file that cannot be read is named in a message, unless no file was ever
-// chosen; a file that is read but is not a save stays silent.
+// chosen; a file that is read but is not a save stays silent. A damaged
+// save is drawn as far as it could be read, and then said to be damaged.
 void ChartWindow::LoadSaveFile() {
   HistoryRecords records;
   const LoadResult result = LoadSave(OpenDialog.FileName, Chart.ScoreSeries, &records);
   if (result.outcome == LoadOutcome::Loaded) Players.SaveLoaded(records.Read());
   FormPaint();
+  if (result.damaged) {
+    dialogs_.ShowMessage(DescribeDamagedSave(OpenDialog.FileName));
+    return;
+  }
   const bool silent = result.outcome == LoadOutcome::Loaded || result.outcome == LoadOutcome::NotASave ||
                       OpenDialog.FileName.empty();
   if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result.outcome, OpenDialog.FileName));

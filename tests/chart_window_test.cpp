@@ -291,6 +291,28 @@ TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
   EXPECT_EQ(window->Chart.ScoreSeries, ReferenceCurve(30000));
 }
 
+// Cut short, a compressed save still gives the turns before the cut: they
+// are drawn as a whole save would be, and then the file is said to be damaged.
+TEST_F(ChartWindowTest, ADamagedSaveIsDrawnAsFarAsItGoesAndSaidToBeDamaged) {
+  Start();
+  const std::vector<std::int32_t> scores = RisingScores(300, 500, 40);
+  Bytes packed = ImplodeCompress(SaveImage(scores), 6);
+  packed.resize(packed.size() * 6 / 10);
+  const std::string cut = Save("cut.SAV", packed);
+  Open(cut, kRed);
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"'" + cut + "' is damaged: only part of its history could be read."}));
+  const SeriesSlots drawn = window->Chart.ScoreSeries;
+  EXPECT_GT(drawn[50], 0);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(drawn, 30000, kRed)
+                    .Picture());
+
+  // A folder is no save either, and says what it is.
+  Open(folder.Path().string(), kRed);
+  EXPECT_EQ(dialogs.messages.back(), "'" + folder.Path().string() + "' is a folder.");
+}
+
 TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext) {
   const std::vector<std::int32_t> scores = RisingScores(120, 500, 200);
   const std::string save = Save("start.SAV", ImplodeCompress(SaveImage(scores), 6));
