@@ -17,6 +17,7 @@
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
 #include "tests/expected_picture.h"
+#include "tests/failing_platform.h"
 #include "tests/implode_encoder.h"
 #include "tests/save_images.h"
 #include "tests/test_files.h"
@@ -66,35 +67,6 @@ std::set<std::pair<int, int>> PixelsOf(const Image& picture, Color color) {
   }
   return pixels;
 }
-
-// A registry whose keys fail, when read, with a platform exception that is
-// not a registry one: the lookup lets it pass.
-class FailingRegistry final : public RegistryStore {
- public:
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot, const std::string&) override {
-    return std::make_unique<FailingKey>();
-  }
-  std::optional<std::string> LocalPath(const std::string& path) const override { return path; }
-
- private:
-  struct FailingKey final : RegistryKey {
-    RegistryValueQuery QueryValue(const std::string&) const override {
-      throw Exception("The registry is out of order");
-    }
-  };
-};
-
-// Dialogs whose file question fails with an exception.
-class FailingDialogs final : public Dialogs {
- public:
-  std::vector<std::string> errors;
-  std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-    throw Exception("The dialog broke");
-  }
-  std::optional<Color> ChooseColor(Color) override { return std::nullopt; }
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }
-};
 
 class ChartWindowTest : public testing::Test {
  protected:

@@ -36,41 +36,13 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "tests/implode_encoder.h"
 #include "tests/expected_picture.h"
+#include "tests/failing_platform.h"
 #include "tests/save_images.h"
 
 namespace {
 
 constexpr Color kRed{200, 0, 0};
 constexpr Color kBlue{0, 0, 200};
-
-// A registry whose keys fail, when read, with a platform exception that is
-// not a registry one: the lookup lets it pass.
-class FailingRegistry final : public RegistryStore {
- public:
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot, const std::string&) override {
-    return std::make_unique<FailingKey>();
-  }
-  std::optional<std::string> LocalPath(const std::string& path) const override { return path; }
-
- private:
-  struct FailingKey final : RegistryKey {
-    RegistryValueQuery QueryValue(const std::string&) const override {
-      throw Exception("The registry is out of order");
-    }
-  };
-};
-
-// Dialogs whose file question fails with an exception.
-class FailingDialogs final : public Dialogs {
- public:
-  std::vector<std::string> errors;
-  std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-    throw Exception("The dialog broke");
-  }
-  std::optional<Color> ChooseColor(Color) override { return std::nullopt; }
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }
-};
 
 // The palette the test starts with, light on every platform the tests run on.
 QPalette LightPalette() {
