@@ -2,8 +2,8 @@
 
 #include "app/open_glyph.h"
 #include "app/win32/speed_button.h"
-#include "app/win32/wide_text.h"
 #include "platform/exception.h"
+#include "platform/utf16.h"
 
 TFormMain* FormMain = nullptr;
 
@@ -58,6 +58,13 @@ LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam)
 
 void SubclassMemo(HWND memo) {
   editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc)));
+}
+
+// A window's text: a control's caption, or an edit box's contents.
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 HMENU BuildMenu() {
@@ -183,8 +190,24 @@ void TFormMain::FitToClientArea() {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       MoveWindow(controls_[i], places[i].left, places[i].top, places[i].width, places[i].height, TRUE);
     }
+    FitWidthToCaption(Control(kLabel1));
   }
   if (created_) window_.OnResized();
+}
+
+// A label as wide as its caption in the form's font, whichever font the
+// system gives for it, as an auto-sized label is.
+void TFormMain::FitWidthToCaption(HWND label) {
+  const std::wstring caption = WindowText(label);
+  const HDC dc = GetDC(label);
+  const HGDIOBJ fontBefore = SelectObject(dc, font_);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  SelectObject(dc, fontBefore);
+  ReleaseDC(label, dc);
+  RECT place;
+  GetClientRect(label, &place);
+  SetWindowPos(label, nullptr, 0, 0, extent.cx, place.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // On a screen of another scale: the font and the glyph for it, and the
@@ -325,7 +348,7 @@ void TFormMain::PaintClientArea() {
 
 // --- FormView -------------------------------------------------------------
 
-std::string TFormMain::MemoText() const { return WindowText(Control(kMemoMaxScore)); }
+std::string TFormMain::MemoText() const { return Utf8FromWide(WindowText(Control(kMemoMaxScore))); }
 
 void TFormMain::SetMemoText(const std::string& text) {
   settingMemo_ = true;

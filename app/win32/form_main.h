@@ -46,6 +46,7 @@ class TFormMain final : private FormView {
   void UseFont();
   void SetClientSize(int width, int height);
   void FitToClientArea();
+  void FitWidthToCaption(HWND label);
   void FollowDpi(int dpi, const RECT& suggested);
   void RunPostedTask();
   void PaintClientArea();

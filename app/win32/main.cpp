@@ -7,10 +7,10 @@
 
 #include "app/win32/application.h"
 #include "app/win32/form_main.h"
-#include "app/win32/wide_text.h"
 #include "platform/dialogs/win32_dialogs.h"
 #include "platform/exception.h"
 #include "platform/registry/registry_store.h"
+#include "platform/utf16.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   Win32Dialogs dialogs(kApplicationTitle);
