@@ -269,6 +269,8 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       PaintClientArea();
       return 0;
+    case DM_GETDEFID:  // Enter presses "Clear" while it has the focus, as Space does
+      return GetFocus() == Control(kButtonClear) ? MAKELONG(kButtonClear, DC_HASDEFID) : 0;
     case kRunPostedTask:
       RunPostedTask();
       return 0;
@@ -302,22 +304,9 @@ void TFormMain::OnMemoNotification(int code) {
   if (code == EN_SETFOCUS) window_.OnFocusMoved(FocusTarget::Memo);
 }
 
-// "Clear" is the default button while it has the focus, so that Enter
-// presses it as Space does.
 void TFormMain::OnClearNotification(int code) {
-  const HWND clear = Control(kButtonClear);
-  switch (code) {
-    case BN_CLICKED:
-      window_.OnClearClicked();
-      break;
-    case BN_SETFOCUS:
-      SendMessageW(clear, BM_SETSTYLE, BS_DEFPUSHBUTTON | BS_NOTIFY, TRUE);
-      window_.OnFocusMoved(FocusTarget::Clear);
-      break;
-    case BN_KILLFOCUS:
-      SendMessageW(clear, BM_SETSTYLE, BS_PUSHBUTTON | BS_NOTIFY, TRUE);
-      break;
-  }
+  if (code == BN_CLICKED) window_.OnClearClicked();
+  if (code == BN_SETFOCUS) window_.OnFocusMoved(FocusTarget::Clear);
 }
 
 // The focus goes back to the control that had it when the window was left,

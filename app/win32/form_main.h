@@ -32,6 +32,8 @@ class TFormMain final : private FormView {
 
   // The control's window.
   HWND Control(ControlId id) const;
+  // The client area's picture, as the next paint shows it.
+  const Image& ShownPicture() { return picture_.Picture(); }
 
  private:
   static void RegisterWindowClasses(HINSTANCE instance);
