@@ -330,6 +330,32 @@ TEST_F(Win32WindowTest, FollowsTheScreenToAnotherScale) {
   EXPECT_EQ(picture.PixelAt(300, 622), clWindow);
 }
 
+// Maximising gives a larger client area, drawn in full for its size;
+// minimising and restoring repaint too, so a save drawn over the chart goes
+// and its series alone is shown.
+TEST_F(Win32WindowTest, EveryNewSizeRepaintsInFull) {
+  const std::vector<std::int32_t> scores = RisingScores(300, 500, 90);
+  dialogs.fileAnswers.push_back(Save(scores));
+  dialogs.colorAnswers.push_back(kRed);
+  ClickOpenButton();
+  ShowWindow(form->Handle(), SW_MINIMIZE);
+  RunMessages();
+  ShowWindow(form->Handle(), SW_RESTORE);
+  RunMessages();
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 30000, kRed).Picture());
+
+  ShowWindow(form->Handle(), SW_MAXIMIZE);
+  RunMessages();
+  const RECT client = ClientRect(form->Handle());
+  ASSERT_GT(client.right, 540);
+  ASSERT_GT(client.bottom, 540);
+  ExpectPicture(ExpectedPicture(client.right, client.bottom).Repainted(SeriesOf(scores), 30000, kRed).Picture());
+  RECT bottom;
+  GetWindowRect(form->Control(kPanelBottom), &bottom);
+  MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&bottom), 2);
+  EXPECT_EQ(bottom.top, client.bottom - 41);
+}
+
 TEST_F(Win32WindowTest, ExitClosesTheWindow) {
   SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuExit, 0), 0);
   RunMessages();
