@@ -13,7 +13,7 @@ WINDOW_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick fonts-wine)
 # name is in $unicode.
 check_window_under_wine() {
   local exe="$1" cli="$2" work="$3"
-  local display_file window_log
+  local display_file
   # A prefix of its own with Wine's X11 driver, apart from the tests' prefix
   # and its null driver; Wine's server for it ends with the function.
   local WINEPREFIX="$work/wine-prefix-window"
@@ -43,20 +43,14 @@ check_window_under_wine() {
   render rising.png --max 1000 rising.SAV
   [ -f "$FIXTURES/game-259-turns.SAV" ] && render real.png --max 1000 "$FIXTURES/game-259-turns.SAV=#c80000"
 
-  window_log="$work/window.log"
-  local started_ns window=""
+  local window="" top="" program="" started_ns first_paint_ms
   started_ns=$(date +%s%N)
-  (cd "$work" && exec "$WINE" "$exe") >"$window_log" 2>&1 &
-  local program=$!
-  for _ in $(seq 200); do
-    window=$(find_window)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    check no "the window did not appear: $(head -c 300 "$window_log")"
+  if start_window "$work"; then
+    first_paint_ms=$((($(date +%s%N) - started_ns) / 1000000))
+    echo "The window showed its chart ${first_paint_ms} ms after it was started (the first program of its Wine prefix)."
+    drive_window
   else
-    drive_window "$window" "$started_ns"
+    check no "the window did not show its chart: $(head -c 300 "$work/window.log")"
   fi
 
   kill "$program" 2>/dev/null || true
@@ -73,6 +67,30 @@ render() { "$cli" render --out "$@" >/dev/null; }
 
 # The window Wine shows with the caption, once there is one.
 find_window() { xdotool search --name '^Tallyscope v\.02$' 2>/dev/null | head -1 || true; }
+
+# Starts the window in the folder with the arguments that follow, and waits
+# until it shows its chart: sets program, window (Wine's X window for it)
+# and top (where the client area starts in that window, below the menu bar).
+start_window() {
+  local folder="$1"
+  shift
+  (cd "$folder" && exec "$WINE" "$exe" "$@") >"$work/window.log" 2>&1 &
+  program=$!
+  window=""
+  top=""
+  for _ in $(seq 200); do
+    window=$(find_window)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || return 1
+  for _ in $(seq 100); do
+    top=$(client_top "$window")
+    [ -n "$top" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 
 # The client area's top in the window that Wine shows: below the menu bar,
 # 41 pixels above the plot area's frame, whose shadow is #a0a0a0.
@@ -121,21 +139,11 @@ wait_for_dialog() {
 }
 
 drive_window() {
-  window="$1"
-  local started_ns="$2" top="" first_paint_ms
-  for _ in $(seq 100); do
-    top=$(client_top "$window")
-    [ -n "$top" ] && break
-    sleep 0.05
-  done
-  first_paint_ms=$((($(date +%s%N) - started_ns) / 1000000))
-  echo "The window showed its chart ${first_paint_ms} ms after it was started."
-
   local title size
   title=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
   [ "$title" = '"Tallyscope v.02"' ] && check ok || check no "the window manager's title is $title"
   size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  [ -n "$top" ] && [ "$size" = "540x$((top + 540))" ] && check ok ||
+  [ "$size" = "540x$((top + 540))" ] && check ok ||
     check no "the window is $size with the client area from $top down, not 540 x 540"
   expect_picture start.png "$PLOT" "the start picture"
   # The margins are flat bands in one colour, the button face.
@@ -195,25 +203,12 @@ drive_window() {
 # Started with a save whose name is in several scripts, as Explorer starts
 # it: the save is drawn over the start picture.
 check_start_with_file() {
-  local save="$1" window=""
+  local save="$1" window="" top="" program=""
   render started.png "$save"
-  (cd "$(dirname "$save")" && exec "$WINE" "$exe" "$save") >/dev/null 2>&1 &
-  local program=$!
-  for _ in $(seq 200); do
-    window=$(find_window)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    check no "the window did not appear when started with a file"
-  else
-    local top=""
-    for _ in $(seq 100); do
-      top=$(client_top "$window")
-      [ -n "$top" ] && break
-      sleep 0.05
-    done
+  if start_window "$(dirname "$save")" "$save"; then
     expect_picture started.png "$INSIDE" "started with a file named in several scripts"
+  else
+    check no "the window did not show its chart when started with a file"
   fi
   kill "$program" 2>/dev/null || true
 }

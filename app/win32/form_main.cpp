@@ -15,7 +15,6 @@ constexpr wchar_t kFormClass[] = L"TFormMain";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kDesignSize = 540;
 constexpr POINT kScreenPosition{191, 81};
-constexpr int kDesignDpi = 96;
 // Runs the oldest task that Post queued.
 constexpr UINT kRunPostedTask = WM_APP + 1;
 
@@ -124,9 +123,10 @@ void TFormMain::RegisterWindowClasses(HINSTANCE instance) {
   (void)registered;
 }
 
+// From here on a new size is the form's resize event, also when FormCreate fails.
 void TFormMain::FormCreate(TFormMain*) {
-  window_.FormCreate();
   created_ = true;
+  window_.FormCreate();
 }
 
 void TFormMain::Show(int showCommand) { ShowWindow(handle_, showCommand); }

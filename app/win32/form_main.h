@@ -60,7 +60,7 @@ class TFormMain final : private FormView {
   void SetMaxLabel(const std::string& caption) override;
   int ClientWidth() const override { return clientWidth_; }
   int ClientHeight() const override { return clientHeight_; }
-  double PixelRatio() const override { return dpi_ / 96.0; }
+  double PixelRatio() const override { return dpi_ / 96.0; }  // the form's design is for 96 dots per inch
   Image& Picture() override { return picture_.Picture(); }
   void Update() override;
   void Post(std::function<void()> task) override;
@@ -76,7 +76,7 @@ class TFormMain final : private FormView {
   int clientHeight_ = 0;  // in units
   ClientPicture picture_;
   HWND focusWhenInactive_ = nullptr;  // the control that gets the focus back
-  bool created_ = false;              // FormCreate has run: sizes are the form's events now
+  bool created_ = false;              // FormCreate has started: sizes are the form's events now
   bool settingMemo_ = false;          // the memo's text is being set: no change event
   bool followingDpi_ = false;         // moving to another screen scale: one fit at the end
   std::deque<std::function<void()>> posted_;
