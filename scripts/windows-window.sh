@@ -108,7 +108,8 @@ differing_pixels() {
   local actual="$1" expected="$2" area="$3" as_black="${4:-none}"
   convert "$actual" -crop "$area" +repage -fill black -opaque "$as_black" actual-area.png
   convert "$expected" -crop "$area" +repage expected-area.png
-  compare -metric AE actual-area.png expected-area.png null: 2>&1 || true
+  # ImageMagick's compare, not the function of that name in test-windows.
+  command compare -metric AE actual-area.png expected-area.png null: 2>&1 || true
 }
 
 # Waits until the area of the client area is the expected picture's, for up
