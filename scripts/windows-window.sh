@@ -130,12 +130,18 @@ expect_picture() {
 PLOT="458x458+41+41"
 INSIDE="456x456+42+42"
 
+# Waits until the dialog of that title is up and has the keyboard focus.
 wait_for_dialog() {
+  local dialog=""
   for _ in $(seq 100); do
-    xdotool search --name "^$1\$" >/dev/null 2>&1 && return 0
+    dialog=$(xdotool search --name "^$1\$" 2>/dev/null | head -1 || true)
+    if [ -n "$dialog" ] && [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$dialog" ]; then
+      sleep 0.3  # its controls take keys a moment after it shows
+      return 0
+    fi
     sleep 0.1
   done
-  check no "no dialog \"$1\""
+  check no "no dialog \"$1\" with the focus"
   return 1
 }
 
