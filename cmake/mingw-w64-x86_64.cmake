@@ -1,7 +1,7 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the POSIX thread
 # model: g++-mingw-w64-x86-64-posix). Programs and tests run under Wine:
 #   cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DTALLYSCOPE_BUILD_APP=OFF -DTALLYSCOPE_BUILD_BENCH=OFF
+#         -DTALLYSCOPE_BUILD_BENCH=OFF
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -99,4 +99,8 @@ std::wstring WideFromUtf8(std::string_view text) {
   const std::u16string utf16 = Utf16FromUtf8(text);
   return std::wstring(utf16.begin(), utf16.end());
 }
+
+std::string Utf8FromWide(std::wstring_view text) {
+  return Utf8FromUtf16(std::u16string(text.begin(), text.end()));
+}
 #endif

@@ -11,4 +11,5 @@ std::u16string Utf16FromUtf8(std::string_view text);
 #ifdef _WIN32
 // UTF-8 as the wide text of the Win32 API, whose wchar_t is a UTF-16 unit.
 std::wstring WideFromUtf8(std::string_view text);
+std::string Utf8FromWide(std::wstring_view text);
 #endif

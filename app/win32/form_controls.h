@@ -1,0 +1,72 @@
+#pragma once
+
+#include <windows.h>
+
+#include <span>
+#include <vector>
+
+#include "chart/screen_chart.h"
+#include "platform/drawing/canvas.h"
+
+// The main window's controls, as its form describes them: the margin panels
+// with the labels, the memo and the two buttons they hold.
+
+// The controls' identifiers; the form itself is kForm, and the menu items
+// have theirs beside them.
+enum ControlId : int {
+  kForm = 0,
+  kPanelTop = 100,
+  kLabel1,
+  kMemoMaxScore,
+  kPanelTopRight,
+  kPanelOpenButton,
+  kButtonOpen,
+  kPanelTopLeft,
+  kButtonClear,
+  kPanelRight,
+  kPanelLeft,
+  kPanelMax,
+  kLabelMax,
+  kPanel0,
+  kLabelZero,
+  kPanelBottom,
+  kPanelLeftCorner,
+  kPanelRightCorner,
+  kMenuOpen = 200,
+  kMenuExit,
+};
+
+// How a control follows its parent's size: it keeps its place (None), or it
+// fills a band along one side of what its parent has left free.
+enum class Align { None, Top, Bottom, Left, Right };
+
+// The window classes of our own: a flat panel in the button-face colour, and
+// a button with a glyph that never takes the focus.
+inline constexpr wchar_t kPanelClass[] = L"TPanel";
+inline constexpr wchar_t kSpeedButtonClass[] = L"TSpeedButton";
+
+struct ControlSpec {
+  ControlId id;
+  ControlId parent;
+  const wchar_t* windowClass;
+  const wchar_t* caption;
+  DWORD style;  // besides WS_CHILD | WS_VISIBLE
+  DWORD exStyle;
+  Align align;
+  Rect design;  // in units, in the parent's client area, at the design size
+};
+
+// Every control, parents before their children and, among the controls of one
+// parent aligned to one side, the outermost first. Windows are created in this
+// order, which is also the tab order: the memo, then "Clear".
+std::span<const ControlSpec> FormControls();
+
+// Where each control of FormControls() lies, in pixels of its parent's client
+// area, when the form's client area is clientWidth x clientHeight units on a
+// screen of the given scale: aligned in units, then each edge put on the
+// screen pixel where it falls, as the chart puts its lines.
+std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale);
+
+// The client area's size in units for its size in pixels: enough units to
+// cover every pixel, so that the picture and the margins leave no pixel bare.
+int UnitsIn(int pixels, const ScreenScale& scale);

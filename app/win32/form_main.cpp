@@ -1,0 +1,361 @@
+#include "app/win32/form_main.h"
+
+#include "app/open_glyph.h"
+#include "app/win32/speed_button.h"
+#include "platform/exception.h"
+#include "platform/utf16.h"
+
+TFormMain* FormMain = nullptr;
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TFormMain";
+// A single fixed border with the system menu and the minimise and maximise
+// buttons; the panels clip the picture below them.
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+constexpr int kDesignSize = 540;
+constexpr POINT kScreenPosition{191, 81};
+// Runs the oldest task that Post queued.
+constexpr UINT kRunPostedTask = WM_APP + 1;
+
+// The screen's dots per inch where the window lies: its monitor's on
+// Windows 10 and later, the system's before, where GetDpiForWindow is missing.
+int DpiOf(HWND window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow) return static_cast<int>(getDpiForWindow(window));
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// A panel hands its controls' notifications on to the form.
+LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+  }
+  return DefWindowProcW(panel, message, wParam, lParam);
+}
+
+WNDPROC editProc = nullptr;  // the edit control's own window procedure
+
+bool IsTabKey(LPARAM message) {
+  const MSG* key = reinterpret_cast<const MSG*>(message);
+  return key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) && key->wParam == VK_TAB;
+}
+
+// The memo wants every key but Tab, which moves the focus on. It is asked as
+// outside a dialog: a multi-line edit in a dialog closes its parent on Escape.
+LRESULT CALLBACK MemoProc(HWND memo, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_GETDLGCODE) return CallWindowProcW(editProc, memo, message, wParam, lParam);
+  const LRESULT code = CallWindowProcW(editProc, memo, message, wParam, 0);
+  return IsTabKey(lParam) ? code & ~(DLGC_WANTTAB | DLGC_WANTALLKEYS) : code;
+}
+
+void SubclassMemo(HWND memo) {
+  editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(memo, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MemoProc)));
+}
+
+// A window's text: a control's caption, or an edit box's contents.
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+HMENU BuildMenu() {
+  const HMENU file = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, kMenuOpen, L"Open Civ III Save");
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(file, MF_STRING, kMenuExit, L"Exit");
+  const HMENU bar = CreateMenu();
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"File");
+  return bar;
+}
+
+}  // namespace
+
+// --- The window ----------------------------------------------------------
+
+TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this, dialogs, registry), dialogs_(dialogs) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterWindowClasses(instance);
+  CreateWindowExW(0, kFormClass, L"Tallyscope v.02", kFormStyle, kScreenPosition.x, kScreenPosition.y, kDesignSize,
+                  kDesignSize, nullptr, BuildMenu(), instance, this);
+  if (!handle_) throw Exception("Cannot create the main window");
+  dpi_ = DpiOf(handle_);
+  UseFont();
+  BuildControls();
+  const ScreenScale scale(PixelRatio());
+  SetClientSize(scale.PixelsIn(kDesignSize), scale.PixelsIn(kDesignSize));
+  FitToClientArea();
+}
+
+TFormMain::~TFormMain() {
+  if (handle_) DestroyWindow(handle_);
+  if (font_) DeleteObject(font_);
+}
+
+void TFormMain::RegisterWindowClasses(HINSTANCE instance) {
+  static const bool registered = [instance] {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = WindowProc;
+    form.hInstance = instance;
+    form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // the program's icon
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.lpszClassName = kFormClass;  // no background: the picture covers the client area
+    RegisterClassExW(&form);
+    WNDCLASSEXW panel{};
+    panel.cbSize = sizeof panel;
+    panel.lpfnWndProc = PanelProc;
+    panel.hInstance = instance;
+    panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    panel.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    panel.lpszClassName = kPanelClass;
+    RegisterClassExW(&panel);
+    RegisterSpeedButtonClass(instance);
+    return true;
+  }();
+  (void)registered;
+}
+
+// From here on a new size is the form's resize event, also when FormCreate fails.
+void TFormMain::FormCreate(TFormMain*) {
+  created_ = true;
+  window_.FormCreate();
+}
+
+void TFormMain::Show(int showCommand) { ShowWindow(handle_, showCommand); }
+
+HWND TFormMain::Control(ControlId id) const {
+  const auto controls = FormControls();
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (controls[i].id == id) return controls_[i];
+  }
+  return nullptr;
+}
+
+// Every control from the form's table, each in its parent and with the form's font.
+void TFormMain::BuildControls() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  for (const ControlSpec& spec : FormControls()) {
+    const HWND parent = spec.parent == kForm ? handle_ : Control(spec.parent);
+    const HWND control = CreateWindowExW(spec.exStyle, spec.windowClass, spec.caption, WS_CHILD | WS_VISIBLE | spec.style,
+                                         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+                                         instance, nullptr);
+    if (!control) throw Exception("Cannot create the main window's controls");
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    controls_.push_back(control);
+  }
+  SubclassMemo(Control(kMemoMaxScore));
+  SendMessageW(Control(kMemoMaxScore), EM_SETLIMITTEXT, 0, 0);  // no limit
+  SetSpeedButtonGlyph(Control(kButtonOpen), OpenGlyphOnOlive(), PixelRatio());
+}
+
+// "MS Sans Serif" at 8 points, as many pixels high as the screen's dots per inch ask.
+void TFormMain::UseFont() {
+  const HFONT previous = font_;
+  font_ = CreateFontW(-MulDiv(8, dpi_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                      L"MS Sans Serif");
+  for (const HWND control : controls_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  if (previous) DeleteObject(previous);
+}
+
+// Sizes the window so that its client area has the given size in pixels.
+void TFormMain::SetClientSize(int width, int height) {
+  RECT window;
+  RECT client;
+  GetWindowRect(handle_, &window);
+  GetClientRect(handle_, &client);
+  SetWindowPos(handle_, nullptr, 0, 0, window.right - window.left - client.right + width,
+               window.bottom - window.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Takes the client area's new size: the picture, the controls' places, then
+// the form's resize event.
+void TFormMain::FitToClientArea() {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const ScreenScale scale(PixelRatio());
+  clientWidth_ = UnitsIn(client.right, scale);
+  clientHeight_ = UnitsIn(client.bottom, scale);
+  picture_.Fit(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
+  if (!IsIconic(handle_)) {
+    const std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+      MoveWindow(controls_[i], places[i].left, places[i].top, places[i].width, places[i].height, TRUE);
+    }
+    FitWidthToCaption(Control(kLabel1));
+  }
+  if (created_) window_.OnResized();
+}
+
+// A label as wide as its caption in the form's font, whichever font the
+// system gives for it, as an auto-sized label is.
+void TFormMain::FitWidthToCaption(HWND label) {
+  const std::wstring caption = WindowText(label);
+  const HDC dc = GetDC(label);
+  const HGDIOBJ fontBefore = SelectObject(dc, font_);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  SelectObject(dc, fontBefore);
+  ReleaseDC(label, dc);
+  RECT place;
+  GetClientRect(label, &place);
+  SetWindowPos(label, nullptr, 0, 0, extent.cx, place.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// On a screen of another scale: the font and the glyph for it, and the
+// client area as many units as before, in the place Windows suggests.
+void TFormMain::FollowDpi(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  UseFont();
+  SetSpeedButtonGlyph(Control(kButtonOpen), OpenGlyphOnOlive(), PixelRatio());
+  const ScreenScale scale(PixelRatio());
+  followingDpi_ = true;
+  SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!IsZoomed(handle_)) SetClientSize(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
+  followingDpi_ = false;
+  FitToClientArea();
+}
+
+// --- Events ---------------------------------------------------------------
+
+LRESULT CALLBACK TFormMain::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* form = static_cast<TFormMain*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    form->handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+  }
+  auto* form = reinterpret_cast<TFormMain*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form || message == WM_NCDESTROY) {
+    if (form) form->handle_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  // An exception that escapes an event is shown, and the program goes on.
+  try {
+    return form->Answer(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    ShowExceptionBox(form->dialogs_, kApplicationTitle, error);
+    return 0;
+  }
+}
+
+LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      return 0;
+    case WM_SHOWWINDOW:
+      if (wParam) window_.OnShown();
+      break;
+    case WM_SIZE:
+      if (!controls_.empty() && !followingDpi_) FitToClientArea();
+      return 0;
+    case WM_DPICHANGED:
+      FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the picture covers the client area
+    case WM_PAINT:
+      PaintClientArea();
+      return 0;
+    case DM_GETDEFID:  // Enter presses "Clear" while it has the focus, as Space does
+      return GetFocus() == Control(kButtonClear) ? MAKELONG(kButtonClear, DC_HASDEFID) : 0;
+    case kRunPostedTask:
+      RunPostedTask();
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TFormMain::OnCommand(int id, int code) {
+  switch (id) {
+    case kMemoMaxScore:
+      OnMemoNotification(code);
+      break;
+    case kButtonClear:
+      OnClearNotification(code);
+      break;
+    case kButtonOpen:
+    case kMenuOpen:
+      window_.OnOpenClicked();
+      break;
+    case kMenuExit:
+      window_.OnExitClicked();
+      break;
+  }
+}
+
+void TFormMain::OnMemoNotification(int code) {
+  if (code == EN_CHANGE && !settingMemo_) window_.OnMemoChanged();
+  if (code == EN_SETFOCUS) window_.OnFocusMoved(FocusTarget::Memo);
+}
+
+void TFormMain::OnClearNotification(int code) {
+  if (code == BN_CLICKED) window_.OnClearClicked();
+  if (code == BN_SETFOCUS) window_.OnFocusMoved(FocusTarget::Clear);
+}
+
+// The focus goes back to the control that had it when the window was left,
+// and at first to the memo, the first control in the tab order.
+void TFormMain::OnActivate(WPARAM state) {
+  if (LOWORD(state) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(handle_, focus)) focusWhenInactive_ = focus;
+    return;
+  }
+  if (HIWORD(state)) return;  // minimised
+  SetFocus(focusWhenInactive_ ? focusWhenInactive_ : Control(kMemoMaxScore));
+}
+
+void TFormMain::RunPostedTask() {
+  if (posted_.empty()) return;
+  const std::function<void()> task = std::move(posted_.front());
+  posted_.pop_front();
+  task();
+}
+
+void TFormMain::PaintClientArea() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(handle_, &paint);
+  picture_.PaintOn(dc, paint.rcPaint);
+  EndPaint(handle_, &paint);
+}
+
+// --- FormView -------------------------------------------------------------
+
+std::string TFormMain::MemoText() const { return Utf8FromWide(WindowText(Control(kMemoMaxScore))); }
+
+void TFormMain::SetMemoText(const std::string& text) {
+  settingMemo_ = true;
+  SetWindowTextW(Control(kMemoMaxScore), WideFromUtf8(text).c_str());
+  settingMemo_ = false;
+}
+
+void TFormMain::SelectAllOfMemo() { SendMessageW(Control(kMemoMaxScore), EM_SETSEL, 0, -1); }
+
+void TFormMain::SetMaxLabel(const std::string& caption) {
+  SetWindowTextW(Control(kLabelMax), WideFromUtf8(caption).c_str());
+}
+
+void TFormMain::Update() { InvalidateRect(handle_, nullptr, FALSE); }
+
+void TFormMain::Post(std::function<void()> task) {
+  posted_.push_back(std::move(task));
+  PostMessageW(handle_, kRunPostedTask, 0, 0);
+}
+
+void TFormMain::Close() { PostMessageW(handle_, WM_CLOSE, 0, 0); }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/chart_window.h"
+#include "app/form_view.h"
+#include "app/win32/client_picture.h"
+#include "app/win32/form_controls.h"
+
+// The program's one window on the Win32 API: the chart's picture framed by
+// margin panels, with the maximum-score memo, "Clear" and the Open command.
+// What it does lives in ChartWindow; this class builds the controls, reports
+// their events and shows what it is asked to.
+class TFormMain final : private FormView {
+ public:
+  TFormMain(Dialogs& dialogs, RegistryStore& registry);
+  ~TFormMain() override;
+  TFormMain(const TFormMain&) = delete;
+  TFormMain& operator=(const TFormMain&) = delete;
+
+  HWND Handle() const { return handle_; }
+
+  void FormCreate(TFormMain* Sender);
+  void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
+  // Shows the window as the program was asked to start (normal, maximised, ...).
+  void Show(int showCommand);
+
+  // The control's window.
+  HWND Control(ControlId id) const;
+  // The client area's picture, as the next paint shows it.
+  const Image& ShownPicture() { return picture_.Picture(); }
+
+ private:
+  static void RegisterWindowClasses(HINSTANCE instance);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(int id, int code);
+  void OnMemoNotification(int code);
+  void OnClearNotification(int code);
+  void OnActivate(WPARAM state);
+
+  void BuildControls();
+  void UseFont();
+  void SetClientSize(int width, int height);
+  void FitToClientArea();
+  void FitWidthToCaption(HWND label);
+  void FollowDpi(int dpi, const RECT& suggested);
+  void RunPostedTask();
+  void PaintClientArea();
+
+  // FormView
+  std::string MemoText() const override;
+  void SetMemoText(const std::string& text) override;
+  void SelectAllOfMemo() override;
+  void SetMaxLabel(const std::string& caption) override;
+  int ClientWidth() const override { return clientWidth_; }
+  int ClientHeight() const override { return clientHeight_; }
+  double PixelRatio() const override { return dpi_ / 96.0; }  // the form's design is for 96 dots per inch
+  Image& Picture() override { return picture_.Picture(); }
+  void Update() override;
+  void Post(std::function<void()> task) override;
+  void Close() override;
+
+  ChartWindow window_;
+  Dialogs& dialogs_;
+  HWND handle_ = nullptr;
+  std::vector<HWND> controls_;  // in the order of FormControls()
+  HFONT font_ = nullptr;
+  int dpi_ = 96;
+  int clientWidth_ = 0;   // in units
+  int clientHeight_ = 0;  // in units
+  ClientPicture picture_;
+  HWND focusWhenInactive_ = nullptr;  // the control that gets the focus back
+  bool created_ = false;              // FormCreate has started: sizes are the form's events now
+  bool settingMemo_ = false;          // the memo's text is being set: no change event
+  bool followingDpi_ = false;         // moving to another screen scale: one fit at the end
+  std::deque<std::function<void()>> posted_;
+};
+
+// The main window, set before its creation code runs.
+extern TFormMain* FormMain;

@@ -1,0 +1,365 @@
+// The window on the Win32 API: where its controls sit at the design size and
+// at other screen scales, the open button's glyph, and the real window's
+// controls reporting to the shared window, driven through its messages
+// (under Wine with its null display driver).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/open_glyph.h"
+#include "app/win32/form_controls.h"
+#include "app/win32/form_main.h"
+#include "app/win32/speed_button.h"
+#include "platform/dialogs/scripted_dialogs.h"
+#include "platform/registry/memory_registry.h"
+#include "platform/utf16.h"
+#include "tests/expected_picture.h"
+#include "tests/save_images.h"
+#include "tests/test_files.h"
+
+namespace {
+
+constexpr Color kRed{200, 0, 0};
+constexpr Color kOlive{128, 128, 0};
+
+Rect PlaceOf(ControlId id, const std::vector<Rect>& places) {
+  const auto controls = FormControls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].id == id) return places.at(i);
+  }
+  ADD_FAILURE() << "no control " << id;
+  return {};
+}
+
+std::string Describe(const Rect& rect) {
+  return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.width) + "x" +
+         std::to_string(rect.height);
+}
+
+// Each control in its parent, as the form's table gives it at the design
+// size; after a resize the bands follow the edges they are aligned to.
+TEST(FormControls, SitWhereTheFormPutsThem) {
+  const std::vector<Rect> design = PlaceControls(540, 540, ScreenScale(1));
+  const std::vector<Rect> larger = PlaceControls(800, 600, ScreenScale(1));
+  const struct {
+    ControlId id;
+    Rect atDesignSize;
+    Rect at800x600;
+  } cases[] = {
+      {kPanelTop, {0, 0, 540, 41}, {0, 0, 800, 41}},
+      {kLabel1, {40, 14, 51, 13}, {40, 14, 51, 13}},
+      {kMemoMaxScore, {96, 12, 57, 17}, {96, 12, 57, 17}},
+      {kPanelOpenButton, {458, 0, 41, 41}, {718, 0, 41, 41}},
+      {kButtonOpen, {16, 8, 25, 25}, {16, 8, 25, 25}},
+      {kPanelTopLeft, {0, 0, 41, 41}, {0, 0, 41, 41}},
+      {kPanelTopRight, {499, 0, 41, 41}, {759, 0, 41, 41}},
+      {kButtonClear, {224, 8, 75, 25}, {224, 8, 75, 25}},
+      {kPanelRight, {499, 41, 41, 458}, {759, 41, 41, 518}},
+      {kPanelLeft, {0, 41, 41, 458}, {0, 41, 41, 518}},
+      {kPanelMax, {0, 0, 41, 41}, {0, 0, 41, 41}},
+      {kLabelMax, {0, 0, 41, 13}, {0, 0, 41, 13}},
+      {kPanel0, {0, 417, 41, 41}, {0, 477, 41, 41}},
+      {kLabelZero, {0, 29, 41, 12}, {0, 29, 41, 12}},
+      {kPanelBottom, {0, 499, 540, 41}, {0, 559, 800, 41}},
+      {kPanelLeftCorner, {0, 0, 40, 41}, {0, 0, 40, 41}},
+      {kPanelRightCorner, {499, 0, 41, 41}, {759, 0, 41, 41}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Describe(PlaceOf(c.id, design)), Describe(c.atDesignSize)) << "control " << c.id;
+    EXPECT_EQ(Describe(PlaceOf(c.id, larger)), Describe(c.at800x600)) << "control " << c.id;
+  }
+}
+
+// At 144 dots per inch every edge falls where the chart puts that unit: the
+// four margin bands cover the client area but the plot area, 41 units in
+// from each side, which the chart draws at the screen's resolution.
+TEST(FormControls, AtOtherScalesTheMarginsLeaveThePlotAreaFree) {
+  for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+    const ScreenScale scale(ratio);
+    const std::vector<Rect> places = PlaceControls(540, 540, scale);
+    const int size = scale.PixelsIn(540);
+    const int inner = scale.PixelOf(41);
+    const int outer = scale.PixelOf(499);
+    EXPECT_EQ(Describe(PlaceOf(kPanelTop, places)), Describe({0, 0, size, inner})) << ratio;
+    EXPECT_EQ(Describe(PlaceOf(kPanelBottom, places)), Describe({0, outer, size, size - outer})) << ratio;
+    EXPECT_EQ(Describe(PlaceOf(kPanelLeft, places)), Describe({0, inner, inner, outer - inner})) << ratio;
+    EXPECT_EQ(Describe(PlaceOf(kPanelRight, places)), Describe({outer, inner, size - outer, outer - inner})) << ratio;
+  }
+  const std::vector<Rect> places = PlaceControls(540, 540, ScreenScale(1.5));
+  EXPECT_EQ(Describe(PlaceOf(kMemoMaxScore, places)), "144,18 85x25");
+  EXPECT_EQ(Describe(PlaceOf(kButtonClear, places)), "336,12 112x37");
+  EXPECT_EQ(Describe(PlaceOf(kPanelOpenButton, places)), "687,0 61x61");
+  EXPECT_EQ(Describe(PlaceOf(kButtonOpen, places)), "24,12 37x37");
+  EXPECT_EQ(Describe(PlaceOf(kLabelZero, places)), "0,43 61x18");
+}
+
+// Enough units to cover every pixel of the client area, and no more.
+TEST(FormControls, UnitsCoverTheClientArea) {
+  const struct {
+    int pixels;
+    double ratio;
+    int units;
+  } cases[] = {{540, 1, 540}, {810, 1.5, 540}, {1080, 2, 540}, {675, 1.25, 540}, {1918, 1.5, 1279},
+               {1917, 1.5, 1278}, {1, 1.5, 1}, {0, 1.5, 0}, {945, 1.75, 540}};
+  for (const auto& c : cases) {
+    const ScreenScale scale(c.ratio);
+    EXPECT_EQ(UnitsIn(c.pixels, scale), c.units) << c.pixels << " at " << c.ratio;
+    EXPECT_GE(scale.PixelsIn(UnitsIn(c.pixels, scale)), c.pixels) << c.pixels << " at " << c.ratio;
+  }
+}
+
+// The glyph lies on olive, its bottom-left pixel's colour, which the button
+// shows as its own face; every other pixel stays as drawn.
+TEST(SpeedButton, ShowsTheFaceWhereTheGlyphIsTransparent) {
+  const Image glyph = OpenGlyphOnOlive();
+  ASSERT_EQ(glyph.Width(), 16);
+  ASSERT_EQ(glyph.Height(), 16);
+  EXPECT_EQ(glyph.PixelAt(0, 15), kOlive);
+  const Image shown = GlyphOnFace(glyph, clBtnFace);
+  int face = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_NE(shown.PixelAt(x, y), kOlive) << x << "," << y;
+      if (glyph.PixelAt(x, y) != kOlive) {
+        EXPECT_EQ(shown.PixelAt(x, y), glyph.PixelAt(x, y)) << x << "," << y;
+      }
+      face += shown.PixelAt(x, y) == clBtnFace;
+    }
+  }
+  EXPECT_EQ(shown.PixelAt(6, 7), clWindow);  // the page
+  EXPECT_GT(face, 100);
+}
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring MenuText(HMENU menu, int position) {
+  wchar_t text[64] = {};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+  return text;
+}
+
+RECT ClientRect(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return client;
+}
+
+// The real window, started as the program starts it, with dialogs that
+// answer from a script.
+class Win32WindowTest : public testing::Test {
+ protected:
+  ScriptedDialogs dialogs;
+  MemoryRegistry registry;
+  TempDir folder;
+  std::unique_ptr<TFormMain> form;
+
+  void SetUp() override {
+    form = std::make_unique<TFormMain>(dialogs, registry);
+    form->FormCreate(form.get());
+    form->Show(SW_SHOWNORMAL);
+    RunMessages();
+  }
+
+  // Runs the messages waiting, and those they cause, as the program's loop does.
+  void RunMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) continue;
+      if (form->Handle() && IsDialogMessageW(form->Handle(), &message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+
+  void PressKey(WPARAM key) {
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
+    PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000000);
+    RunMessages();
+  }
+
+  void Type(const std::wstring& text) {
+    for (const wchar_t c : text) SendMessageW(GetFocus(), WM_CHAR, c, 0);
+    RunMessages();
+  }
+
+  void ClickOpenButton() {
+    const HWND button = form->Control(kButtonOpen);
+    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    RunMessages();
+  }
+
+  std::string Save(const std::vector<std::int32_t>& scores) {
+    const std::string path = folder.File("game.SAV");
+    WriteBytes(path, SaveImage(scores));
+    return path;
+  }
+
+  void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(form->ShownPicture(), expected), ""); }
+};
+
+TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
+  const HWND window = form->Handle();
+  EXPECT_EQ(TextOf(window), L"Tallyscope v.02");
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  for (const LONG wanted : {WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_CLIPCHILDREN}) {
+    EXPECT_EQ(style & wanted, wanted) << std::hex << wanted;
+  }
+  EXPECT_EQ(style & (WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL), 0);
+  const RECT client = ClientRect(window);
+  EXPECT_EQ(client.right, 540);
+  EXPECT_EQ(client.bottom, 540);
+
+  const HMENU bar = GetMenu(window);
+  EXPECT_EQ(MenuText(bar, 0), L"File");
+  const HMENU file = GetSubMenu(bar, 0);
+  ASSERT_EQ(GetMenuItemCount(file), 3);
+  EXPECT_EQ(MenuText(file, 0), L"Open Civ III Save");
+  EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(MenuText(file, 2), L"Exit");
+
+  const HWND memo = form->Control(kMemoMaxScore);
+  const LONG memoStyle = GetWindowLongW(memo, GWL_STYLE);
+  EXPECT_EQ(memoStyle & (ES_MULTILINE | ES_RIGHT | ES_WANTRETURN), ES_MULTILINE | ES_RIGHT | ES_WANTRETURN);
+  EXPECT_EQ(TextOf(memo), L"30000");
+  EXPECT_EQ(GetFocus(), memo);
+  DWORD start = 0, end = 0;
+  SendMessageW(memo, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 5u);
+  EXPECT_EQ(TextOf(form->Control(kLabel1)), L"MaxScore:");
+  EXPECT_EQ(TextOf(form->Control(kLabelMax)), L"30000");
+  EXPECT_EQ(TextOf(form->Control(kLabelZero)), L"0");
+  EXPECT_EQ(TextOf(form->Control(kButtonClear)), L"Clear");
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+}
+
+// The memo's edits reach the window through its panel: the axis follows;
+// Enter starts a second line, which leaves the value as it was.
+TEST_F(Win32WindowTest, TypingIntoTheMemoRelabelsTheAxis) {
+  Type(L"1000");
+  EXPECT_EQ(TextOf(form->Control(kLabelMax)), L"1000");
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(1000), 1000, clBlack).Picture());
+  PressKey(VK_RETURN);
+  Type(L"9");
+  EXPECT_EQ(TextOf(form->Control(kMemoMaxScore)), L"1000\r\n9");
+  EXPECT_EQ(TextOf(form->Control(kLabelMax)), L"1000");
+  // Escape, which a multi-line edit takes for closing its dialog, closes nothing.
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(IsWindow(form->Control(kPanelTop)));
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+}
+
+// The open button asks for a save and a colour and draws it over the chart,
+// leaving the focus in the memo; Tab takes the focus to "Clear", whose
+// leaving of the memo brings the reference curve back, and Enter presses it.
+TEST_F(Win32WindowTest, OpenTabAndClearWorkThroughTheRealControls) {
+  const std::vector<std::int32_t> scores = RisingScores(200, 1000, 120);
+  dialogs.fileAnswers.push_back(Save(scores));
+  dialogs.colorAnswers.push_back(kRed);
+  ClickOpenButton();
+  ASSERT_EQ(dialogs.fileQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.colorQuestions, std::vector<Color>{clBlack});
+  EXPECT_EQ(GetFocus(), form->Control(kMemoMaxScore));
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(SeriesOf(scores), 30000, kRed)
+                    .Picture());
+
+  PressKey(VK_TAB);
+  const HWND clear = form->Control(kButtonClear);
+  EXPECT_EQ(GetFocus(), clear);
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+
+  dialogs.fileAnswers.push_back(std::nullopt);  // the same save again
+  dialogs.colorAnswers.push_back(std::nullopt);  // in red again
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuOpen, 0), 0);
+  RunMessages();
+  EXPECT_EQ(dialogs.fileQuestions.size(), 2u);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, kRed)
+                    .PaintedOver(SeriesOf(scores), 30000, kRed)
+                    .Picture());
+  PressKey(VK_RETURN);
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+
+  PressKey(VK_TAB);
+  EXPECT_EQ(GetFocus(), form->Control(kMemoMaxScore));
+}
+
+// Moved to a screen of 120 dots per inch, the window keeps its size in units:
+// 675 pixels, the controls where the form puts them at that scale, a font of
+// 13 pixels, and the chart drawn at the screen's resolution.
+TEST_F(Win32WindowTest, FollowsTheScreenToAnotherScale) {
+  RECT suggested;
+  GetWindowRect(form->Handle(), &suggested);
+  suggested.right = suggested.left + 700;
+  suggested.bottom = suggested.top + 700;
+  SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
+  RunMessages();
+  const RECT client = ClientRect(form->Handle());
+  EXPECT_EQ(client.right, 675);
+  EXPECT_EQ(client.bottom, 675);
+  EXPECT_EQ(form->ShownPicture().Width(), 675);
+  EXPECT_EQ(form->ShownPicture().Height(), 675);
+  const std::vector<Rect> places = PlaceControls(540, 540, ScreenScale(1.25));
+  for (const ControlId id : {kPanelBottom, kPanelRight, kMemoMaxScore, kButtonClear, kButtonOpen}) {
+    const HWND control = form->Control(id);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(Describe({place.left, place.top, place.right - place.left, place.bottom - place.top}),
+              Describe(PlaceOf(id, places)))
+        << "control " << id;
+  }
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form->Control(kMemoMaxScore), WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -13);
+  // The zero line, at 497 units, lies on pixel 621.
+  const Image& picture = form->ShownPicture();
+  EXPECT_EQ(picture.PixelAt(300, 620), clWindow);
+  EXPECT_EQ(picture.PixelAt(300, 621), clBlack);
+  EXPECT_EQ(picture.PixelAt(300, 622), clWindow);
+}
+
+// Maximising gives a larger client area, drawn in full for its size;
+// minimising and restoring repaint too, so a save drawn over the chart goes
+// and its series alone is shown.
+TEST_F(Win32WindowTest, EveryNewSizeRepaintsInFull) {
+  const std::vector<std::int32_t> scores = RisingScores(300, 500, 90);
+  dialogs.fileAnswers.push_back(Save(scores));
+  dialogs.colorAnswers.push_back(kRed);
+  ClickOpenButton();
+  ShowWindow(form->Handle(), SW_MINIMIZE);
+  RunMessages();
+  ShowWindow(form->Handle(), SW_RESTORE);
+  RunMessages();
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 30000, kRed).Picture());
+
+  ShowWindow(form->Handle(), SW_MAXIMIZE);
+  RunMessages();
+  const RECT client = ClientRect(form->Handle());
+  ASSERT_GT(client.right, 540);
+  ASSERT_GT(client.bottom, 540);
+  ExpectPicture(ExpectedPicture(client.right, client.bottom).Repainted(SeriesOf(scores), 30000, kRed).Picture());
+  RECT bottom;
+  GetWindowRect(form->Control(kPanelBottom), &bottom);
+  MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&bottom), 2);
+  EXPECT_EQ(bottom.top, client.bottom - 41);
+}
+
+TEST_F(Win32WindowTest, ExitClosesTheWindow) {
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuExit, 0), 0);
+  RunMessages();
+  EXPECT_EQ(form->Handle(), nullptr);
+}
+
+}  // namespace
