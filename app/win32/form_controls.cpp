@@ -32,6 +32,8 @@ const ControlSpec kControls[] = {
     {kPanelBottom, kForm, kPanelClass, L"", kPanelStyle, kPanelExStyle, Align::Bottom, {0, 499, 540, 41}},
     {kPanelLeftCorner, kPanelBottom, kPanelClass, L"", kPanelStyle, kPanelExStyle, Align::Left, {0, 0, 40, 41}},
     {kPanelRightCorner, kPanelBottom, kPanelClass, L"", kPanelStyle, kPanelExStyle, Align::Right, {499, 0, 41, 41}},
+    // Beyond the form: the band's text between its two corners.
+    {kBandText, kPanelBottom, kBandTextClass, L"", 0, 0, Align::Client, {40, 0, 459, 41}},
 };
 
 // Positions a hair above a whole unit count as that count: ratios such as
@@ -56,6 +58,8 @@ Rect Dock(const ControlSpec& control, Rect& free) {
     case Align::Right:
       free.width -= design.width;
       return {free.left + free.width, free.top, design.width, free.height};
+    case Align::Client:
+      return free;
     case Align::None:
       break;
   }
@@ -68,7 +72,7 @@ Rect Dock(const ControlSpec& control, Rect& free) {
 void AlignChildren(ControlId parent, std::map<ControlId, Rect>& placed) {
   const Rect origin = placed.at(parent);
   Rect free{0, 0, origin.width, origin.height};
-  for (const Align side : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::None}) {
+  for (const Align side : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client, Align::None}) {
     for (const ControlSpec& control : kControls) {
       if (control.parent != parent || control.align != side) continue;
       const Rect inParent = Dock(control, free);

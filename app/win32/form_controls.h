@@ -32,18 +32,23 @@ enum ControlId : int {
   kPanelBottom,
   kPanelLeftCorner,
   kPanelRightCorner,
+  kBandText,
   kMenuOpen = 200,
   kMenuExit,
+  kMenuAllPlayers,
+  kMenuFitToSave,
 };
 
-// How a control follows its parent's size: it keeps its place (None), or it
-// fills a band along one side of what its parent has left free.
-enum class Align { None, Top, Bottom, Left, Right };
+// How a control follows its parent's size: it keeps its place (None), it
+// fills a band along one side of what its parent has left free, or all of
+// what is left once the bands are placed (Client).
+enum class Align { None, Top, Bottom, Left, Right, Client };
 
-// The window classes of our own: a flat panel in the button-face colour, and
-// a button with a glyph that never takes the focus.
+// The window classes of our own: a flat panel in the button-face colour, a
+// button with a glyph that never takes the focus, and the bottom band's text.
 inline constexpr wchar_t kPanelClass[] = L"TPanel";
 inline constexpr wchar_t kSpeedButtonClass[] = L"TSpeedButton";
+inline constexpr wchar_t kBandTextClass[] = L"TBandText";
 
 struct ControlSpec {
   ControlId id;

@@ -1,6 +1,9 @@
 #include "app/win32/form_main.h"
 
+#include <iterator>
+
 #include "app/open_glyph.h"
+#include "app/win32/band_text.h"
 #include "app/win32/speed_button.h"
 #include "platform/exception.h"
 #include "platform/utf16.h"
@@ -66,14 +69,28 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+// The form's File menu, whose items have no shortcut keys, then the View
+// menu, whose items have.
 HMENU BuildMenu() {
   const HMENU file = CreatePopupMenu();
   AppendMenuW(file, MF_STRING, kMenuOpen, L"Open Civ III Save");
   AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(file, MF_STRING, kMenuExit, L"Exit");
+  const HMENU view = CreatePopupMenu();
+  AppendMenuW(view, MF_STRING, kMenuAllPlayers, L"&All Players\tCtrl+P");
+  AppendMenuW(view, MF_STRING, kMenuFitToSave, L"&Fit to Save\tCtrl+F");
   const HMENU bar = CreateMenu();
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"File");
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"&View");
   return bar;
+}
+
+HACCEL BuildAccelerators() {
+  ACCEL keys[] = {
+      {FCONTROL | FVIRTKEY, 'P', kMenuAllPlayers},
+      {FCONTROL | FVIRTKEY, 'F', kMenuFitToSave},
+  };
+  return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }
 
 }  // namespace
@@ -86,6 +103,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this,
   CreateWindowExW(0, kFormClass, L"Tallyscope v.02", kFormStyle, kScreenPosition.x, kScreenPosition.y, kDesignSize,
                   kDesignSize, nullptr, BuildMenu(), instance, this);
   if (!handle_) throw Exception("Cannot create the main window");
+  accelerators_ = BuildAccelerators();
   dpi_ = DpiOf(handle_);
   UseFont();
   BuildControls();
@@ -97,6 +115,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this,
 TFormMain::~TFormMain() {
   if (handle_) DestroyWindow(handle_);
   if (font_) DeleteObject(font_);
+  if (accelerators_) DestroyAcceleratorTable(accelerators_);
 }
 
 void TFormMain::RegisterWindowClasses(HINSTANCE instance) {
@@ -118,6 +137,7 @@ void TFormMain::RegisterWindowClasses(HINSTANCE instance) {
     panel.lpszClassName = kPanelClass;
     RegisterClassExW(&panel);
     RegisterSpeedButtonClass(instance);
+    RegisterBandTextClass(instance);
     return true;
   }();
   (void)registered;
@@ -154,6 +174,7 @@ void TFormMain::BuildControls() {
   SubclassMemo(Control(kMemoMaxScore));
   SendMessageW(Control(kMemoMaxScore), EM_SETLIMITTEXT, 0, 0);  // no limit
   SetSpeedButtonGlyph(Control(kButtonOpen), OpenGlyphOnOlive(), PixelRatio());
+  SetBandContent(Control(kBandText), &band_);
 }
 
 // "MS Sans Serif" at 8 points, as many pixels high as the screen's dots per inch ask.
@@ -296,6 +317,12 @@ void TFormMain::OnCommand(int id, int code) {
     case kMenuExit:
       window_.OnExitClicked();
       break;
+    case kMenuAllPlayers:
+      window_.OnAllPlayersClicked();
+      break;
+    case kMenuFitToSave:
+      window_.OnFitToSaveClicked();
+      break;
   }
 }
 
@@ -349,6 +376,16 @@ void TFormMain::SelectAllOfMemo() { SendMessageW(Control(kMemoMaxScore), EM_SETS
 
 void TFormMain::SetMaxLabel(const std::string& caption) {
   SetWindowTextW(Control(kLabelMax), WideFromUtf8(caption).c_str());
+}
+
+void TFormMain::ShowInBottomBand(const BandContent& content) {
+  band_ = content;
+  InvalidateRect(Control(kBandText), nullptr, TRUE);
+}
+
+void TFormMain::SetChecked(MenuCheck item, bool checked) {
+  const UINT command = item == MenuCheck::AllPlayers ? kMenuAllPlayers : 0;
+  CheckMenuItem(GetMenu(handle_), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void TFormMain::Update() { InvalidateRect(handle_, nullptr, FALSE); }

@@ -24,6 +24,8 @@ class TFormMain final : private FormView {
   TFormMain& operator=(const TFormMain&) = delete;
 
   HWND Handle() const { return handle_; }
+  // The keys of the menu's commands, for the message loop to translate.
+  HACCEL Accelerators() const { return accelerators_; }
 
   void FormCreate(TFormMain* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
@@ -58,6 +60,8 @@ class TFormMain final : private FormView {
   void SetMemoText(const std::string& text) override;
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
+  void ShowInBottomBand(const BandContent& content) override;
+  void SetChecked(MenuCheck item, bool checked) override;
   int ClientWidth() const override { return clientWidth_; }
   int ClientHeight() const override { return clientHeight_; }
   double PixelRatio() const override { return dpi_ / 96.0; }  // the form's design is for 96 dots per inch
@@ -71,6 +75,7 @@ class TFormMain final : private FormView {
   HWND handle_ = nullptr;
   std::vector<HWND> controls_;  // in the order of FormControls()
   HFONT font_ = nullptr;
+  HACCEL accelerators_ = nullptr;
   int dpi_ = 96;
   int clientWidth_ = 0;   // in units
   int clientHeight_ = 0;  // in units
@@ -80,6 +85,7 @@ class TFormMain final : private FormView {
   bool settingMemo_ = false;          // the memo's text is being set: no change event
   bool followingDpi_ = false;         // moving to another screen scale: one fit at the end
   std::deque<std::function<void()>> posted_;
+  BandContent band_;  // what the bottom band's text shows
 };
 
 // The main window, set before its creation code runs.
