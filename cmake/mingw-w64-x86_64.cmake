@@ -22,8 +22,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(ZLIB_USE_STATIC_LIBS ON)
 
-# ctest and gtest_discover_tests run the .exe files under Wine.
-find_program(TALLYSCOPE_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${TALLYSCOPE_WINE})
+# ctest and gtest_discover_tests run the .exe files under Wine, where it is
+# installed; building needs no Wine.
+find_program(TALLYSCOPE_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+if(TALLYSCOPE_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${TALLYSCOPE_WINE})
+endif()
 # Tests are listed when ctest runs, so that building needs no Wine.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -93,3 +93,10 @@ std::u16string Utf16FromUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) AppendUtf16(out, DecodeUtf8(text, pos));
   return out;
 }
+
+#ifdef _WIN32
+std::wstring WideFromUtf8(std::string_view text) {
+  const std::u16string utf16 = Utf16FromUtf8(text);
+  return std::wstring(utf16.begin(), utf16.end());
+}
+#endif

@@ -24,8 +24,9 @@ APP_PACKAGES=(qt6-base-dev libqt6svg6 libgl-dev)
 # The window's icons in PNG sizes, drawn from its SVG at build time.
 APP_PACKAGES+=(librsvg2-bin)
 # The package test: CPack's dependency lookup, validators of the desktop
-# entry and the metainfo, groff for the manual page, and the MIME database.
-PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream groff-base shared-mime-info libglib2.0-bin)
+# entry and the metainfo, groff for the manual pages, the MIME database, and
+# lintian, Debian's checks of a package.
+PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream groff-base shared-mime-info libglib2.0-bin lintian)
 # The sanitizer and fuzzing build (scripts/test-hardened): clang with its
 # sanitizer and libFuzzer runtimes, and llvm-symbolizer for the reports.
 HARDENED_PACKAGES=(clang libclang-rt-14-dev llvm)

@@ -21,7 +21,7 @@ deb="$work/out/tallyscope_${version}_$(dpkg --print-architecture).deb"
 # The control fields.
 [ "$(dpkg-deb -f "$deb" Package)" = tallyscope ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6svg6 libstdc++6 zlib1g; do
@@ -35,8 +35,11 @@ share=usr/share
 expected="usr/bin/tallyscope
 usr/bin/tallyscope-cli
 $share/applications/io.github.tallyscope.Tallyscope.desktop
+$share/doc/tallyscope/changelog.gz
+$share/doc/tallyscope/copyright
 $share/icons/hicolor/scalable/apps/tallyscope.svg
 $share/man/man1/tallyscope-cli.1.gz
+$share/man/man1/tallyscope.1.gz
 $share/metainfo/io.github.tallyscope.Tallyscope.metainfo.xml
 $share/mime/packages/tallyscope.xml"
 for size in 16 24 32 48 64 128 256; do
@@ -62,11 +65,25 @@ metainfo="$root/$share/metainfo/io.github.tallyscope.Tallyscope.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "metainfo"; }
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 
-# The manual page: no warnings from groff, and the version in its title line.
-zcat "$root/$share/man/man1/tallyscope-cli.1.gz" >"$work/page.1"
-warnings=$(groff -man -Tutf8 -ww -z "$work/page.1" 2>&1)
-[ -z "$warnings" ] || fail "manual page: $warnings"
-grep -q "^\.TH TALLYSCOPE-CLI 1 .*\"Tallyscope $version\"" "$work/page.1" || fail "manual page title"
+# The manual pages: no warnings from groff, and the version in their title lines.
+for page in tallyscope tallyscope-cli; do
+  zcat "$root/$share/man/man1/$page.1.gz" >"$work/page.1"
+  warnings=$(groff -man -Tutf8 -ww -z "$work/page.1" 2>&1)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+  title=$(echo "$page" | tr a-z A-Z)
+  grep -q "^\.TH $title 1 .*\"Tallyscope $version\"" "$work/page.1" || fail "manual page $page: title"
+done
+
+# The changelog's latest entry is this version; the copyright file is the licence.
+zcat "$root/$share/doc/tallyscope/changelog.gz" | head -n 1 | grep -q "^tallyscope ($version) " || fail "changelog"
+cmp -s "$root/$share/doc/tallyscope/copyright" "$(dirname "$0")/../LICENSE" || fail "copyright file"
+
+# Debian's own checks of the package: no error and no warning.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian"; }
+else
+  echo "SKIP lintian: it is not installed (apt-get install lintian)"
+fi
 
 # The MIME type beside the system's own: the game's saves, stored plain or
 # compressed, are ours; a statistics file that shares the extension is not.

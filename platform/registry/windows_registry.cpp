@@ -9,11 +9,6 @@
 
 namespace {
 
-std::wstring Wide(const std::string& text) {
-  const std::u16string utf16 = Utf16FromUtf8(text);
-  return std::wstring(utf16.begin(), utf16.end());
-}
-
 HKEY RootHandle(RegistryRoot root) {
   return root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
 }
@@ -28,7 +23,7 @@ class WindowsKey : public RegistryKey {
   // Asks for the size first, then the data: a value whose size cannot be
   // had counts as missing, data that cannot be read then as unreadable.
   RegistryValueQuery QueryValue(const std::string& name) const override {
-    const std::wstring wideName = Wide(name);
+    const std::wstring wideName = WideFromUtf8(name);
     DWORD type = 0;
     DWORD size = 0;
     if (RegQueryValueExW(handle_, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) {
@@ -52,7 +47,7 @@ class WindowsRegistry : public RegistryStore {
  public:
   std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, const std::string& path) override {
     HKEY handle = nullptr;
-    if (RegOpenKeyExW(RootHandle(root), Wide(path).c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &handle) != ERROR_SUCCESS) {
+    if (RegOpenKeyExW(RootHandle(root), WideFromUtf8(path).c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &handle) != ERROR_SUCCESS) {
       return nullptr;
     }
     return std::make_unique<WindowsKey>(handle);
