@@ -99,3 +99,12 @@ void PaintPlotFrameOnScreen(Canvas& canvas, int clientWidth, int clientHeight, c
   const int afterLeft = scale.PixelOf(plot.left + 1);
   canvas.FillRect({afterLeft, bottom, right + width - afterLeft, width}, clBtnHighlight);
 }
+
+Rect PlotAreaOnScreen(int clientWidth, int clientHeight, const ScreenScale& scale) {
+  const Rect plot = PlotArea(clientWidth, clientHeight);
+  const int left = scale.PixelOf(plot.left);
+  const int top = scale.PixelOf(plot.top);
+  const int right = scale.PixelOf(plot.left + plot.width - 1) + scale.LineWidth();
+  const int bottom = scale.PixelOf(plot.top + plot.height - 1) + scale.LineWidth();
+  return {left, top, right - left, bottom - top};
+}

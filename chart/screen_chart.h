@@ -39,3 +39,7 @@ void PaintChartOnScreen(ChartState& chart, Canvas& canvas, int clientWidth, int 
 
 // The plot area's lowered frame at the screen's resolution.
 void PaintPlotFrameOnScreen(Canvas& canvas, int clientWidth, int clientHeight, const ScreenScale& scale);
+
+// The pixels the plot area takes at the screen's resolution, its frame
+// included; the margins hide the rest of the picture.
+Rect PlotAreaOnScreen(int clientWidth, int clientHeight, const ScreenScale& scale);

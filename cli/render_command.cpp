@@ -1,6 +1,5 @@
 // tallyscope-cli render: the window's start picture as SVG or PNG.
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -163,13 +162,6 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas) {
   return true;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();
-  return !file.fail();
-}
-
 int CannotWrite(const std::string& path) {
   std::cerr << "tallyscope-cli: cannot write '" << path << "'\n";
   return 1;
@@ -222,5 +214,5 @@ int RunRender(Arguments args) {
     std::cout << svg;
     return std::cout.flush() ? 0 : 1;
   }
-  return WriteText(options.out, svg) ? 0 : CannotWrite(options.out);
+  return WriteSvg(svg, options.out) ? 0 : CannotWrite(options.out);
 }

@@ -17,6 +17,7 @@
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
 #include "tests/expected_picture.h"
+#include "tests/failing_dialogs.h"
 #include "tests/implode_encoder.h"
 #include "tests/save_images.h"
 #include "tests/test_files.h"
@@ -82,18 +83,6 @@ class FailingRegistry final : public RegistryStore {
       throw Exception("The registry is out of order");
     }
   };
-};
-
-// Dialogs whose file question fails with an exception.
-class FailingDialogs final : public Dialogs {
- public:
-  std::vector<std::string> errors;
-  std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
-    throw Exception("The dialog broke");
-  }
-  std::optional<Color> ChooseColor(Color) override { return std::nullopt; }
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }
 };
 
 class ChartWindowTest : public testing::Test {
