@@ -25,7 +25,7 @@ class ChartExport {
   // erased to the window colour.
   void Restart(int clientWidth, int clientHeight);
   // Where the window draws, in units, what it draws into its picture.
-  Canvas& Drawing() { return drawing_; }
+  RecordingCanvas& Drawing() { return drawing_; }
 
   // The window's picture as it is shown, pixel for pixel.
   Image ShownPicture(const Image& picture, double pixelRatio) const;

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -17,6 +14,7 @@
 #include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
 #include "platform/drawing/svg.h"
+#include "tests/png_file.h"
 
 namespace {
 
@@ -149,29 +147,6 @@ TEST(Svg, WritesFillsLinesOnceAndPolylines) {
             "<line x1=\"0\" y1=\"17\" x2=\"30\" y2=\"17\" stroke=\"#000000\"/>\n"
             "<polyline points=\"1,17 2,16 3,10\" stroke=\"#12abff\" fill=\"none\"/>\n"
             "</svg>\n");
-}
-
-// Reads back an RGB PNG this program wrote: its size and its pixel bytes.
-bool ReadOwnPng(const std::string& path, int& width, int& height, std::vector<unsigned char>& pixels) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
-  auto be32 = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3]);
-  };
-  if (bytes.size() < 33 || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") return false;
-  width = static_cast<int>(be32(16));
-  height = static_cast<int>(be32(20));
-  const std::size_t idatLength = be32(33);
-  if (std::string(bytes.begin() + 37, bytes.begin() + 41) != "IDAT") return false;
-  std::vector<unsigned char> raw(static_cast<std::size_t>(height) * (static_cast<std::size_t>(width) * 3 + 1));
-  uLongf rawSize = raw.size();
-  if (uncompress(raw.data(), &rawSize, bytes.data() + 41, idatLength) != Z_OK || rawSize != raw.size()) return false;
-  for (std::size_t at = 0; at < raw.size(); at += static_cast<std::size_t>(width) * 3 + 1) {
-    if (raw[at] != 0) return false;
-    pixels.insert(pixels.end(), raw.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                  raw.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(width) * 3 + 1));
-  }
-  return true;
 }
 
 TEST(Png, HoldsTheImagesPixels) {
