@@ -19,8 +19,7 @@ bool IsSaveName(std::string_view name) {
 
 }  // namespace
 
-SavesFolderFollower::SavesFolderFollower(FolderChangeNotifier& notifier, OneShotTimer& timer,
-                                         SaveComplete saveComplete)
+SavesFolderFollower::SavesFolderFollower(FolderChangeNotifier& notifier, OneShotTimer& timer, SaveComplete saveComplete)
     : notifier_(notifier), timer_(timer), saveComplete_(std::move(saveComplete)) {}
 
 SavesFolderFollower::~SavesFolderFollower() { Stop(); }
@@ -53,7 +52,8 @@ void SavesFolderFollower::WatchFolders(const std::vector<std::string>& folders) 
 std::vector<std::string> SavesFolderFollower::FoldersNow() const {
   std::vector<std::string> folders{folder_};
   std::error_code error;
-  for (fs::directory_iterator entry(PathFromUtf8(folder_), error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(PathFromUtf8(folder_), error), end; !error && entry != end;
+       entry.increment(error)) {
     std::error_code notFolder;
     if (entry->is_directory(notFolder)) folders.push_back(Utf8FromPath(entry->path()));
   }
@@ -66,7 +66,8 @@ SavesFolderFollower::Saves SavesFolderFollower::SavesNow(const std::vector<std::
   Saves saves;
   for (const std::string& folder : folders) {
     std::error_code error;
-    for (fs::directory_iterator entry(PathFromUtf8(folder), error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(PathFromUtf8(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
       std::error_code unreadable;
       if (!entry->is_regular_file(unreadable) || !IsSaveName(Utf8FromPath(entry->path().filename()))) continue;
       const Stamp stamp{entry->file_size(unreadable), entry->last_write_time(unreadable)};

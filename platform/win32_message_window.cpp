@@ -14,8 +14,8 @@ LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPA
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-  } else if (const auto* handler = reinterpret_cast<const Win32MessageWindow::Handler*>(
-                 GetWindowLongPtrW(window, GWLP_USERDATA))) {
+  } else if (const auto* handler =
+                 reinterpret_cast<const Win32MessageWindow::Handler*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
     (*handler)(message, wParam, lParam);
   }
   return DefWindowProcW(window, message, wParam, lParam);

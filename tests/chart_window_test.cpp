@@ -736,7 +736,8 @@ TEST_F(ChartWindowTest, DroppedSavesAreDrawnOverTheChartEachInItsOwnColour) {
   Start();
   const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
   const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
-  window->OnFilesDropped({Save("first.SAV", SaveImage(first)), Save("second.SAV", ImplodeCompress(SaveImage(second), 4))});
+  window->OnFilesDropped(
+      {Save("first.SAV", SaveImage(first)), Save("second.SAV", ImplodeCompress(SaveImage(second), 4))});
   view.RunEventLoop();
   EXPECT_TRUE(dialogs.fileQuestions.empty());
   EXPECT_TRUE(dialogs.colorQuestions.empty());
@@ -773,8 +774,12 @@ TEST(ChartFileTypeOf, TellsPngAndSvgByTheEndingInAnyCase) {
     std::string path;
     std::optional<ChartFileType> type;
   } cases[] = {
-      {"chart.png", ChartFileType::Png}, {"chart.PNG", ChartFileType::Png}, {"a.svg", ChartFileType::Svg},
-      {"a.SvG", ChartFileType::Svg},     {"chart", std::nullopt},           {"chart.svg.txt", std::nullopt},
+      {"chart.png", ChartFileType::Png},
+      {"chart.PNG", ChartFileType::Png},
+      {"a.svg", ChartFileType::Svg},
+      {"a.SvG", ChartFileType::Svg},
+      {"chart", std::nullopt},
+      {"chart.svg.txt", std::nullopt},
       {"png", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ChartFileTypeOf(c.path), c.type) << c.path;

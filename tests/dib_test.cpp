@@ -25,14 +25,14 @@ TEST(PackedDib, HeaderThenRowsFromTheBottomInBlueGreenRedPaddedToFourBytes) {
     int size;
     std::uint32_t value;
   } fields[] = {
-      {0, 4, 40},    // biSize
-      {4, 4, 3},     // biWidth
-      {8, 4, 2},     // biHeight: positive, rows from the bottom
-      {12, 2, 1},    // biPlanes
-      {14, 2, 24},   // biBitCount
-      {16, 4, 0},    // biCompression: BI_RGB
-      {20, 4, 24},   // biSizeImage
-      {32, 4, 0},    // biClrUsed
+      {0, 4, 40},   // biSize
+      {4, 4, 3},    // biWidth
+      {8, 4, 2},    // biHeight: positive, rows from the bottom
+      {12, 2, 1},   // biPlanes
+      {14, 2, 24},  // biBitCount
+      {16, 4, 0},   // biCompression: BI_RGB
+      {20, 4, 24},  // biSizeImage
+      {32, 4, 0},   // biClrUsed
   };
   for (const auto& f : fields) EXPECT_EQ(LittleEndian(dib, f.at, f.size), f.value) << "at " << f.at;
   const std::vector<std::uint8_t> bottomRow(dib.begin() + 40, dib.begin() + 52);

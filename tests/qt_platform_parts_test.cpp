@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "platform/clipboard/qt_clipboard.h"
+#include "platform/drop/qt_dropped_files.h"
 #include "platform/watch/qt_folder_change_notifier.h"
 #include "platform/watch/qt_one_shot_timer.h"
 
@@ -84,6 +87,13 @@ class QtPlatformPartsTest : public QObject {
     QCOMPARE(held.size(), QSize(3, 2));
     QCOMPARE(QColor(held.pixel(2, 1)), QColor(200, 10, 20));
     QCOMPARE(QColor(held.pixel(0, 0)), QColor(Qt::white));
+  }
+
+  void aDropGivesItsLocalFilesInOrder() {
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile("/games/Saves/a b.SAV"), QUrl("https://example.org/c.SAV"),
+                     QUrl::fromLocalFile(QString::fromUtf8("/games/東京.SAV"))});
+    QCOMPARE(DroppedFiles(dropped), (std::vector<std::string>{"/games/Saves/a b.SAV", "/games/東京.SAV"}));
   }
 };
 

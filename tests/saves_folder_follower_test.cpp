@@ -36,7 +36,9 @@ class SavesFolderFollowerTest : public testing::Test {
     WriteBytes(path, Bytes(size, 'C'));
     return path;
   }
-  void Append(const std::string& path, std::size_t size) { std::ofstream(path, std::ios::app) << std::string(size, 'x'); }
+  void Append(const std::string& path, std::size_t size) {
+    std::ofstream(path, std::ios::app) << std::string(size, 'x');
+  }
   // The platform reports the change, then the settling time passes.
   void SettleAfterChange() {
     notifier.Changed();

@@ -2,6 +2,7 @@
 // use, with the system's real change notifications, timers and clipboard
 // (under Wine on Linux, on its null display driver).
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/clipboard/dib.h"
 #include "platform/clipboard/win32_clipboard.h"
+#include "platform/drop/win32_dropped_files.h"
 #include "platform/watch/win32_folder_change_notifier.h"
 #include "platform/watch/win32_one_shot_timer.h"
 #include "tests/test_files.h"
@@ -110,6 +112,23 @@ TEST(Win32Clipboard, HoldsThePictureAsAPackedBitmap) {
   ASSERT_GE(held.size(), expected.size());
   held.resize(expected.size());  // global memory may be rounded up
   EXPECT_EQ(held, expected);
+}
+
+// A drop as the shell hands it to a window: a DROPFILES header, then the
+// names in UTF-16, each ended by a NUL, and one more NUL at the end.
+TEST(DroppedFiles, GivesTheNamesOfADropInOrder) {
+  const std::wstring names = std::wstring(L"C:\\Saves\\a b.SAV") + L'\0' + L"D:\\東京 \U0001F600.SAV" + L'\0' + L'\0';
+  const SIZE_T size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GHND, size);
+  ASSERT_NE(memory, nullptr);
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  EXPECT_EQ(DroppedFiles(static_cast<HDROP>(memory)),
+            (std::vector<std::string>{"C:\\Saves\\a b.SAV", "D:\\東京 😀.SAV"}));
+  GlobalFree(memory);
 }
 
 }  // namespace

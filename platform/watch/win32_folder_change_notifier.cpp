@@ -15,12 +15,15 @@ constexpr UINT kChangeNotice = WM_APP + 1;
 // A thread waits on its stop event and at most this many folders.
 constexpr std::size_t kFoldersPerWaiter = MAXIMUM_WAIT_OBJECTS - 1;
 
-constexpr DWORD kChangesWatched =
-    FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
+constexpr DWORD kChangesWatched = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_SIZE |
+                                  FILE_NOTIFY_CHANGE_LAST_WRITE;
 
 // Waits for changes in its folders until the stop event is set; each change
-// posts a notice unless one is already on its way. A folder whose handle
-// fails (the folder is gone) is no longer waited on.
+// posts a notice unless one is already on its way. The folder's handle is
+// armed again before the notice goes, so that whatever changes after the
+// receiver has looked is reported again (Wine forgets changes made while a
+// handle is not armed). A folder whose handle fails (the folder is gone) is
+// no longer waited on.
 void WaitForChanges(HANDLE stop, std::vector<HANDLE> folders, HWND window, std::atomic<bool>& noticePosted) {
   std::vector<HANDLE> waitOn{stop};
   waitOn.insert(waitOn.end(), folders.begin(), folders.end());
@@ -28,8 +31,8 @@ void WaitForChanges(HANDLE stop, std::vector<HANDLE> folders, HWND window, std::
     const DWORD signalled = WaitForMultipleObjects(static_cast<DWORD>(waitOn.size()), waitOn.data(), FALSE, INFINITE);
     const DWORD index = signalled - WAIT_OBJECT_0;
     if (signalled == WAIT_FAILED || index == 0 || index >= waitOn.size()) return;
-    if (!noticePosted.exchange(true)) PostMessageW(window, kChangeNotice, 0, 0);
     if (!FindNextChangeNotification(waitOn[index])) waitOn.erase(waitOn.begin() + index);
+    if (!noticePosted.exchange(true)) PostMessageW(window, kChangeNotice, 0, 0);
   }
 }
 
