@@ -23,52 +23,6 @@ const wchar_t* WideOrNull(const std::u16string& text) {
   return text.empty() ? nullptr : reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-}  // namespace
-
-Win32Dialogs::Win32Dialogs(std::string applicationTitle) : applicationTitle_(std::move(applicationTitle)) {
-  customColors_.fill(kWhite);
-}
-
-std::optional<std::string> Win32Dialogs::ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
-                                                          const std::string& filter) {
-  const std::u16string filterText = OpenDialogFilter(filter);
-  const std::u16string folder = Utf16FromUtf8(initialDir);
-  std::vector<char16_t> file = OpenDialogFileBuffer(fileName, kFileNameCapacity);
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner_;
-  dialog.lpstrFilter = WideOrNull(filterText);
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
-  dialog.nMaxFile = static_cast<DWORD>(file.size());
-  dialog.lpstrInitialDir = WideOrNull(folder);
-  dialog.Flags = 0;
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
-  return FileNameFromBuffer(file);
-}
-
-std::optional<std::string> Win32Dialogs::ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
-                                                          const std::string& filter) {
-  const std::u16string filterText = OpenDialogFilter(filter);
-  const std::u16string folder = Utf16FromUtf8(initialDir);
-  const std::u16string extension = DefaultExtension(filter);
-  std::vector<char16_t> file = OpenDialogFileBuffer(fileName, kFileNameCapacity);
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner_;
-  dialog.lpstrFilter = WideOrNull(filterText);
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
-  dialog.nMaxFile = static_cast<DWORD>(file.size());
-  dialog.lpstrInitialDir = WideOrNull(folder);
-  dialog.lpstrDefExt = WideOrNull(extension);  // the chosen entry's ending, when the user picks one
-  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
-  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
-  return FileNameFromBuffer(file);
-}
-
-namespace {
-
 // COM for the length of one dialog, on a thread that may have it already.
 class ComForThisCall {
  public:
@@ -92,7 +46,44 @@ struct Released {
   }
 };
 
+// Asks through the open or the save dialog, which take the same fields.
+std::optional<std::string> AskForFile(BOOL(WINAPI* ask)(OPENFILENAMEW*), HWND owner, const std::string& fileName,
+                                      const std::string& initialDir, const std::string& filter, DWORD flags,
+                                      const std::u16string& defaultExtension = u"") {
+  const std::u16string filterText = OpenDialogFilter(filter);
+  const std::u16string folder = Utf16FromUtf8(initialDir);
+  std::vector<char16_t> file = OpenDialogFileBuffer(fileName, kFileNameCapacity);
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = WideOrNull(filterText);
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrInitialDir = WideOrNull(folder);
+  dialog.lpstrDefExt = WideOrNull(defaultExtension);
+  dialog.Flags = flags;
+  if (!ask(&dialog)) return std::nullopt;
+  return FileNameFromBuffer(file);
+}
+
 }  // namespace
+
+Win32Dialogs::Win32Dialogs(std::string applicationTitle) : applicationTitle_(std::move(applicationTitle)) {
+  customColors_.fill(kWhite);
+}
+
+std::optional<std::string> Win32Dialogs::ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
+                                                          const std::string& filter) {
+  return AskForFile(GetOpenFileNameW, owner_, fileName, initialDir, filter, 0);
+}
+
+// The chosen entry's ending goes to a name typed without one.
+std::optional<std::string> Win32Dialogs::ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
+                                                          const std::string& filter) {
+  return AskForFile(GetSaveFileNameW, owner_, fileName, initialDir, filter,
+                    OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST, DefaultExtension(filter));
+}
 
 std::optional<std::string> Win32Dialogs::ChooseFolder(const std::string& title, const std::string& initialDir) {
   const ComForThisCall com;
