@@ -259,8 +259,14 @@ LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
   return result;
 }
 
-// A file that is read but is not a save stays silent.
+// A file that cannot be read is named in a message, unless no file was
+// named; a file that is read but is not a save stays silent. A damaged save
+// is drawn as far as it could be read, and then said to be damaged.
 void ChartWindow::ReportLoad(const LoadResult& result, const std::string& fileName) {
+  if (result.damaged) {
+    dialogs_.ShowMessage(DescribeDamagedSave(fileName));
+    return;
+  }
   const bool silent =
       result.outcome == LoadOutcome::Loaded || result.outcome == LoadOutcome::NotASave || fileName.empty();
   if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result.outcome, fileName));

@@ -33,7 +33,7 @@ class FirstPaint final : public QObject {
 }  // namespace
 
 int main() {
-  QtDialogs dialogs;
+  QtDialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
   Application.Initialize();

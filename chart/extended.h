@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <limits>
 
-// The chart's arithmetic is specified in 80-bit extended precision: a 64-bit
-// mantissa, rounding to nearest with ties to even. long double is that format
-// on x86 with GCC and Clang (and MinGW); anywhere else the pixels would differ.
+// The chart's slot values and pixels are exact: they are what 80-bit extended
+// arithmetic gives (a 64-bit mantissa, rounding to nearest with ties to even),
+// step by step in the order the code takes. Doubles, which round at other
+// bits, would move a value by one or a point by a pixel now and then. long
+// double is that format on x86 with GCC and Clang (and MinGW).
 static_assert(std::numeric_limits<long double>::radix == 2 && std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
               "Tallyscope needs long double to be the 80-bit x87 extended format (64-bit mantissa); "

@@ -19,11 +19,14 @@ const CommandHelp kHistoryHelp = {
     "output as CSV: a header line \"turn,player,score\", then one line per entry\n"
     "the record keeps (its first 32), records in order from turn 0 and entries\n"
     "in the record's order. A record without entries gives no line.\n"
+    "A damaged compressed save gives the records before the damage; a line on\n"
+    "standard error then says that it is damaged.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help\n"
     "\n"
-    "Exit status: 0 listed, 1 SAVE cannot be read or is not a save, 2 bad arguments.\n"};
+    "Exit status: 0 listed, 1 SAVE cannot be read, is not a save or is damaged,\n"
+    "2 bad arguments.\n"};
 
 int RunHistory(Arguments args) {
   if (args.size() != 1) return UsageError(args.empty() ? "missing SAVE" : "too many arguments", kUsage);
@@ -32,7 +35,8 @@ int RunHistory(Arguments args) {
   const std::string path(args[0]);
   SeriesSlots series{};
   HistoryRecords history;
-  if (!LoadSaveOrSayWhy(path, series, &history)) return 1;
+  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series, &history);
+  if (!result) return 1;
   std::string csv = "turn,player,score\n";
   const std::span<const HistoryRecord> records = history.Read();
   for (std::size_t turn = 0; turn < records.size(); ++turn) {
@@ -42,5 +46,7 @@ int RunHistory(Arguments args) {
     }
   }
   std::cout << csv;
-  return std::cout.flush() ? 0 : 1;
+  const bool printed = static_cast<bool>(std::cout.flush());
+  if (result->damaged) SayDamaged(path);
+  return printed && !result->damaged ? 0 : 1;
 }

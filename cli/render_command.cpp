@@ -127,12 +127,17 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 }
 
 // Loads a save and draws it as the Open command does: the load paints once
-// and the command once more. False, with a message, when it cannot be loaded.
+// and the command once more. False, with a message, when it cannot be loaded;
+// a damaged save is drawn as far as it was read and named in `damaged`.
 // With --players, every player's line in their palette colour, the player
 // in entry 0 in the save's colour if it has one.
-bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save) {
+bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save,
+              std::vector<std::string>& damaged) {
   HistoryRecords history;
-  if (!LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr)) return false;
+  const std::optional<LoadResult> result =
+      LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr);
+  if (!result) return false;
+  if (result->damaged) damaged.push_back(save.path);
   const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
   const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
   for (int paint = 0; paint < 2; ++paint) {
@@ -148,15 +153,16 @@ bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, c
 // What the window shows after start-up (its erased client area, the grid
 // and the reference curve in black), then each save drawn over it, then the
 // margins and the plot frame. False, with a message, when a save cannot be
-// loaded.
-bool DrawPicture(const RenderOptions& options, Canvas& canvas) {
+// loaded; a damaged save is drawn as far as it was read and named in
+// `damaged`.
+bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
   ChartState chart;
   chart.MaxScore = MaxScoreFromText(options.maxText);
   FillReferenceCurve(chart);
   canvas.FillRect({0, 0, options.width, options.height}, clWindow);
   FormPaint(chart, canvas, options.width, options.height, clBlack);
   for (const SaveToDraw& save : options.saves) {
-    if (!DrawSave(chart, canvas, options, save)) return false;
+    if (!DrawSave(chart, canvas, options, save, damaged)) return false;
   }
   DrawMarginsAndFrame(canvas, options.width, options.height);
   return true;
@@ -165,6 +171,24 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas) {
 int CannotWrite(const std::string& path) {
   std::cerr << "tallyscope-cli: cannot write '" << path << "'\n";
   return 1;
+}
+
+// Draws the picture and writes it where the options say; exit status 0 or 1.
+int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged) {
+  if (EndsWith(options.out, ".png")) {
+    Image image(options.width, options.height, clWindow);
+    RasterCanvas canvas(image);
+    if (!DrawPicture(options, canvas, damaged)) return 1;
+    return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
+  }
+  RecordingCanvas canvas;
+  if (!DrawPicture(options, canvas, damaged)) return 1;
+  const std::string svg = ToSvg(canvas, options.width, options.height);
+  if (options.out.empty()) {
+    std::cout << svg;
+    return std::cout.flush() ? 0 : 1;
+  }
+  return WriteSvg(svg, options.out) ? 0 : CannotWrite(options.out);
 }
 
 }  // namespace
@@ -193,26 +217,19 @@ const CommandHelp kRenderHelp = {
     "  --players    draw every player of each SAVE, one line each\n"
     "  -h, --help   show this help\n"
     "\n"
-    "Exit status: 0 drawn, 1 a save could not be read or the output not written,\n"
-    "2 bad arguments.\n"};
+    "A damaged compressed save is drawn as far as it could be read; a line on\n"
+    "standard error then says that it is damaged.\n"
+    "\n"
+    "Exit status: 0 drawn, 1 a save could not be read or is damaged, or the output\n"
+    "not written, 2 bad arguments.\n"};
 
 int RunRender(Arguments args) {
   RenderOptions options;
   std::string problem;
   if (!ReadOptions(args, options, problem)) return UsageError(problem, kUsage);
 
-  if (EndsWith(options.out, ".png")) {
-    Image image(options.width, options.height, clWindow);
-    RasterCanvas canvas(image);
-    if (!DrawPicture(options, canvas)) return 1;
-    return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
-  }
-  RecordingCanvas canvas;
-  if (!DrawPicture(options, canvas)) return 1;
-  const std::string svg = ToSvg(canvas, options.width, options.height);
-  if (options.out.empty()) {
-    std::cout << svg;
-    return std::cout.flush() ? 0 : 1;
-  }
-  return WriteSvg(svg, options.out) ? 0 : CannotWrite(options.out);
+  std::vector<std::string> damaged;
+  const int status = DrawAndWrite(options, damaged);
+  for (const std::string& path : damaged) SayDamaged(path);
+  return damaged.empty() ? status : 1;
 }

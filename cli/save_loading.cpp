@@ -9,3 +9,5 @@ std::optional<LoadResult> LoadSaveOrSayWhy(const std::string& path, SeriesSlots&
   std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, path) << '\n';
   return std::nullopt;
 }
+
+void SayDamaged(const std::string& path) { std::cerr << "tallyscope-cli: " << DescribeDamagedSave(path) << '\n'; }

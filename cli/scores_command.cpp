@@ -17,11 +17,14 @@ const CommandHelp kScoresHelp = {
     "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
     "the score of each turn record of its history section to standard output as\n"
     "CSV: a header line \"turn,score\", then one line per record, turn 0 first.\n"
+    "A damaged compressed save gives the records before the damage; a line on\n"
+    "standard error then says that it is damaged.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help\n"
     "\n"
-    "Exit status: 0 listed, 1 SAVE cannot be read or is not a save, 2 bad arguments.\n"};
+    "Exit status: 0 listed, 1 SAVE cannot be read, is not a save or is damaged,\n"
+    "2 bad arguments.\n"};
 
 int RunScores(Arguments args) {
   if (args.size() != 1) return UsageError(args.empty() ? "missing SAVE" : "too many arguments", kUsage);
@@ -34,5 +37,7 @@ int RunScores(Arguments args) {
   std::string csv = "turn,score\n";
   for (int i = 0; i < result->recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
   std::cout << csv;
-  return std::cout.flush() ? 0 : 1;
+  const bool printed = static_cast<bool>(std::cout.flush());
+  if (result->damaged) SayDamaged(path);
+  return printed && !result->damaged ? 0 : 1;
 }

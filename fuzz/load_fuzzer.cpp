@@ -1,8 +1,9 @@
 // libFuzzer target: arbitrary bytes as a save file for the whole loading
 // routine. Each input is written to a file and loaded into a pre-filled
-// series; the target checks that the outcome is one the loader reports, that
-// only Loaded changes the series (and then leaves the slots past the records
-// read at 0), and that the temporary folder holds nothing afterwards.
+// series; the target checks that the outcome is one that the file's bytes
+// decide (and that only Loaded says damaged), that only Loaded changes the
+// series (and then leaves the slots past the records read at 0), and that the
+// temporary folder holds nothing afterwards.
 //
 // The decompressor's window carries over from one input to the next, and
 // its bytes can become bytes of the image that the history reader reads. The
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SeriesSlots before = PrefilledSeries();
   SeriesSlots series = before;
   const LoadResult result = LoadSave(folder.input, series);
-  Check(IsReported(result.outcome));
+  Check(IsResultOfTheBytes(result));
   if (result.outcome == LoadOutcome::Loaded) {
     Check(result.recordsRead >= 0 && result.recordsRead <= kScoreSlots);
     for (int i = result.recordsRead; i < kScoreSlots; ++i) Check(series[i] == 0);

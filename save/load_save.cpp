@@ -6,8 +6,11 @@
 #include <new>
 #include <optional>
 
+#include "save/file_kind.h"
 #include "save/history/history.h"
+#include "save/image_buffer.h"
 #include "save/implode/explode.h"
+#include "save/mapped_file.h"
 #include "save/temporary_file.h"
 
 #include <sys/stat.h>
@@ -15,13 +18,18 @@
 namespace {
 
 constexpr int kUncompressedMark = 'C';
+// The longest image: its length is a signed 32-bit number.
+constexpr std::int64_t kLongestImage = INT32_MAX;
+// The decoder hands the temporary file 4096 bytes at a time; collecting them
+// in a larger buffer spares the system a write call for each.
+constexpr std::size_t kTemporaryFileBuffer = std::size_t{64} << 10;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File OpenForReading(const std::string& path) { return File(std::fopen(path.c_str(), "rb")); }
+File Open(const std::string& path, const char* mode) { return File(std::fopen(path.c_str(), mode)); }
 
 std::optional<std::int64_t> LengthOf(std::FILE* file) {
 #ifdef _WIN32
@@ -34,49 +42,86 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
   return static_cast<std::int64_t>(status.st_size);
 }
 
-// Reads the whole open file as a save image and, if it starts with "C",
-// hands it to the history reader.
-LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
-                     LoadOutcome whenEmpty) {
-  if (length <= 0) return {whenEmpty};
-  if (length > INT32_MAX) return {LoadOutcome::TooLarge};
-  const std::unique_ptr<std::uint8_t[]> image(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(length)]);
-  if (!image) return {LoadOutcome::OutOfMemory};
-  // A file that shrank since its length was taken gives the bytes it still has.
-  const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
-  if (read == 0) return {whenEmpty};
+// Hands a save image of at least one byte to the history reader if it
+// starts with "C".
+LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries,
+                         HistoryRecords* history) {
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
-  const std::optional<int> records = ReadHistory(ScoreSeries, image.get(), read, history);
+  const std::optional<int> records = ReadHistory(ScoreSeries, image, length, history);
   if (!records) return {LoadOutcome::OutOfMemory};
   return {LoadOutcome::Loaded, *records};
 }
 
-LoadResult LoadCompressed(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
+// Reads the whole open file, at most kLongestImage bytes, into memory as a
+// save image.
+LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
+                     LoadOutcome whenEmpty) {
+  if (length <= 0) return {whenEmpty};
+  const std::unique_ptr<std::uint8_t[]> image = NewImageBuffer(static_cast<std::size_t>(length));
+  if (!image) return {LoadOutcome::OutOfMemory};
+  // A file that shrank since its length was taken gives the bytes it still has.
+  const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
+  if (read == 0) return {whenEmpty};
+  return ReadSaveImage(image.get(), read, ScoreSeries, history);
+}
+
+// Reads the decompressed image back from the temporary file, which holds
+// `length` bytes and is ours alone: mapped where the system can, which spares
+// copying it, else read.
+LoadResult ReadDecompressedImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries,
+                                 HistoryRecords* history) {
+  if (length <= 0) return {LoadOutcome::EmptyImage};
+  if (const std::optional<MappedFile> image = MappedFile::Map(file, static_cast<std::size_t>(length))) {
+    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries, history);
+  }
+  std::rewind(file);
+  return ReadImage(file, length, ScoreSeries, history, LoadOutcome::EmptyImage);
+}
+
+// Decompresses the open file into a temporary file, stopping before the image
+// passes the longest there can be, and reads the image back. What a damaged
+// stream gave is read as well, and the result says so.
+LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRecords* history) {
   const std::optional<TemporaryFile> decompressed = TemporaryFile::Create();
   if (!decompressed) return {LoadOutcome::CannotCreateTemporary};
-  // The result is not needed: what the temporary file holds decides.
-  ExplodeFile(path.c_str(), decompressed->Path().c_str());
-  const File file = OpenForReading(decompressed->Path());
-  if (!file) return {LoadOutcome::EmptyImage};
-  const std::optional<std::int64_t> length = LengthOf(file.get());
-  return ReadImage(file.get(), length.value_or(0), ScoreSeries, history, LoadOutcome::EmptyImage);
+  const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTemporaryFileBuffer]);
+  if (!buffer) return {LoadOutcome::OutOfMemory};
+  const File image = Open(decompressed->Path(), "w+b");
+  if (!image) return {LoadOutcome::CannotCreateTemporary};
+  std::setvbuf(image.get(), buffer.get(), _IOFBF, kTemporaryFileBuffer);
+
+  const ExplodeStatus status = ExplodeStream(input, image.get(), kLongestImage);
+  if (status == ExplodeStatus::TooLong) return {LoadOutcome::TooLarge};
+  if (status == ExplodeStatus::CannotWriteOutput || std::fflush(image.get()) != 0) {
+    return {LoadOutcome::CannotWriteTemporary};
+  }
+  const std::optional<std::int64_t> length = LengthOf(image.get());
+  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries, history);
+  result.damaged = result.outcome == LoadOutcome::Loaded && status == ExplodeStatus::Damaged;
+  return result;
 }
 
 }  // namespace
 
 LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
-  File file = OpenForReading(path);
+  switch (KindOfFile(path)) {
+    case FileKind::Folder:
+      return {LoadOutcome::Folder};
+    case FileKind::Other:
+      return {LoadOutcome::NotARegularFile};
+    case FileKind::RegularFile:
+    case FileKind::Unknown:
+      break;
+  }
+  const File file = Open(path, "rb");
   if (!file) return {LoadOutcome::CannotOpenFile};
   const std::optional<std::int64_t> length = LengthOf(file.get());
+  if (length && *length > kLongestImage) return {LoadOutcome::TooLarge};
   const int first = std::fgetc(file.get());
   if (!length || first == EOF) return {LoadOutcome::EmptyFile};
-  if (*length > INT32_MAX) return {LoadOutcome::TooLarge};
-  if (first == kUncompressedMark) {
-    std::rewind(file.get());
-    return ReadImage(file.get(), *length, ScoreSeries, history, LoadOutcome::EmptyFile);
-  }
-  file.reset();
-  return LoadCompressed(path, ScoreSeries, history);
+  std::rewind(file.get());
+  if (first == kUncompressedMark) return ReadImage(file.get(), *length, ScoreSeries, history, LoadOutcome::EmptyFile);
+  return LoadCompressed(file.get(), ScoreSeries, history);
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
@@ -86,12 +131,18 @@ std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
       break;
     case LoadOutcome::CannotOpenFile:
       return "Cannot open " + name + ".";
+    case LoadOutcome::Folder:
+      return name + " is a folder.";
+    case LoadOutcome::NotARegularFile:
+      return name + " is not a regular file.";
     case LoadOutcome::EmptyFile:
       return name + " is empty.";
     case LoadOutcome::TooLarge:
       return name + " is too large to be a save.";
     case LoadOutcome::CannotCreateTemporary:
       return "Cannot create a temporary file to decompress " + name + ".";
+    case LoadOutcome::CannotWriteTemporary:
+      return "Cannot write the temporary file to decompress " + name + " (is the disk full?).";
     case LoadOutcome::EmptyImage:
       return name + " is not a save that Tallyscope can read.";
     case LoadOutcome::NotASave:
@@ -100,4 +151,8 @@ std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
       return "Not enough memory to read " + name + ".";
   }
   return {};
+}
+
+std::string DescribeDamagedSave(const std::string& path) {
+  return "'" + path + "' is damaged: only part of its history could be read.";
 }

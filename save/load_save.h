@@ -9,9 +9,12 @@
 enum class LoadOutcome {
   Loaded,                 // the series holds the save's history (all 0 without one)
   CannotOpenFile,         // the file cannot be opened
+  Folder,                 // the path names a folder
+  NotARegularFile,        // the path names a device, a named pipe or a socket
   EmptyFile,              // the file holds no bytes
   TooLarge,               // the file or its image is longer than 2 GiB - 1
   CannotCreateTemporary,  // no temporary file to decompress into
+  CannotWriteTemporary,   // writing the temporary file failed (a full disk, say)
   EmptyImage,             // decompressing gave nothing: not an implode stream this program reads
   NotASave,               // the image does not start with "C"
   OutOfMemory,            // the image or the record table cannot be allocated
@@ -20,15 +23,23 @@ enum class LoadOutcome {
 struct LoadResult {
   LoadOutcome outcome = LoadOutcome::Loaded;
   int recordsRead = 0;  // history records read into the series, when Loaded
+  // Loaded from a compressed save whose stream ends early or holds damaged
+  // data: the series holds the history that the bytes before the damage give.
+  bool damaged = false;
 };
 
-// Loads a save into the series: a file whose first byte is "C" is the save
-// image itself; any other is an implode stream, decompressed into a
-// temporary file that is removed again in every case. An image that starts
-// with "C" is read by the history reader. When `history` is given, a load
-// that ends Loaded hands it the records read as well; any other leaves it
-// untouched.
+// Loads a save into the series. Only a regular file is opened: a folder, a
+// device or a named pipe is refused before anything is read. A file whose
+// first byte is "C" is the save image itself; any other is an implode stream,
+// decompressed into a temporary file that is removed again in every case, and
+// refused as too large as soon as its image would pass 2 GiB - 1. An image
+// that starts with "C" is read by the history reader. When `history` is
+// given, a load that ends Loaded hands it the records read as well; any other
+// leaves it untouched.
 LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history = nullptr);
 
 // A short sentence on why a save could not be loaded, naming the file.
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path);
+
+// The sentence for a load that says it was damaged, naming the file.
+std::string DescribeDamagedSave(const std::string& path);

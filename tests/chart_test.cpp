@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,36 +13,12 @@ namespace {
 
 constexpr Color kRed{255, 0, 0};
 
-struct ExtendedBits {
-  std::uint16_t signAndExponent;
-  std::uint64_t mantissa;
-};
-
-ExtendedBits BitsOf(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  ExtendedBits bits{};
-  std::memcpy(&bits.mantissa, bytes, 8);
-  std::memcpy(&bits.signAndExponent, bytes + 8, 2);
-  return bits;
-}
-
 TEST(ReferenceConstants, AreTheExtendedValuesNearestTheirFractions) {
   const struct {
     long double constant;
-    std::uint16_t signAndExponent;
-    std::uint64_t mantissa;
-    long double nearest;
-  } cases[] = {
-      {K1, 0x3FF5, 0xDD0833CDEC244358, 1.0L / 593},
-      {K2, 0x3FF3, 0xA3D70A3D70A3D70A, 1.0L / 3200},
-      {K3, 0x3FFB, 0xE38E38E38E38E38E, 1.0L / 9},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(BitsOf(c.constant).signAndExponent, c.signAndExponent);
-    EXPECT_EQ(BitsOf(c.constant).mantissa, c.mantissa);
-    EXPECT_EQ(c.constant, c.nearest);
-  }
+    long double nearest;  // the division rounds to the nearest extended value
+  } cases[] = {{K1, 1.0L / 593}, {K2, 1.0L / 3200}, {K3, 1.0L / 9}};
+  for (const auto& c : cases) EXPECT_EQ(c.constant, c.nearest);
 }
 
 TEST(MaxScoreFromText, ReadsTheMemoAsAtolWith32BitWrapping) {
@@ -208,10 +183,12 @@ TEST(FormPaint, DrawsTheReferenceCurveToThePixel) {
   }
 }
 
-TEST(FormPaint, AShortGameSinksAsItsZeroTurnsEnterTheAverage) {
+TEST(FormPaint, AShortGameSinksAsItsZeroTurnsEnterTheAverageAndEndsAtTurn20) {
   ChartState chart;
   chart.MaxScore = 30000;
   for (int i = 1; i <= 5; ++i) chart.ScoreSeries[i] = 3000;
+  // The zero at turn 20 ends the line: the turns after it are not drawn.
+  for (int i = 21; i <= 540; ++i) chart.ScoreSeries[i] = 3000;
   const std::vector<Point> expected = {
       {41, 497}, {41, 451}, {42, 451}, {43, 451}, {44, 451}, {45, 451}, {46, 459}, {46, 464}, {47, 468}, {48, 471},
       {49, 474}, {50, 476}, {51, 478}, {52, 479}, {52, 480}, {53, 481}, {54, 482}, {55, 483}, {56, 484}, {57, 485},

@@ -24,7 +24,7 @@
 #include "platform/watch/manual_folder_change_notifier.h"
 #include "platform/watch/manual_one_shot_timer.h"
 #include "tests/expected_picture.h"
-#include "tests/failing_dialogs.h"
+#include "tests/failing_platform.h"
 #include "tests/implode_encoder.h"
 #include "tests/png_file.h"
 #include "tests/save_images.h"
@@ -77,23 +77,6 @@ std::set<std::pair<int, int>> PixelsOf(const Image& picture, Color color) {
   }
   return pixels;
 }
-
-// A registry whose keys fail, when read, with a platform exception that is
-// not a registry one: the lookup lets it pass.
-class FailingRegistry final : public RegistryStore {
- public:
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot, const std::string&) override {
-    return std::make_unique<FailingKey>();
-  }
-  std::optional<std::string> LocalPath(const std::string& path) const override { return path; }
-
- private:
-  struct FailingKey final : RegistryKey {
-    RegistryValueQuery QueryValue(const std::string&) const override {
-      throw Exception("The registry is out of order");
-    }
-  };
-};
 
 class ChartWindowTest : public testing::Test {
  protected:
@@ -292,6 +275,28 @@ TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
   Open(Save("packed-notes.SAV", ImplodeCompress(text, 4)), kRed);
   EXPECT_EQ(dialogs.messages.size(), 3u);
   EXPECT_EQ(window->Chart.ScoreSeries, ReferenceCurve(30000));
+}
+
+// Cut short, a compressed save still gives the turns before the cut: they
+// are drawn as a whole save would be, and then the file is said to be damaged.
+TEST_F(ChartWindowTest, ADamagedSaveIsDrawnAsFarAsItGoesAndSaidToBeDamaged) {
+  Start();
+  const std::vector<std::int32_t> scores = RisingScores(300, 500, 40);
+  Bytes packed = ImplodeCompress(SaveImage(scores), 6);
+  packed.resize(packed.size() * 6 / 10);
+  const std::string cut = Save("cut.SAV", packed);
+  Open(cut, kRed);
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"'" + cut + "' is damaged: only part of its history could be read."}));
+  const SeriesSlots drawn = window->Chart.ScoreSeries;
+  EXPECT_GT(drawn[50], 0);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(drawn, 30000, kRed)
+                    .Picture());
+
+  // A folder is no save either, and says what it is.
+  Open(folder.Path().string(), kRed);
+  EXPECT_EQ(dialogs.messages.back(), "'" + folder.Path().string() + "' is a folder.");
 }
 
 TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext) {
@@ -504,17 +509,24 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
                     .Framed()
                     .Picture());
 
-  // A damaged save says so once, however often the folder changes after.
+  // A save that stays cut short says it is damaged once, however often the
+  // folder changes after; one that cannot be read at all is named once too.
+  const std::string damaged = folder.File("damaged.sav");
+  WriteBytes(damaged, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
+  SettleAfterChange(notifier, timer, view);
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{DescribeDamagedSave(damaged)});
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: damaged.sav");
   Bytes broken = ImplodeCompress(SaveImage({1, 2, 3}), 6);
   broken[1] = 9;  // no dictionary code this program reads
-  const std::string damaged = folder.File("damaged.sav");
-  WriteBytes(damaged, broken);
+  const std::string unreadable = folder.File("unreadable.SAV");
+  WriteBytes(unreadable, broken);
   SettleAfterChange(notifier, timer, view);
   SettleAfterChange(notifier, timer, view);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_NE(dialogs.messages[0].find(damaged), std::string::npos);
-  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: Turn 60.SAV");
-  EXPECT_EQ(window->OpenDialog.FileName, damaged);  // offered next, as Open would
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[1].find(unreadable), std::string::npos);
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: damaged.sav");
+  EXPECT_EQ(window->OpenDialog.FileName, unreadable);  // offered next, as Open would
 
   // Off: the watch stops and the note goes.
   window->OnFollowSavesFolderClicked();
@@ -524,7 +536,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_TRUE(notifier.Watched().empty());
   WriteBytes(folder.File("after.SAV"), SaveImage({1000}));
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(window->OpenDialog.FileName, damaged);
+  EXPECT_EQ(window->OpenDialog.FileName, unreadable);
 }
 
 // Without the game's folder, the folder of the save opened last; with

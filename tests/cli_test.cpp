@@ -6,6 +6,7 @@
 
 #include "chart/player_palette.h"
 #include "tests/implode_encoder.h"
+#include "tests/png_file.h"
 #include "tests/run_cli.h"
 #include "tests/save_images.h"
 #include "tests/test_files.h"
@@ -20,6 +21,12 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 
 // The first line with its line end.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
+
+// A pixel of an RGB picture, three bytes a pixel, as 0xRRGGBB.
+std::uint32_t PixelAt(const std::vector<unsigned char>& pixels, int width, int x, int y) {
+  const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+  return std::uint32_t{pixels[at]} << 16 | std::uint32_t{pixels[at + 1]} << 8 | pixels[at + 2];
+}
 
 // An SVG polyline: its stroke colour and its points as written.
 struct Polyline {
@@ -69,31 +76,47 @@ TEST_F(CliTest, RenderReadsTheScaleAsTheMemoDoesAndTakesASize) {
   const struct {
     std::string arguments;
     std::size_t gridLines;
-    std::string inPicture;
+    bool curve;             // a reference curve is drawn (only for a positive scale)
+    std::string inPicture;  // more that the picture holds, if anything
   } cases[] = {
-      {"--max 1000", 2, "<line x1=\"0\" y1=\"41\" x2=\"540\""},
-      {"--max=-5", 1, "<line x1=\"0\" y1=\"497\""},
-      {"--max -2000", 0, "<svg"},
-      {"--max ' 12abc'", 1, "<svg"},
-      {"--max 456000", 1, "<line x1=\"0\" y1=\"497\""},
-      {"--max 2147483647", 1, "<line x1=\"0\" y1=\"497\""},
-      {"--size 800x600", 31, "<line x1=\"0\" y1=\"557\" x2=\"800\" y2=\"557\""},
+      {"--max 1000", 2, true, "<line x1=\"0\" y1=\"41\" x2=\"540\""},
+      {"--max=-5", 1, false, "<line x1=\"0\" y1=\"497\""},
+      {"--max -2000", 0, false, ""},
+      {"--max ' 12abc'", 1, true, "<polyline points=\"41,497 41,497 42,497 "},
+      {"--max 456000", 1, true, "<line x1=\"0\" y1=\"497\""},
+      {"--max 2147483647", 1, true, "<line x1=\"0\" y1=\"497\""},
+      {"--size 800x600", 31, true, "<line x1=\"0\" y1=\"557\" x2=\"800\" y2=\"557\""},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("render " + c.arguments);
     EXPECT_EQ(run.exitStatus, 0) << c.arguments;
     EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), c.gridLines) << c.arguments;
+    // The frame's two strokes, after the curve if there is one.
+    EXPECT_EQ(CountOf(run.output, "<polyline"), c.curve ? 3u : 2u) << c.arguments;
     EXPECT_NE(run.output.find(c.inPicture), std::string::npos) << c.arguments;
   }
-  EXPECT_EQ(CountOf(RunCli("render --max -5").output, "<polyline"), 2u);  // the frame's two strokes alone
 }
 
 TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   const std::string png = dir_.File("start.png");
   ASSERT_EQ(RunCli("render --out " + Quoted(png)).exitStatus, 0);
-  const Bytes bytes = ReadBytes(png);
-  ASSERT_GT(bytes.size(), 8u);
-  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+  ASSERT_TRUE(ReadOwnPng(png, width, height, pixels));
+  ASSERT_EQ(width, 540);
+  ASSERT_EQ(height, 540);
+  const struct {
+    int x;
+    int y;
+    std::uint32_t rgb;
+    const char* what;
+  } picture[] = {
+      {300, 497, 0x000000, "the zero line"},  {300, 47, 0x000000, "the top grid line"},
+      {300, 490, 0xFFFFFF, "the plot area"},  {42, 496, 0x000000, "the reference curve's second pixel"},
+      {10, 10, 0xF0F0F0, "the top margin"},   {100, 41, 0xA0A0A0, "the frame"},
+  };
+  for (const auto& p : picture) EXPECT_EQ(PixelAt(pixels, width, p.x, p.y), p.rgb) << p.what;
 
   const std::string svg = dir_.File("start.svg");
   ASSERT_EQ(RunCli("render --out " + Quoted(svg)).exitStatus, 0);
@@ -156,6 +179,29 @@ TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
   EXPECT_EQ(noHistory.output, "turn,score\n");
 }
 
+TEST_F(CliTest, ListsAndDrawingsShowWhatADamagedSaveHoldsAndSaySo) {
+  const Bytes whole = ImplodeCompress(SaveImage(RisingScores(300, 10, 7)), 6);
+  const std::string cut = Save("cut.SAV", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 6 / 10)));
+  const std::string damaged = "tallyscope-cli: '" + cut + "' is damaged: only part of its history could be read.\n";
+
+  for (const std::string command : {"scores", "history"}) {
+    const std::string all = RunCli(command + " " + Quoted(Save("whole.SAV", whole))).output;
+    const CliRun run = RunCli(command + " " + Quoted(cut));
+    EXPECT_EQ(run.exitStatus, 1) << command;
+    EXPECT_EQ(run.errors, damaged) << command;
+    // The records before the damage, as the whole save lists them.
+    EXPECT_GT(run.output.size(), FirstLine(all).size() + 5) << command;
+    EXPECT_LT(run.output.size(), all.size()) << command;
+    EXPECT_EQ(all.rfind(run.output, 0), 0u) << command;
+  }
+
+  const CliRun render = RunCli("render " + Quoted(cut + "=#00ff00"));
+  EXPECT_EQ(render.exitStatus, 1);
+  EXPECT_EQ(render.errors, damaged);
+  EXPECT_EQ(CountOf(render.output, "stroke=\"#00ff00\""), 1u);
+  EXPECT_NE(render.output.find("</svg>"), std::string::npos);
+}
+
 TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
   const struct {
     std::string file;
@@ -166,6 +212,10 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
       {Save("text.SAV", {'h', 'i', '!'}), "'" + dir_.File("text.SAV") + "' is not a save that Tallyscope can read."},
       {Save("other.SAV", ImplodeCompress(Bytes{'Z', 'I', 'P'}, 6)),
        "'" + dir_.File("other.SAV") + "' is not a Civilization III save."},
+      {dir_.Path().string(), "'" + dir_.Path().string() + "' is a folder."},
+#ifndef _WIN32
+      {"/dev/null", "'/dev/null' is not a regular file."},
+#endif
   };
   for (const std::string command : {"scores", "history"}) {
     for (const auto& c : cases) {

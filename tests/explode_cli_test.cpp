@@ -1,7 +1,10 @@
 // tallyscope-cli explode, run as its own process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "tests/implode_encoder.h"
 #include "tests/run_cli.h"
@@ -65,6 +68,42 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
     const CliRun run = RunExplode(Quoted(c.in) + " " + Quoted(c.out));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.errors, c.message);
+  }
+}
+
+// Opening OUT for writing empties it: when it is IN under any name, nothing is
+// opened, and IN stays as it was.
+TEST_F(ExplodeCommandTest, RefusesToWriteOverItsInput) {
+  const Bytes stream = {0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F};
+  WriteBytes(in_, stream);
+  std::vector<std::string> otherNames = {in_, dir_.File(".") + "/in.imp"};
+  std::error_code noLinks;
+  std::filesystem::create_hard_link(in_, dir_.File("link.imp"), noLinks);
+  if (!noLinks) otherNames.push_back(dir_.File("link.imp"));
+  for (const std::string& out : otherNames) {
+    SCOPED_TRACE(out);
+    const CliRun run = RunExplode(Quoted(in_) + " " + Quoted(out));
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errors, "tallyscope-cli: '" + out + "' is the same file as '" + in_ + "'\n");
+    EXPECT_EQ(ReadBytes(in_), stream);
+  }
+}
+
+TEST_F(ExplodeCommandTest, ReadsOnlyRegularFiles) {
+  const struct {
+    std::string in;
+    std::string message;
+  } cases[] = {
+      {dir_.Path().string(), "tallyscope-cli: '" + dir_.Path().string() + "' is a folder\n"},
+#ifndef _WIN32
+      {"/dev/null", "tallyscope-cli: '/dev/null' is not a regular file\n"},
+#endif
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunExplode(Quoted(c.in) + " " + Quoted(out_));
+    EXPECT_EQ(run.exitStatus, 1) << c.in;
+    EXPECT_EQ(run.errors, c.message);
+    EXPECT_FALSE(std::filesystem::exists(out_)) << c.in;
   }
 }
 

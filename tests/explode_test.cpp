@@ -269,21 +269,74 @@ TEST_F(ExplodeTest, StreamCutAnywhereStopsWithTheBytesDecodedSoFar) {
   ExpectCutsStopEarly(stream, large, stream.size() - 8, stream.size());
 }
 
-TEST_F(ExplodeTest, WindowCarriesOverToTheNextCall) {
-  // 5000 bytes with code 6 leave bytes 4096..4999 at window indices 0..903
-  // and bytes 904..4095 at indices 904..4095.
-  const Bytes first = RandomBytes(5000, random_);
-  EXPECT_EQ(Decode(StreamBuilder(6).Literals(first).End()).status, ExplodeStatus::Done);
+TEST_F(ExplodeTest, WindowCarriesOverToTheNextCallHoweverTheStreamEnded) {
+  // A stream of 5000 bytes with code 6, whole or cut short, leaves its
+  // output in the window: byte i at window index i modulo 4096.
+  const struct {
+    const char* name;
+    std::size_t cutBytes;
+    ExplodeStatus status;
+  } ends[] = {{"end code", 0, ExplodeStatus::Done}, {"cut short", 3, ExplodeStatus::Damaged}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    Bytes stream = StreamBuilder(6).Literals(RandomBytes(5000, random_)).End();
+    stream.resize(stream.size() - end.cutBytes);
+    const Decoded first = Decode(stream);
+    ASSERT_EQ(first.status, end.status);
+    ASSERT_GT(first.output.size(), 4096u + 518u);
+    model_.Keep(first.output, 6);
 
-  // With code 4 the window is indices 0..1023, oldest first: a copy from
-  // 1024 places back starts at index 0.
-  ImplodeWriter next(0, 4);
-  next.Copy(518, 1023);
-  next.Copy(5, 0);
-  next.End();
-  Bytes expected(first.begin() + 4096, first.begin() + 4096 + 518);
-  expected.insert(expected.end(), 5, first[4096 + 517]);
-  EXPECT_EQ(Decode(next.Bytes()).output, expected);
+    // With code 4 the window is indices 0..1023, oldest first: a copy from
+    // 1024 places back starts at index 0.
+    StreamBuilder next(4, model_.History(4));
+    next.Copy(518, 1023).Copy(5, 0);
+    EXPECT_EQ(Decode(next.End()).output, next.Expected());
+  }
+}
+
+// ExplodeStream stops as soon as the output would pass its limit: it writes
+// nothing past the limit and reads no further than it decoded.
+TEST_F(ExplodeTest, StopsAtTheOutputLimit) {
+  // A long copy and short ones in turn: 1.5 MB of output from 4 input blocks.
+  StreamBuilder builder(6);
+  builder.Literals(RandomBytes(10, random_));
+  while (builder.Produced() < 1500000) {
+    builder.Copy(518, 0);
+    for (int i = 0; i < 20; ++i) builder.Copy(3, 7);
+  }
+  const Bytes stream = builder.End();
+  const Bytes whole = builder.Expected();
+  ASSERT_GT(stream.size(), 3 * kBlockBytes);
+  WriteBytes(in_, stream);
+
+  const struct {
+    std::int64_t limit;
+    ExplodeStatus status;
+  } cases[] = {
+      {static_cast<std::int64_t>(whole.size()), ExplodeStatus::Done},
+      {static_cast<std::int64_t>(whole.size()) - 1, ExplodeStatus::TooLong},
+      {100000, ExplodeStatus::TooLong},
+      {4096, ExplodeStatus::TooLong},
+      {0, ExplodeStatus::TooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "limit " << c.limit);
+    std::FILE* input = std::fopen(in_.c_str(), "rb");
+    std::FILE* output = std::fopen(out_.c_str(), "wb");
+    ASSERT_TRUE(input && output);
+    EXPECT_EQ(ExplodeStream(input, output, c.limit), c.status);
+    const long inputRead = std::ftell(input);
+    std::fclose(input);
+    std::fclose(output);
+    const Bytes written = ReadBytes(out_);
+    EXPECT_LE(static_cast<std::int64_t>(written.size()), c.limit);
+    EXPECT_TRUE(std::equal(written.begin(), written.end(), whole.begin()));
+    if (c.status == ExplodeStatus::Done) {
+      EXPECT_EQ(written, whole);
+    } else if (c.limit <= 100000) {
+      EXPECT_LE(inputRead, static_cast<long>(kBlockBytes)) << "read on past the limit";
+    }
+  }
 }
 
 // Random streams of literals and copies of every length code and distance,

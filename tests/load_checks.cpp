@@ -1,16 +1,21 @@
 #include "tests/load_checks.h"
 
-bool IsReported(LoadOutcome outcome) {
-  switch (outcome) {
+bool IsResultOfTheBytes(const LoadResult& result) {
+  switch (result.outcome) {
     case LoadOutcome::Loaded:
-    case LoadOutcome::CannotOpenFile:
+      return true;
     case LoadOutcome::EmptyFile:
-    case LoadOutcome::TooLarge:
-    case LoadOutcome::CannotCreateTemporary:
     case LoadOutcome::EmptyImage:
     case LoadOutcome::NotASave:
+      return !result.damaged;
+    case LoadOutcome::CannotOpenFile:
+    case LoadOutcome::Folder:
+    case LoadOutcome::NotARegularFile:
+    case LoadOutcome::TooLarge:
+    case LoadOutcome::CannotCreateTemporary:
+    case LoadOutcome::CannotWriteTemporary:
     case LoadOutcome::OutOfMemory:
-      return true;
+      return false;
   }
   return false;
 }

@@ -5,8 +5,10 @@
 #include "chart/score_series.h"
 #include "save/load_save.h"
 
-// True for each outcome the loader reports, false for any other value.
-bool IsReported(LoadOutcome outcome);
+// True when the result is one that the bytes of a small regular file decide
+// (Loaded, EmptyFile, EmptyImage or NotASave: the outcomes that neither the
+// file system nor memory brings about), and it says damaged only when Loaded.
+bool IsResultOfTheBytes(const LoadResult& result);
 
 // A series whose every slot holds a value no load writes there by chance,
 // to see whether a load left it untouched.

@@ -1,8 +1,9 @@
 // Damaged and foreign files through the whole loading routine: every prefix of
 // small saves, and random byte flips and cuts of a large compressed one. Each
 // load must end (the test's time limit is set in tests/CMakeLists.txt) with an
-// outcome the loader reports, change the series only when it reports Loaded,
-// and leave no file behind and none of the user's files changed.
+// outcome that the file's bytes decide, change the series only when it reports
+// Loaded, and leave no file behind and none of the user's files changed. A
+// compressed save cut short that still loads says it is damaged.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,15 +45,15 @@ class LoadDamageTest : public testing::Test {
     openFiles_ = OpenFileCount();
   }
 
-  // Loads `file` and checks everything a load promises; returns its outcome.
-  LoadOutcome CheckLoad(const Bytes& file, const std::string& what) {
+  // Loads `file` and checks everything a load promises; returns its result.
+  LoadResult CheckLoad(const Bytes& file, const std::string& what) {
     const std::string path = (scratch_.Root() / "input.SAV").string();
     WriteBytes(path, file);
     const SeriesSlots before = PrefilledSeries();
     SeriesSlots series = before;
     const LoadResult result = LoadSave(path, series);
 
-    EXPECT_TRUE(IsReported(result.outcome)) << what;
+    EXPECT_TRUE(IsResultOfTheBytes(result)) << what << ": outcome " << static_cast<int>(result.outcome);
     if (result.outcome == LoadOutcome::Loaded) {
       EXPECT_GE(result.recordsRead, 0) << what;
       EXPECT_LE(result.recordsRead, kScoreSlots) << what;
@@ -65,7 +66,7 @@ class LoadDamageTest : public testing::Test {
     EXPECT_EQ(ReadBytes((scratch_.Work() / "temp.dat").string()), usersFile_) << what;
     EXPECT_EQ(ReadBytes(path), file) << what;
     EXPECT_EQ(OpenFileCount(), openFiles_) << what;
-    return result.outcome;
+    return result;
   }
 
   ScratchFolders scratch_;
@@ -78,12 +79,21 @@ TEST_F(LoadDamageTest, EveryPrefixOfASmallSaveLoadsOrIsRefused) {
   const struct {
     const char* name;
     Bytes save;
-  } saves[] = {{"plain", image}, {"compressed", ImplodeCompress(image, 6)}, {"compressed, code 4", ImplodeCompress(image, 4)}};
+    bool compressed;
+  } saves[] = {{"plain", image, false},
+               {"compressed", ImplodeCompress(image, 6), true},
+               {"compressed, code 4", ImplodeCompress(image, 4), true}};
   for (const auto& s : saves) {
     std::set<LoadOutcome> outcomes;
     for (std::size_t length = 0; length <= s.save.size(); ++length) {
       const Bytes prefix(s.save.begin(), s.save.begin() + static_cast<std::ptrdiff_t>(length));
-      outcomes.insert(CheckLoad(prefix, std::string(s.name) + " cut to " + std::to_string(length) + " bytes"));
+      const std::string what = std::string(s.name) + " cut to " + std::to_string(length) + " bytes";
+      const LoadResult result = CheckLoad(prefix, what);
+      outcomes.insert(result.outcome);
+      // Only a compressed stream shows where it was cut: its end code is missing.
+      if (result.outcome == LoadOutcome::Loaded) {
+        EXPECT_EQ(result.damaged, s.compressed && length < s.save.size()) << what;
+      }
     }
     // The whole file loads, and a file of no bytes is reported as empty.
     EXPECT_TRUE(outcomes.count(LoadOutcome::Loaded)) << s.name;
@@ -94,7 +104,9 @@ TEST_F(LoadDamageTest, EveryPrefixOfASmallSaveLoadsOrIsRefused) {
 TEST_F(LoadDamageTest, RandomFlipsAndCutsOfALargeCompressedSaveLoadOrAreRefused) {
   const Bytes save = ImplodeCompress(LargeSaveImage(300000), 6);
   ASSERT_GT(save.size(), 200000u);
-  ASSERT_EQ(CheckLoad(save, "the whole save"), LoadOutcome::Loaded);
+  const LoadResult whole = CheckLoad(save, "the whole save");
+  ASSERT_EQ(whole.outcome, LoadOutcome::Loaded);
+  ASSERT_FALSE(whole.damaged);
 
   std::mt19937 random(6);
   auto anyOffset = [&] { return static_cast<std::size_t>(random() % save.size()); };
@@ -104,13 +116,16 @@ TEST_F(LoadDamageTest, RandomFlipsAndCutsOfALargeCompressedSaveLoadOrAreRefused)
     // One flip in four hits the header or the first codes.
     const std::size_t at = flip % 4 == 0 ? random() % 16 : anyOffset();
     damaged[at] ^= static_cast<std::uint8_t>(1 + random() % 255);
-    outcomes.insert(CheckLoad(damaged, "byte " + std::to_string(at) + " changed"));
+    outcomes.insert(CheckLoad(damaged, "byte " + std::to_string(at) + " changed").outcome);
   }
   EXPECT_GT(outcomes.size(), 1u) << "no flip made the file unreadable";
   for (int cut = 0; cut < 100; ++cut) {
     const std::size_t length = anyOffset();
-    CheckLoad(Bytes(save.begin(), save.begin() + static_cast<std::ptrdiff_t>(length)),
-              "cut to " + std::to_string(length) + " bytes");
+    const std::string what = "cut to " + std::to_string(length) + " bytes";
+    const LoadResult result = CheckLoad(Bytes(save.begin(), save.begin() + static_cast<std::ptrdiff_t>(length)), what);
+    if (result.outcome == LoadOutcome::Loaded) {
+      EXPECT_TRUE(result.damaged) << what;
+    }
   }
 }
 

@@ -11,6 +11,16 @@
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,6 +50,7 @@ TEST_F(LoadSaveTest, ReadsPlainAndCompressedSavesAlikeAndLeavesNoFileBehind) {
     const LoadResult result = LoadSave(Write("game.SAV", file), series);
     EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
     EXPECT_EQ(result.recordsRead, 6);
+    EXPECT_FALSE(result.damaged);
     for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < 6 ? scores[i] : 0) << i;
     EXPECT_TRUE(TemporaryFolderIsEmpty());
   }
@@ -102,6 +113,21 @@ TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
   EXPECT_EQ(series[1], 99);
 }
 
+TEST_F(LoadSaveTest, ADamagedCompressedSaveGivesTheRecordsBeforeTheDamageAndSaysSo) {
+  const std::vector<std::int32_t> scores = RisingScores(300, 10, 7);
+  const Bytes whole = Compressed(SaveImage(scores));
+  const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 6 / 10));
+  SeriesSlots series;
+  series.fill(99);
+  const LoadResult result = LoadSave(Write("cut.SAV", cut), series);
+  EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+  EXPECT_TRUE(result.damaged);
+  EXPECT_GT(result.recordsRead, 0);
+  EXPECT_LT(result.recordsRead, 300);
+  for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < result.recordsRead ? scores[i] : 0) << i;
+  EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+
 TEST_F(LoadSaveTest, AnImageWithoutHistoryClearsTheSeries) {
   for (const Bytes& file : {Bytes{'C', 'x', 'y'}, Compressed({'C', 'x', 'y'})}) {
     SeriesSlots series;
@@ -133,18 +159,71 @@ TEST_F(LoadSaveTest, WithoutATemporaryFolderACompressedSaveCannotBeRead) {
 }
 
 TEST_F(LoadSaveTest, RefusesFilesBeyondTwoGibibytesBeforeReadingThem) {
-  const std::string path = Write("huge.SAV", {'C'});
-  fs::resize_file(path, std::uintmax_t{1} << 31);  // sparse: no disk space used
+  // A file that the decoder would refuse at once as not an implode stream,
+  // and a plain save: only the length, told before anything is read, makes
+  // either of them too large.
+  for (const Bytes& start : {Bytes{0x01, 0x04}, Bytes{'C'}}) {
+    const std::string path = Write("huge.SAV", start);
+    fs::resize_file(path, std::uintmax_t{1} << 31);  // sparse: no disk space used
+    SeriesSlots series;
+    series.fill(99);
+    ASSERT_EQ(LoadSave(path, series).outcome, LoadOutcome::TooLarge) << int{start[0]};
+    EXPECT_EQ(series[0], 99);
+    EXPECT_TRUE(TemporaryFolderIsEmpty());
+  }
+}
+
+TEST_F(LoadSaveTest, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
   SeriesSlots series;
   series.fill(99);
-  EXPECT_EQ(LoadSave(path, series).outcome, LoadOutcome::TooLarge);
+  EXPECT_EQ(LoadSave(scratch_.Work().string(), series).outcome, LoadOutcome::Folder);
+#ifndef _WIN32
+  EXPECT_EQ(LoadSave("/dev/null", series).outcome, LoadOutcome::NotARegularFile);
+
+  // Opening a named pipe for reading waits for a writer. The writer here waits
+  // for a reader in turn: for the load, if it opened the pipe (which would then
+  // read as empty), else for the test, which opens it after the load.
+  const std::string pipe = (scratch_.Root() / "pipe.SAV").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] { close(open(pipe.c_str(), O_WRONLY)); });
+  EXPECT_EQ(LoadSave(pipe, series).outcome, LoadOutcome::NotARegularFile);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  close(reader);
+#endif
   EXPECT_EQ(series[0], 99);
+  EXPECT_TRUE(TemporaryFolderIsEmpty());
 }
+
+#ifndef _WIN32
+// A temporary file that cannot be written in full (here, past the limit on
+// the size of the files this process writes) gives no series at all.
+TEST_F(LoadSaveTest, ATemporaryFileThatCannotBeWrittenGivesNoSeries) {
+  const std::string path = Write("game.SAV", Compressed(SaveImage(RisingScores(300, 10, 7))));
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 2000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  SeriesSlots series;
+  series.fill(99);
+  const LoadOutcome outcome = LoadSave(path, series).outcome;
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(outcome, LoadOutcome::CannotWriteTemporary);
+  EXPECT_EQ(series[0], 99);
+  EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+#endif
 
 TEST(DescribeLoadFailure, NamesTheFile) {
   EXPECT_EQ(DescribeLoadFailure(LoadOutcome::CannotOpenFile, "a.SAV"), "Cannot open 'a.SAV'.");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::Folder, "a.SAV"), "'a.SAV' is a folder.");
+  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotARegularFile, "a.SAV"), "'a.SAV' is not a regular file.");
   EXPECT_EQ(DescribeLoadFailure(LoadOutcome::EmptyFile, "a.SAV"), "'a.SAV' is empty.");
   EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotASave, "a.SAV"), "'a.SAV' is not a Civilization III save.");
+  EXPECT_EQ(DescribeDamagedSave("a.SAV"), "'a.SAV' is damaged: only part of its history could be read.");
 }
 
 const fs::path kFixtures = fs::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";

@@ -2,10 +2,13 @@
 // of one thickness, and a curve placed at the screen's own resolution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "chart/screen_chart.h"
+#include "chart/window_picture.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
 #include "tests/expected_picture.h"
@@ -77,6 +80,33 @@ TEST(ScreenChart, TheFrameIsTwoPixelsWideAtRatioTwo) {
   }
   EXPECT_EQ(picture.PixelAt(84, 600), clWindow);
   EXPECT_EQ(picture.PixelAt(995, 600), clWindow);
+}
+
+// The frame's bands lie inside the plot area's pixels and reach each of its
+// edges, so margins drawn around it hide none of the frame and leave no gap.
+TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
+  constexpr Color kBackground{0, 128, 0};  // neither the shadow nor the highlight
+  for (const double ratio : {1.0, 1.25, 7.0 / 6, 1.5, 1.75, 2.0, 3.0}) {
+    for (const auto& [width, height] : {std::pair{540, 540}, std::pair{801, 603}}) {
+      const ScreenScale scale(ratio);
+      Image picture(scale.PixelsIn(width), scale.PixelsIn(height), kBackground);
+      RasterCanvas canvas(picture);
+      PaintPlotFrameOnScreen(canvas, width, height, scale);
+      int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+      for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+          if (picture.PixelAt(x, y) == kBackground) continue;
+          left = std::min(left, x);
+          top = std::min(top, y);
+          right = std::max(right, x);
+          bottom = std::max(bottom, y);
+        }
+      }
+      EXPECT_EQ(PlotAreaOnScreen(width, height, scale), (Rect{left, top, right + 1 - left, bottom + 1 - top}))
+          << ratio << " " << width << "x" << height;
+    }
+  }
+  EXPECT_EQ(PlotAreaOnScreen(540, 540, ScreenScale(1)), PlotArea(540, 540));
 }
 
 // Doubled, the one-unit picture would hold whole 2 x 2 blocks on even

@@ -2,16 +2,26 @@
 // it shows: its controls, and its picture to the pixel.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/form_main.h"
 #include "chart/window_picture.h"
@@ -19,12 +29,14 @@
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
 #include "platform/qt/application.h"
+#include "platform/qt/label.h"
 #include "platform/qt/memo.h"
 #include "platform/drawing/raster_canvas.h"
+#include "platform/dialogs/qt_dialogs.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "tests/implode_encoder.h"
 #include "tests/expected_picture.h"
-#include "tests/failing_dialogs.h"
+#include "tests/failing_platform.h"
 #include "tests/save_images.h"
 
 namespace {
@@ -32,22 +44,52 @@ namespace {
 constexpr Color kRed{200, 0, 0};
 constexpr Color kBlue{0, 0, 200};
 
-// A registry whose keys fail, when read, with a platform exception that is
-// not a registry one: the lookup lets it pass.
-class FailingRegistry final : public RegistryStore {
- public:
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot, const std::string&) override {
-    return std::make_unique<FailingKey>();
-  }
-  std::optional<std::string> LocalPath(const std::string& path) const override { return path; }
+// The palette the test starts with, light on every platform the tests run on.
+QPalette LightPalette() {
+  static const QPalette light = QApplication::palette();
+  return light;
+}
 
- private:
-  struct FailingKey final : RegistryKey {
-    RegistryValueQuery QueryValue(const std::string&) const override {
-      throw Exception("The registry is out of order");
-    }
-  };
-};
+// Light text on dark grey, as a dark desktop theme gives.
+QPalette DarkPalette() {
+  QPalette dark = LightPalette();
+  for (const auto& [role, colour] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+           {QPalette::Window, QColor(53, 53, 53)},
+           {QPalette::WindowText, QColor(238, 238, 236)},
+           {QPalette::Base, QColor(36, 36, 36)},
+           {QPalette::Text, QColor(238, 238, 236)},
+           {QPalette::Button, QColor(60, 60, 60)},
+           {QPalette::ButtonText, QColor(238, 238, 236)},
+           {QPalette::Highlight, QColor(21, 83, 158)},
+           {QPalette::HighlightedText, QColor(255, 255, 255)}}) {
+    dark.setColor(role, colour);
+  }
+  return dark;
+}
+
+// How well text drawn in the area stands out: the greatest difference of
+// grey level (0 to 255) between a pixel there and the area's most common
+// colour, its background.
+int TextContrast(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  const QRgb background =
+      std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+  int greatest = 0;
+  for (const auto& [pixel, count] : counts) greatest = std::max(greatest, std::abs(qGray(pixel) - qGray(background)));
+  return greatest;
+}
+
+// How many pixels of the image have the colour.
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -103,6 +145,8 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { LightPalette(); }
+
   void init() {
     dialogs_ = ScriptedDialogs();
     registry_ = MemoryRegistry();
@@ -112,6 +156,7 @@ class WindowTest : public QObject {
   void cleanup() {
     application_.reset();
     FormMain = nullptr;
+    QApplication::setPalette(LightPalette());
   }
 
   void freshStartShowsTheReferenceCurveWithTheMemoSelectedAndFocused() {
@@ -137,16 +182,58 @@ class WindowTest : public QObject {
     QVERIFY(dialogs_.errors.empty());
   }
 
-  void theMarginsHideWhatFallsOutsideThePlotArea() {
-    Start(dialogs_, registry_);
-    const QImage window = Window().Surface().grab().toImage();
-    const QColor face(clBtnFace.red, clBtnFace.green, clBtnFace.blue);
-    for (const QPoint margin : {QPoint(5, 497), QPoint(520, 497), QPoint(498, 38), QPoint(270, 520)}) {
-      QCOMPARE(window.pixelColor(margin), face);
+  // The margins and their captions follow the desktop's palette, light or
+  // dark; the plot area stays the chart's picture, white with black lines.
+  void theMarginsHideWhatFallsOutsideThePlotAreaAndEveryTextReadsInAnyTheme() {
+    for (const QPalette& theme : {LightPalette(), DarkPalette()}) {
+      QApplication::setPalette(theme);
+      Start(dialogs_, registry_);
+      const QImage window = Window().Surface().grab().toImage();
+      const QColor face = theme.color(QPalette::Window);
+      for (const QPoint margin : {QPoint(5, 497), QPoint(520, 497), QPoint(498, 38), QPoint(270, 520)}) {
+        QCOMPARE(window.pixelColor(margin), face);
+      }
+      QCOMPARE(window.pixelColor(300, 497), QColor(Qt::black));      // the zero line inside
+      QCOMPARE(window.pixelColor(300, 300), QColor(Qt::white));      // the window colour between the lines
+      QCOMPARE(window.pixelColor(300, 41), QColor(160, 160, 160));   // the frame's shadow
+      QCOMPARE(window.pixelColor(498, 300), QColor(255, 255, 255));  // the frame's highlight
+      for (const QLabel* label : {Window().Label1, Window().LabelMax, Window().LabelZero}) {
+        const QRect area(label->mapTo(&Window().Surface(), QPoint(0, 0)), label->size());
+        QVERIFY2(TextContrast(window, area) >= 100, qPrintable(label->text() + " cannot be read"));
+      }
+      cleanup();
     }
-    QCOMPARE(window.pixelColor(300, 497), QColor(Qt::black));                    // the zero line inside
-    QCOMPARE(window.pixelColor(300, 41), QColor(160, 160, 160));                 // the frame's shadow
-    QCOMPARE(window.pixelColor(498, 300), QColor(255, 255, 255));                // the frame's highlight
+  }
+
+  // On a screen of 1.5 or 2 pixels a unit (ctest runs this case there too),
+  // the margins cover whole pixels around the plot area: each band of its
+  // frame shows as thick as the others, and the margins start right beyond.
+  void theMarginsLeaveTheWholeFrameInViewAtEveryRatio() {
+    Start(dialogs_, registry_);
+    const double ratio = Window().Surface().PixelRatio();
+    const struct {
+      double ratio;
+      int first;  // the first pixel of the left and top bands
+      int last;   // the last pixel of the right and bottom bands
+      int thickness;
+    } cases[] = {{1, 41, 498, 1}, {1.5, 61, 748, 2}, {2, 82, 997, 2}};
+    const auto c = std::find_if(std::begin(cases), std::end(cases), [ratio](const auto& c) { return c.ratio == ratio; });
+    if (c == std::end(cases)) QSKIP("no expectation for this screen's pixel ratio");
+    const QImage shown = Window().Surface().grab().toImage();
+    const QColor face = Window().palette().color(QPalette::Window);
+    const QColor shadow(160, 160, 160);
+    const QColor highlight(255, 255, 255);
+    const int middle = shown.width() / 2 + 3;  // between two grid lines
+    for (int k = 0; k < c->thickness; ++k) {
+      QCOMPARE(shown.pixelColor(c->first + k, middle), shadow);
+      QCOMPARE(shown.pixelColor(middle, c->first + k), shadow);
+      QCOMPARE(shown.pixelColor(c->last - k, middle), highlight);
+      QCOMPARE(shown.pixelColor(middle, c->last - k), highlight);
+    }
+    QCOMPARE(shown.pixelColor(c->first - 1, middle), face);
+    QCOMPARE(shown.pixelColor(middle, c->first - 1), face);
+    QCOMPARE(shown.pixelColor(c->last + 1, middle), face);
+    QCOMPARE(shown.pixelColor(middle, c->last + 1), face);
   }
 
   void typingAScaleRelabelsTheAxisAndRedraws() {
@@ -183,6 +270,165 @@ class WindowTest : public QObject {
     Settle();
     QCOMPARE(Window().Chart.MaxScore, 700);
     QCOMPARE(Window().LabelMax->text(), QString("700"));
+  }
+
+  // The box shows one line: whichever line the cursor is on, and whatever
+  // scrolls it, that line is the text's first.
+  void theMemoAlwaysShowsTheFirstLineOfItsText() {
+    Start(dialogs_, registry_);
+    TMemo& memo = *Window().MemoMaxScore;
+    const auto shownLine = [&memo] {
+      return memo.cursorForPosition(QPoint(memo.viewport()->width() - 4, 2)).block().text();
+    };
+    QTest::keyClick(&memo, Qt::Key_End);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClicks(&memo, "500");
+    Settle();
+    QCOMPARE(Window().Chart.MaxScore, 30000);
+    QCOMPARE(shownLine(), QString("30000"));
+
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&memo, "700");
+    Settle();
+    QCOMPARE(Window().Chart.MaxScore, 700);
+    QCOMPARE(shownLine(), QString("700"));
+
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClicks(&memo, "9");
+    QWheelEvent wheel(QPointF(10, 5), memo.mapToGlobal(QPointF(10, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(memo.viewport(), &wheel);
+    QCOMPARE(shownLine(), QString("700"));
+  }
+
+  // Alt with a key belongs to the menu: Alt+F opens "File", and no Alt key
+  // types into the box (which would run its change handler).
+  void altWithAKeyTypesNothingIntoTheMemo() {
+    Start(dialogs_, registry_);
+    TypeInMemo("1000");
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_G, Qt::Key_5, Qt::Key_Space}) {
+      QTest::keyClick(Window().MemoMaxScore, key, Qt::AltModifier);
+      Settle();
+      QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("1000"));
+      QCOMPARE(Window().Chart.MaxScore, 1000);
+      if (key == Qt::Key_F) {
+        QTRY_VERIFY(Window().File1->isVisible());
+        QTest::keyClick(Window().File1, Qt::Key_Escape);
+        QTRY_VERIFY(!Window().File1->isVisible());
+      }
+    }
+  }
+
+  // As on Windows, a focused push button answers Enter as well as Space.
+  void enterOrSpaceOnAFocusedClearClicksIt() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> scores = RisingScores(50, 500, 90);
+    const std::string save = WriteFile("game.SAV", SaveImage(scores));
+    QTest::keyClick(Window().MemoMaxScore, Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+      Open(save, kRed);  // the open button takes no focus: "Clear" keeps it
+      QCOMPARE(QApplication::focusWidget(), Window().ButtonClear);
+      QTest::keyClick(Window().ButtonClear, key);
+      Settle();
+      ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+    }
+  }
+
+  // A label sizes itself to its caption in the window's font: a wider font
+  // than the design's, or a longer number, still shows whole. "MaxScore:"
+  // keeps its top and its end beside the memo; the axis labels fill their
+  // margin's width, at its top and its bottom.
+  void labelsShowTheirWholeCaptionInAnyFont() {
+    Start(dialogs_, registry_);
+    const QFont designFont = Window().font();
+    QCOMPARE(Window().LabelMax->font(), designFont);  // "30000" fits: no smaller font
+    QFont spaced = designFont;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    QFont large = designFont;
+    large.setPixelSize(15);
+    for (const QFont& font : {designFont, spaced, large}) {
+      Window().setFont(font);
+      for (const QString number : {"30000", "100000", "-2000000000"}) {
+        TypeInMemo(number);
+        QCOMPARE(Window().LabelMax->text(), number);
+        for (const QLabel* label : {Window().Label1, Window().LabelMax, Window().LabelZero}) {
+          const QFontMetrics metrics(label->font());
+          QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+          QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+          QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->text()));
+          QVERIFY2(label->visibleRegion() == QRegion(label->rect()), qPrintable(label->text() + " is covered"));
+        }
+        QCOMPARE(Window().Label1->geometry().right(), 90);
+        QCOMPARE(Window().Label1->geometry().top(), 14);
+        QCOMPARE(Window().LabelMax->geometry().top(), 0);
+        QCOMPARE(Window().LabelZero->geometry().bottom(), Window().Panel0->height() - 1);
+      }
+    }
+  }
+
+  // The border is resizable, but the client area keeps at least its design
+  // size; a larger one works as before.
+  void theClientAreaNeverShrinksBelowItsDesignSize() {
+    Start(dialogs_, registry_);
+    for (const QSize size : {QSize(300, 300), QSize(120, 120), QSize(700, 100)}) {
+      Window().resize(size);
+      Settle();
+      QCOMPARE(Window().Surface().size(), QSize(std::max(size.width(), 540), 540));
+    }
+    Window().resize(540, 540);
+    Settle();
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+  }
+
+  // Minimising and restoring run the resize handling: the restored window
+  // shows the current series alone.
+  void minimiseAndRestoreRepaintTheCurrentSeries() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> scores = RisingScores(70, 800, 120);
+    Open(WriteFile("game.SAV", SaveImage(scores)), kRed);
+    Window().showMinimized();
+    Settle();
+    Window().showNormal();
+    Settle();
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 30000, kRed).Picture());
+  }
+
+  // The memo shows its selection only while it has the focus.
+  void theMemoHidesItsSelectionWithoutTheFocus() {
+    Start(dialogs_, registry_);
+    TMemo& memo = *Window().MemoMaxScore;
+    const QPalette theme = QApplication::palette(&memo);
+    const auto selectionPixels = [&memo, &theme] {
+      const QImage shown = memo.grab().toImage();
+      return PixelsOf(shown, theme.color(QPalette::Active, QPalette::Highlight)) +
+             PixelsOf(shown, theme.color(QPalette::Inactive, QPalette::Highlight));
+    };
+    QVERIFY(selectionPixels() > 0);
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    Settle();
+    QCOMPARE(QApplication::focusWidget(), Window().ButtonClear);
+    QCOMPARE(memo.textCursor().selectedText(), QString("30000"));  // kept, only hidden
+    QCOMPARE(selectionPixels(), 0);
+    QVERIFY(TextContrast(memo.grab().toImage(), memo.rect().adjusted(2, 2, -2, -2)) >= 100);  // the text still shows
+    QTest::keyClick(Window().ButtonClear, Qt::Key_Tab);
+    Settle();
+    QVERIFY(selectionPixels() > 0);
+  }
+
+  // Message boxes carry the application's title; the window's own title is
+  // its caption alone.
+  void messageBoxesCarryTheApplicationsTitle() {
+    QtDialogs dialogs(kApplicationTitle);
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      QWidget* box = QApplication::activeModalWidget();
+      QVERIFY(box);
+      title = box->windowTitle();
+      box->close();
+    });
+    dialogs.ShowMessage("Cannot open 'x.SAV'.");
+    QCOMPARE(title, QString("Tallyscope"));
   }
 
   void openDrawsEachSaveOverTheChartUntilARepaint() {
@@ -306,6 +552,37 @@ class WindowTest : public QObject {
     TypeInMemo("0");
     QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
+  }
+
+  // The View menu drives the players' view and Fit; the legend shows in the
+  // bottom band in the players' colours, and the memo takes the fitted scale.
+  void theViewMenuShowsEveryPlayerWithALegendAndFits() {
+    Start(dialogs_, registry_);
+    std::vector<TurnRecord> records;
+    for (int turn = 0; turn < 40; ++turn) records.push_back({{1, 100 * turn}, {2, 4000}});
+    Open(WriteFile("two.SAV", SaveImageOfRecords(records)), kRed);
+    QCOMPARE(Window().BottomBandText->Content().legend.size(), std::size_t{0});
+
+    QTest::keyClick(&Window(), Qt::Key_P, Qt::ControlModifier);
+    Settle();
+    QVERIFY(Window().AllPlayers->isChecked());
+    const std::vector<LegendEntry> legend = Window().BottomBandText->Content().legend;
+    QCOMPARE(legend.size(), std::size_t{2});
+    QCOMPARE(legend[1].caption, std::string("Player 2"));
+    const QImage band = Window().BottomBandText->grab().toImage();
+    bool swatchShown = false;
+    for (int x = 0; x < band.width(); ++x) {
+      for (int y = 0; y < band.height(); ++y) {
+        swatchShown |= band.pixelColor(x, y) == QColor(legend[1].color.red, legend[1].color.green, legend[1].color.blue);
+      }
+    }
+    QVERIFY(swatchShown);
+
+    Window().FitToSave->trigger();
+    Settle();
+    QCOMPARE(Window().Chart.MaxScore, 4000);
+    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
+    QCOMPARE(Window().LabelMax->text(), QString("4000"));
   }
 
   void theLookupPointsTheOpenDialogAtTheSaves() {

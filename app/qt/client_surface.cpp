@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 
@@ -14,10 +15,24 @@ ClientSurface::ClientSurface(QSize size, QWidget* parent)
 }
 
 void ClientSurface::paintEvent(QPaintEvent*) {
-  QImage view(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
-              picture_.BytesPerLine(), QImage::Format_RGB32);
-  view.setDevicePixelRatio(PixelRatio());
-  QPainter(this).drawImage(QPointF(0, 0), view);
+  QImage shown = PictureWithMargins();
+  shown.setDevicePixelRatio(PixelRatio());
+  QPainter(this).drawImage(QPointF(0, 0), shown);
+}
+
+// The margins are laid over a copy of the picture, pixel for pixel: at a
+// ratio such as 1.5 their edges in units fall between two pixels, and
+// widgets placed there would hide half of the plot area's frame on one side
+// and none on the other.
+QImage ClientSurface::PictureWithMargins() const {
+  QImage shown = QImage(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
+                        picture_.BytesPerLine(), QImage::Format_RGB32)
+                     .copy();
+  const Rect plot = PlotAreaOnScreen(width(), height(), ScreenScale(PixelRatio()));
+  const QRegion margins = QRegion(shown.rect()) - QRect(plot.left, plot.top, plot.width, plot.height);
+  QPainter painter(&shown);
+  for (const QRect& band : margins) painter.fillRect(band, palette().color(QPalette::Window));
+  return shown;
 }
 
 void ClientSurface::resizeEvent(QResizeEvent*) { FitPicture(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -8,9 +9,9 @@
 
 // The main window's client area. Its picture lives in an image at the
 // screen's resolution: drawing paints into the image and asks for an
-// update, and a paint event only copies the image to the screen. The margin
-// panels are child widgets that lie over it and hide what falls outside the
-// plot area.
+// update, and a paint event copies the image to the screen with the margins
+// around the plot area laid over it, in the desktop's window colour. They
+// hide what falls outside the plot area; the controls lie on them.
 class ClientSurface final : public QWidget {
  public:
   explicit ClientSurface(QSize size, QWidget* parent = nullptr);
@@ -37,6 +38,7 @@ class ClientSurface final : public QWidget {
  private:
   // A new picture, erased, when the size in pixels has changed; then OnResize.
   void FitPicture();
+  QImage PictureWithMargins() const;
 
   QSize designSize_;
   Image picture_;

@@ -2,17 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/glyphs.h"
+#include "platform/qt/label.h"
 #include "platform/qt/memo.h"
 
 TFormMain* FormMain = nullptr;
@@ -23,21 +24,11 @@ constexpr QSize kClientSize(540, 540);
 constexpr QPoint kScreenPosition(191, 81);
 constexpr int kBand = 41;  // the margin panels' thickness
 
-// A flat panel in the button-face colour.
-QWidget* NewPanel(QWidget* parent) {
-  auto* panel = new QWidget(parent);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, QColor(clBtnFace.red, clBtnFace.green, clBtnFace.blue));
-  panel->setPalette(palette);
-  panel->setAutoFillBackground(true);
-  return panel;
-}
-
-QLabel* NewLabel(const QString& caption, Qt::Alignment alignment, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setAlignment(alignment);
-  return label;
-}
+// A panel that holds controls. The margins it lies on are painted by the
+// client surface in the desktop's window colour, and the captions on them
+// are in its text colour: both follow the desktop's theme, light or dark,
+// while the plot area stays the chart's own picture.
+QWidget* NewPanel(QWidget* parent) { return new QWidget(parent); }
 
 QFont FormFont() {
   QFont font;
@@ -58,6 +49,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
   surface_ = new ClientSurface(kClientSize, this);
+  surface_->setMinimumSize(kClientSize);  // the window can grow, but not below its design
   setCentralWidget(surface_);
   BuildControls();
   BuildMenu();
@@ -75,10 +67,20 @@ TFormMain::~TFormMain() { disconnect(qApp, &QApplication::focusChanged, this, nu
 
 void TFormMain::FormCreate(QObject*) { window_.FormCreate(); }
 
+// Minimising and restoring leave the window's size as it was, so no resize
+// event comes; they run the resize handling all the same, as maximising does.
+void TFormMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  if ((before | windowState()).testFlag(Qt::WindowMinimized)) window_.OnResized();
+}
+
 void TFormMain::BuildControls() {
   PanelTop = NewPanel(surface_);
-  Label1 = NewLabel("MaxScore:", Qt::AlignLeft | Qt::AlignTop, PanelTop);
-  Label1->setGeometry(40, 14, 51, 13);
+  // Right-justified: a wider font makes it grow away from the memo it names.
+  Label1 = new TLabel("MaxScore:", TLabel::Align::None, Qt::AlignRight | Qt::AlignTop, PanelTop);
+  Label1->SetBounds(QRect(40, 14, 51, 13));
   MemoMaxScore = new TMemo(PanelTop);
   MemoMaxScore->setGeometry(96, 12, 57, 17);
   PanelOpenButton = NewPanel(PanelTop);
@@ -91,20 +93,23 @@ void TFormMain::BuildControls() {
   ButtonOpen->setToolTip("Open Civ III Save");
   PanelTopLeft = NewPanel(PanelTop);
   PanelTopRight = NewPanel(PanelTop);
+  Label1->raise();  // a wide font takes it over the corner panel, which is as plain as the band
   ButtonClear = new QPushButton("Clear", PanelTop);
   ButtonClear->setGeometry(224, 8, 75, 25);
   ButtonClear->setFocusPolicy(Qt::StrongFocus);
-  ButtonClear->setAutoDefault(false);
+  // Enter clicks it while it has the focus, as Space does.
+  ButtonClear->setAutoDefault(true);
 
   PanelRight = NewPanel(surface_);
   PanelLeft = NewPanel(surface_);
   PanelMax = NewPanel(PanelLeft);
-  LabelMax = NewLabel("", Qt::AlignHCenter | Qt::AlignTop, PanelMax);
+  LabelMax = new TLabel("", TLabel::Align::Top, Qt::AlignHCenter | Qt::AlignTop, PanelMax);
   Panel0 = NewPanel(PanelLeft);
-  LabelZero = NewLabel("0", Qt::AlignHCenter | Qt::AlignBottom, Panel0);
+  LabelZero = new TLabel("0", TLabel::Align::Bottom, Qt::AlignHCenter | Qt::AlignBottom, Panel0);
   PanelBottom = NewPanel(surface_);
   PanelLeftCorner = NewPanel(PanelBottom);
   PanelRightCorner = NewPanel(PanelBottom);
+  BottomBandText = new BandText(PanelBottom);
 
   // Only the memo and "Clear" take the focus, the memo first.
   setTabOrder(MemoMaxScore, ButtonClear);
@@ -112,10 +117,18 @@ void TFormMain::BuildControls() {
 
 void TFormMain::BuildMenu() {
   MainMenu1 = menuBar();
-  File1 = MainMenu1->addMenu("File");
-  Open = File1->addAction("Open Civ III Save");
+  // Each caption's first letter is its access key, as Windows menus give
+  // them: Alt+F opens the menu, then O or E picks an item.
+  File1 = MainMenu1->addMenu("&File");
+  Open = File1->addAction("&Open Civ III Save");
   N1 = File1->addSeparator();
-  Exit = File1->addAction("Exit");
+  Exit = File1->addAction("&Exit");
+  View1 = MainMenu1->addMenu("&View");
+  AllPlayers = View1->addAction("&All Players");
+  AllPlayers->setCheckable(true);
+  AllPlayers->setShortcut(QKeySequence("Ctrl+P"));
+  FitToSave = View1->addAction("&Fit to Save");
+  FitToSave->setShortcut(QKeySequence("Ctrl+F"));
 }
 
 // Lays the panels out as their alignment asks: bands along the top and the
@@ -131,12 +144,11 @@ void TFormMain::AlignControls() {
   PanelBottom->setGeometry(0, height - kBand, width, kBand);
   PanelLeftCorner->setGeometry(0, 0, kBand - 1, kBand);
   PanelRightCorner->setGeometry(width - kBand, 0, kBand, kBand);
+  BottomBandText->setGeometry(kBand, 0, width - 2 * kBand, kBand);
   PanelLeft->setGeometry(0, kBand, kBand, middle);
   PanelRight->setGeometry(width - kBand, kBand, kBand, middle);
   PanelMax->setGeometry(0, 0, kBand, kBand);
-  LabelMax->setGeometry(0, 0, kBand, 13);
   Panel0->setGeometry(0, middle - kBand, kBand, kBand);
-  LabelZero->setGeometry(0, 29, kBand, 12);
 }
 
 void TFormMain::WireEvents() {
@@ -150,6 +162,8 @@ void TFormMain::WireEvents() {
   connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
   connect(Open, &QAction::triggered, this, [this] { window_.OnOpenClicked(); });
   connect(Exit, &QAction::triggered, this, [this] { window_.OnExitClicked(); });
+  connect(AllPlayers, &QAction::triggered, this, [this] { window_.OnAllPlayersClicked(); });
+  connect(FitToSave, &QAction::triggered, this, [this] { window_.OnFitToSaveClicked(); });
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { window_.OnFocusMoved(FocusTargetOf(now)); });
 }
@@ -169,11 +183,13 @@ void TFormMain::SetMemoText(const std::string& text) {
 
 void TFormMain::SelectAllOfMemo() { MemoMaxScore->selectAll(); }
 
-void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->setText(QString::fromStdString(caption)); }
+void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(QString::fromStdString(caption)); }
 
-void TFormMain::ShowInBottomBand(const BandContent&) {}
+void TFormMain::ShowInBottomBand(const BandContent& content) { BottomBandText->SetContent(content); }
 
-void TFormMain::SetChecked(MenuCheck, bool) {}
+void TFormMain::SetChecked(MenuCheck item, bool checked) {
+  if (item == MenuCheck::AllPlayers) AllPlayers->setChecked(checked);
+}
 
 int TFormMain::ClientWidth() const { return surface_->width(); }
 

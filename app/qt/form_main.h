@@ -7,17 +7,18 @@
 #include "app/chart_window.h"
 #include "app/form_view.h"
 
+class BandText;
 class ClientSurface;
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QToolButton;
+class TLabel;
 class TMemo;
 
 // The program's one window on Qt Widgets: the chart's picture framed by
-// margin panels, with the maximum-score box, "Clear" and the Open command.
+// margins, with the maximum-score box, "Clear" and the Open command on them.
 // What it does lives in ChartWindow; this class builds the controls, reports
 // their events and shows what it is asked to.
 class TFormMain final : public QMainWindow, private FormView {
@@ -37,6 +38,11 @@ class TFormMain final : public QMainWindow, private FormView {
   QAction* N1;
   QAction* Exit;
   QAction* Open;
+  // Beyond the form: the View menu and the bottom band's text.
+  QMenu* View1;
+  QAction* AllPlayers;
+  QAction* FitToSave;
+  BandText* BottomBandText;
   QWidget* PanelRight;
   QWidget* PanelLeft;
   QWidget* PanelBottom;
@@ -46,10 +52,10 @@ class TFormMain final : public QMainWindow, private FormView {
   // after every full repaint.
   QWidget* PanelMax;
   QWidget* Panel0;
-  QLabel* LabelMax;
-  QLabel* LabelZero;
+  TLabel* LabelMax;
+  TLabel* LabelZero;
   TMemo* MemoMaxScore;
-  QLabel* Label1;
+  TLabel* Label1;
   QWidget* PanelOpenButton;
   QWidget* PanelTopLeft;
   QWidget* PanelTopRight;
@@ -64,6 +70,9 @@ class TFormMain final : public QMainWindow, private FormView {
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
 
   ClientSurface& Surface() const { return *surface_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildControls();

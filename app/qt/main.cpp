@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   if (argc > 2) std::cerr << "tallyscope: opens one save; the arguments after the first are ignored\n";
-  QtDialogs dialogs;
+  QtDialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
   try {

@@ -1,6 +1,5 @@
 #include "platform/dialogs/qt_dialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -119,7 +118,7 @@ std::optional<Color> QtDialogs::ChooseColor(Color initial) {
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(applicationTitle_), QString::fromStdString(text),
                   QMessageBox::Ok, owner_);
   box.exec();
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/dialogs/dialogs.h"
 
 class QWidget;
 
-// The platform's dialogs on Qt Widgets, modal over the given window.
+// The platform's dialogs on Qt Widgets, modal over the given window; the
+// message boxes carry the application's title.
 class QtDialogs final : public Dialogs {
  public:
+  explicit QtDialogs(std::string applicationTitle) : applicationTitle_(std::move(applicationTitle)) {}
+
   void SetOwner(QWidget* owner) { owner_ = owner; }
 
   std::optional<std::string> ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
@@ -19,5 +25,6 @@ class QtDialogs final : public Dialogs {
   void ShowError(const std::string& title, const std::string& text) override;
 
  private:
+  std::string applicationTitle_;
   QWidget* owner_ = nullptr;
 };

@@ -8,7 +8,8 @@ void TApplication::Initialize() {
   static char* argv[] = {name, nullptr};
   qtApplication_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(name);
-  QApplication::setApplicationDisplayName(QString::fromStdString(Title));
+  // No display name: Qt would append it to every window's title on X11
+  // ("Tallyscope v.02 — Tallyscope"). The message boxes take Title instead.
 }
 
 void TApplication::Run() {

@@ -64,6 +64,8 @@ struct DecoderState {
   // a copy that runs past the block's end and for the chunked copy's overrun.
   std::uint8_t history[kWindowCapacity + kOutputBlock + kLongestCopy + kCopyChunk] = {};
   int outputFill = 0;  // bytes in the output block
+  std::int64_t written = 0;  // bytes of this call's output in the blocks written
+  std::int64_t outputLimit = 0;
 
   std::uint8_t* OutputBlock() { return history + kWindowCapacity; }
 };
@@ -276,6 +278,7 @@ void CopyBytes(int distance, int length) {
 // the write failed.
 bool WriteOutputBlock() {
   const bool written = std::fwrite(state.OutputBlock(), 1, kOutputBlock, state.output) == kOutputBlock;
+  state.written += kOutputBlock;
   state.outputFill -= kOutputBlock;
   std::uint8_t* nextBlock = state.OutputBlock() + kOutputBlock;
   std::memmove(state.OutputBlock() - state.windowSize, nextBlock - state.windowSize,
@@ -387,18 +390,26 @@ Step DecodeItemFast() {
   return Copy(distance, length);
 }
 
+// True when the bytes decoded so far pass the output limit. Checked before
+// each block is written and at the end, so nothing past the limit is written.
+bool PassesLimit() { return state.written + state.outputFill > state.outputLimit; }
+
 // Decodes items up to the end code, writing each full output block.
 ExplodeStatus DecodeItems() {
   for (;;) {
     const Step step = CanDecodeFast() ? DecodeItemFast() : DecodeItem();
     if (step == Step::End) return ExplodeStatus::Done;
     if (step == Step::Damaged) return ExplodeStatus::Damaged;
-    if (state.outputFill >= kOutputBlock && !WriteOutputBlock()) return ExplodeStatus::CannotWriteOutput;
+    if (state.outputFill >= kOutputBlock) {
+      if (PassesLimit()) return ExplodeStatus::TooLong;
+      if (!WriteOutputBlock()) return ExplodeStatus::CannotWriteOutput;
+    }
   }
 }
 
 // Reads and checks the header, then decodes the stream with the window of
-// the earlier calls, writes the rest of the output and keeps the window.
+// the earlier calls, keeps the window, whatever ended the stream, and writes
+// the rest of the output.
 ExplodeStatus DecodeStream() {
   const unsigned literalMode = GetBits(8);
   state.dictionaryCode = static_cast<int>(GetBits(8));
@@ -407,13 +418,14 @@ ExplodeStatus DecodeStream() {
   state.windowSize = 64 << state.dictionaryCode;
   LoadWindow();
   const ExplodeStatus status = DecodeItems();
-  const bool restWritten = WriteRestOfOutput();
   StoreWindow();
+  if (PassesLimit()) return ExplodeStatus::TooLong;
+  const bool restWritten = WriteRestOfOutput();
   return status == ExplodeStatus::Done && !restWritten ? ExplodeStatus::CannotWriteOutput : status;
 }
 
 // Resets the reader so that the first request reads the first block.
-void ResetState(std::FILE* input, std::FILE* output) {
+void ResetState(std::FILE* input, std::FILE* output, std::int64_t outputLimit) {
   state.input = input;
   state.output = output;
   state.blockBytes = 0;
@@ -422,9 +434,16 @@ void ResetState(std::FILE* input, std::FILE* output) {
   state.word = 0;
   state.pastEnd = false;
   state.outputFill = 0;
+  state.written = 0;
+  state.outputLimit = outputLimit;
 }
 
 }  // namespace
+
+ExplodeStatus ExplodeStream(std::FILE* input, std::FILE* output, std::int64_t outputLimit) {
+  ResetState(input, output, outputLimit);
+  return DecodeStream();
+}
 
 ExplodeStatus Explode(const char* inputPath, const char* outputPath) {
   std::FILE* input = std::fopen(inputPath, "rb");
@@ -434,8 +453,7 @@ ExplodeStatus Explode(const char* inputPath, const char* outputPath) {
     std::fclose(input);
     return ExplodeStatus::CannotOpenOutput;
   }
-  ResetState(input, output);
-  const ExplodeStatus status = DecodeStream();
+  const ExplodeStatus status = ExplodeStream(input, output, INT64_MAX);
   std::fclose(input);
   // Closing writes what the stream still buffers, and may fail as a write can.
   const bool closed = std::fclose(output) == 0;
