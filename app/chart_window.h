@@ -1,12 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/chart_export.h"
+#include "app/command_line.h"
 #include "app/form_view.h"
 #include "app/players_view.h"
+#include "app/saves_folder_follower.h"
 #include "chart/score_chart.h"
+#include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
+#include "platform/watch/folder_change_notifier.h"
+#include "platform/watch/one_shot_timer.h"
+#include "save/load_save.h"
 
 inline constexpr char kApplicationTitle[] = "Tallyscope";
 
@@ -24,12 +34,19 @@ class ChartWindow {
  public:
   ChartWindow(FormView& view, Dialogs& dialogs, RegistryStore& registry);
 
+  // Hands the window the platform's change notifications, a timer and the
+  // clipboard, for following a folder and copying the chart; until then
+  // those two commands do nothing. They must outlive the window.
+  void UsePlatformParts(FolderChangeNotifier& notifier, OneShotTimer& timer, Clipboard& clipboard);
+
   // The chart: ScoreSeries, GraphHeight, GraphWidth and MaxScore.
   ChartState Chart;
   TOpenDialog OpenDialog;
   TColorDialog ColorDialog;
   // The "All Players" view of the current save.
   PlayersView Players;
+  // Where "Save Chart As" writes.
+  TSaveDialog SaveChartDialog;
 
   // Runs once, when the window and its controls are built and before it is
   // first shown. An exception that escapes it passes to the caller.
@@ -44,10 +61,21 @@ class ChartWindow {
   void OnExitClicked();
   void OnAllPlayersClicked();
   void OnFitToSaveClicked();
+  void OnFollowSavesFolderClicked();
+  void OnSaveChartAsClicked();
+  void OnCopyChartClicked();
+  // Files dropped on the window, loaded as the file given at start is, each
+  // further one in another colour (FilesDropped).
+  void OnFilesDropped(const std::vector<std::string>& fileNames);
   // Opens the file as the Open command does, without its two dialogs, once
   // the event loop runs: after the first full paint, which creating and
   // showing the window have queued. The open dialog offers the file next.
   void OpenFromCommandLine(const std::string& fileName);
+  // Starts following the folder once the event loop runs.
+  void FollowFromCommandLine(const std::string& folder);
+  // What the program was started with: the save to open, the folder to
+  // follow, and a message for what was left out.
+  void StartFromCommandLine(const CommandLine& line);
 
   // The handlers.
   void FormPaint();
@@ -62,6 +90,10 @@ class ChartWindow {
   void LocateSavesFolder();
   void AllPlayersClick();
   void FitToSaveClick();
+  void FollowSavesFolderClick();
+  void SaveChartAsClick();
+  void CopyChartClick();
+  void FilesDropped(const std::vector<std::string>& fileNames);
 
  private:
   // Sets the memo's text; a memo raises its change event whenever its text
@@ -75,6 +107,20 @@ class ChartWindow {
   // Shows in the bottom band what goes with the lines drawn.
   void UpdateBottomBand();
   void Raise(void (ChartWindow::*handler)());
+  void Raise(const std::function<void()>& handler);
+
+  // Loads a save into the series and the players' view, without drawing.
+  LoadResult LoadIntoChart(const std::string& fileName);
+  // Names a file that could not be read, unless it is no save or no file was named.
+  void ReportLoad(const LoadResult& result, const std::string& fileName);
+  // The folder to follow: the game's saves, else the folder of the save
+  // opened last, else one the user picks. Nothing when cancelled.
+  std::optional<std::string> FolderToFollow();
+  void StartFollowing(const std::string& folder);
+  void StopFollowing();
+  // A save of the followed folder is complete: loaded as Open loads it,
+  // without the dialogs, and shown alone by a full repaint.
+  SavesFolderFollower::Taken LoadFollowedSave(const std::string& fileName);
 
   FormView& view_;
   Dialogs& dialogs_;
@@ -83,4 +129,8 @@ class ChartWindow {
   bool repaintQueued_ = false;
   bool shownBefore_ = false;
   BandContent band_;
+  ChartExport export_;
+  std::unique_ptr<SavesFolderFollower> follower_;
+  std::string lastFollowedSave_;  // the followed save loaded last
+  Clipboard* clipboard_ = nullptr;
 };

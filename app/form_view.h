@@ -7,7 +7,7 @@
 #include "platform/drawing/image.h"
 
 // The menu's items that carry a check mark.
-enum class MenuCheck { AllPlayers };
+enum class MenuCheck { AllPlayers, FollowSavesFolder };
 
 // What the shared window asks of a front end (Qt, Win32, or the tests'):
 // the controls it shows, the picture of its client area, and its event

@@ -9,5 +9,8 @@ inline constexpr int kMarginWidth = 41;
 // The square (or rectangle) the margins leave free, 41, 41, 458 x 458 at 540 x 540.
 Rect PlotArea(int clientWidth, int clientHeight);
 
+// The margin bands, in the button-face colour, over whatever was drawn.
+void DrawMargins(Canvas& canvas, int clientWidth, int clientHeight);
+
 // The margin bands and then the plot area's frame, over whatever was drawn.
 void DrawMarginsAndFrame(Canvas& canvas, int clientWidth, int clientHeight);

@@ -1,6 +1,5 @@
 // tallyscope-cli render: the window's start picture as SVG or PNG.
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -169,13 +168,6 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::
   return true;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary);
-  file << text;
-  file.close();
-  return !file.fail();
-}
-
 int CannotWrite(const std::string& path) {
   std::cerr << "tallyscope-cli: cannot write '" << path << "'\n";
   return 1;
@@ -196,7 +188,7 @@ int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged
     std::cout << svg;
     return std::cout.flush() ? 0 : 1;
   }
-  return WriteText(options.out, svg) ? 0 : CannotWrite(options.out);
+  return WriteSvg(svg, options.out) ? 0 : CannotWrite(options.out);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,18 +13,27 @@
 #include <vector>
 
 #include "app/chart_window.h"
+#include "app/command_line.h"
+#include "app/file_drop.h"
 #include "chart/player_palette.h"
+#include "chart/screen_chart.h"
+#include "platform/clipboard/kept_clipboard.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
+#include "platform/watch/manual_folder_change_notifier.h"
+#include "platform/watch/manual_one_shot_timer.h"
 #include "tests/expected_picture.h"
 #include "tests/failing_platform.h"
 #include "tests/implode_encoder.h"
+#include "tests/png_file.h"
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 #include "tests/test_form_view.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr Color kRed{200, 0, 0};
 constexpr Color kBlue{0, 0, 200};
@@ -73,14 +83,18 @@ class ChartWindowTest : public testing::Test {
   TestFormView view;
   ScriptedDialogs dialogs;
   MemoryRegistry registry;
+  ManualFolderChangeNotifier notifier;
+  ManualOneShotTimer timer;
+  KeptClipboard clipboard;
   TempDir folder;
   std::unique_ptr<ChartWindow> window;
 
-  // Starts the window as a front end does: creates it, opens the file it was
-  // given if any, sizes and shows it, gives the memo the focus and lets the
-  // event loop run.
+  // Starts the window as a front end does: creates it, hands it the
+  // platform's parts, opens the file it was given if any, sizes and shows
+  // it, gives the memo the focus and lets the event loop run.
   void Start(const std::optional<std::string>& file = std::nullopt, RegistryStore* store = nullptr) {
     window = std::make_unique<ChartWindow>(view, dialogs, store ? *store : registry);
+    window->UsePlatformParts(notifier, timer, clipboard);
     window->FormCreate();
     if (file) window->OpenFromCommandLine(*file);
     window->OnResized();
@@ -448,6 +462,339 @@ TEST_F(ChartWindowTest, FitToSaveScalesToTheLinesDrawnAndKeepsTheSave) {
   window->OnFitToSaveClicked();
   view.RunEventLoop();
   EXPECT_EQ(window->Chart.MaxScore, 17000);
+}
+
+// --- Following a folder ---------------------------------------------------
+
+// The platform reports a change; the settling time passes; the event loop runs.
+void SettleAfterChange(ManualFolderChangeNotifier& notifier, ManualOneShotTimer& timer, TestFormView& view) {
+  notifier.Changed();
+  timer.Fire();
+  view.RunEventLoop();
+}
+
+// The game writes a compressed save of three players in two steps while
+// the window follows its folder in the All Players view, then a damaged one.
+TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndViewAndNamesIt) {
+  Start();
+  const std::string first = Save("first.SAV", SaveImage(RisingScores(50, 500, 90)));
+  Open(first, kRed);
+  window->OnAllPlayersClicked();
+  window->OpenDialog.InitialDir = folder.Path().string();  // as the lookup finds it
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_TRUE(view.followChecked);
+  EXPECT_TRUE(dialogs.folderQuestions.empty());
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string());
+
+  const std::vector<TurnRecord> records = ThreePlayers();
+  const Bytes packed = ImplodeCompress(SaveImageOfRecords(records), 6);
+  const std::string save = folder.File("Turn 60.SAV");
+  WriteBytes(save, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
+  notifier.Changed();
+  WriteBytes(save, packed);  // complete before the settling time is over
+  timer.Fire();
+  view.RunEventLoop();
+  EXPECT_EQ(window->OpenDialog.FileName, first);  // not loaded while it changed
+  timer.Fire();
+  view.RunEventLoop();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(window->OpenDialog.FileName, save);
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: Turn 60.SAV");
+  EXPECT_EQ(view.band.legend.size(), 3u);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(PlayerSlots(records, 1), 30000, kRed)
+                    .Line(PlayerSlots(records, 2), PlayerLineColor(1))
+                    .Line(PlayerSlots(records, 3), PlayerLineColor(2))
+                    .Framed()
+                    .Picture());
+
+  // A save that stays cut short says it is damaged once, however often the
+  // folder changes after; one that cannot be read at all is named once too.
+  const std::string damaged = folder.File("damaged.sav");
+  WriteBytes(damaged, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
+  SettleAfterChange(notifier, timer, view);
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{DescribeDamagedSave(damaged)});
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: damaged.sav");
+  Bytes broken = ImplodeCompress(SaveImage({1, 2, 3}), 6);
+  broken[1] = 9;  // no dictionary code this program reads
+  const std::string unreadable = folder.File("unreadable.SAV");
+  WriteBytes(unreadable, broken);
+  SettleAfterChange(notifier, timer, view);
+  SettleAfterChange(notifier, timer, view);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[1].find(unreadable), std::string::npos);
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: damaged.sav");
+  EXPECT_EQ(window->OpenDialog.FileName, unreadable);  // offered next, as Open would
+
+  // Off: the watch stops and the note goes.
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_FALSE(view.followChecked);
+  EXPECT_EQ(view.band.note, "");
+  EXPECT_TRUE(notifier.Watched().empty());
+  WriteBytes(folder.File("after.SAV"), SaveImage({1000}));
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(window->OpenDialog.FileName, unreadable);
+}
+
+// Without the game's folder, the folder of the save opened last; with
+// neither, the user is asked.
+TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOne) {
+  Start();
+  window->OnFollowSavesFolderClicked();  // cancelled
+  view.RunEventLoop();
+  ASSERT_EQ(dialogs.folderQuestions.size(), 1u);
+  EXPECT_FALSE(view.followChecked);
+  EXPECT_EQ(view.band.note, "");
+
+  dialogs.folderAnswers.push_back(folder.Path().string());
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{folder.Path().string()});
+  window->OnFollowSavesFolderClicked();
+
+  const fs::path games = folder.Path() / "games";
+  fs::create_directory(games);
+  Open((games / "last.SAV").string(), kRed);
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(dialogs.folderQuestions.size(), 2u);
+  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{games.string()});
+}
+
+TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
+  Start();
+  window->StartFromCommandLine(ReadCommandLine({"--follow", folder.Path().string()}));
+  view.RunEventLoop();
+  EXPECT_TRUE(view.followChecked);
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string());
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  const std::string missing = folder.File("missing");
+  const std::string save = folder.File("a.SAV");
+  window->StartFromCommandLine(ReadCommandLine({"--follow=" + missing, save, "b.SAV"}));
+  view.RunEventLoop();
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + save + "'.",
+                                                        "Cannot follow '" + missing + "': it is not a folder.",
+                                                        "Only one save opens at start; 'b.SAV' is left out."}));
+}
+
+TEST(ReadCommandLine, TakesTheFolderToFollowAndOneSave) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::optional<std::string> save;
+    std::optional<std::string> followFolder;
+    std::size_t problems;
+  } cases[] = {
+      {{}, std::nullopt, std::nullopt, 0},
+      {{"game.SAV"}, "game.SAV", std::nullopt, 0},
+      {{"--follow", "Saves"}, std::nullopt, "Saves", 0},
+      {{"--follow=My Saves", "game.SAV"}, "game.SAV", "My Saves", 0},
+      {{"game.SAV", "--follow", "Saves"}, "game.SAV", "Saves", 0},
+      {{"--follow"}, std::nullopt, std::nullopt, 1},
+      {{"--follow="}, std::nullopt, std::nullopt, 1},
+      {{"a.SAV", "b.SAV", "c.SAV"}, "a.SAV", std::nullopt, 2},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ReadCommandLine(c.arguments);
+    const std::string shown = c.arguments.empty() ? "(none)" : c.arguments[0];
+    EXPECT_EQ(line.save, c.save) << shown;
+    EXPECT_EQ(line.followFolder, c.followFolder) << shown;
+    EXPECT_EQ(line.problems.size(), c.problems) << shown;
+  }
+}
+
+// --- The chart as a file --------------------------------------------------
+
+// The shown picture: the window's picture inside the plot area, its frame
+// included, and the margins' flat button face around it.
+std::string DifferenceFromShown(const Image& shown, const Image& picture, double ratio) {
+  if (shown.Width() != picture.Width() || shown.Height() != picture.Height()) return "a picture of another size";
+  const Rect plot = PlotAreaOnScreen(540, 540, ScreenScale(ratio));
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
+      if (shown.PixelAt(x, y) != (inside ? picture.PixelAt(x, y) : clBtnFace)) {
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+Image ImageOfPng(const std::string& path) {
+  int width = 0, height = 0;
+  std::vector<unsigned char> bytes;
+  if (!ReadOwnPng(path, width, height, bytes)) return Image(1, 1, clBlack);
+  Image image(width, height, clWindow);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = 3 * (static_cast<std::size_t>(y) * width + x);
+      image.SetPixel(x, y, {bytes[at], bytes[at + 1], bytes[at + 2]});
+    }
+  }
+  return image;
+}
+
+// A small check that text is well-formed XML of the kind written here: a
+// declaration, then elements with quoted attributes, each closed in order.
+// Says what is wrong, or "".
+std::string XmlProblem(const std::string& xml) {
+  std::vector<std::string> open;
+  std::size_t at = 0;
+  if (!xml.starts_with("<?xml ")) return "no XML declaration";
+  at = xml.find("?>") + 2;
+  while ((at = xml.find('<', at)) != std::string::npos) {
+    const std::size_t end = xml.find('>', at);
+    if (end == std::string::npos) return "a tag without its end";
+    std::string tag = xml.substr(at + 1, end - at - 1);
+    at = end + 1;
+    if (tag.starts_with("/")) {
+      if (open.empty() || open.back() != tag.substr(1)) return "</" + tag.substr(1) + "> closes nothing open";
+      open.pop_back();
+      continue;
+    }
+    const bool empty = tag.ends_with("/");
+    if (empty) tag.pop_back();
+    const std::string name = tag.substr(0, tag.find(' '));
+    if (std::count(tag.begin(), tag.end(), '"') % 2 != 0 || tag.find('<') != std::string::npos) return "bad tag " + tag;
+    if (!empty) open.push_back(name);
+  }
+  return open.empty() ? "" : "<" + open.back() + "> not closed";
+}
+
+TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
+  Start();
+  Open(Save("first.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
+  Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
+  const Image before = view.picture;
+
+  const std::string png = folder.File("chart.png");
+  dialogs.saveAnswers.push_back(png);
+  window->OnSaveChartAsClicked();
+  ASSERT_EQ(dialogs.saveQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.saveQuestions[0].filter, "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg");
+  EXPECT_EQ(DifferenceFromShown(ImageOfPng(png), view.picture, 1), "");
+  EXPECT_FALSE(PixelsOf(ImageOfPng(png), kBlue).empty());
+
+  // The SVG: the drawing since the last full repaint (the reference curve
+  // and both saves), in units, with the margins over it.
+  const std::string svg = folder.File("chart.SVG");
+  dialogs.saveAnswers.push_back(svg);
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.saveQuestions[1].fileName, png);  // the dialog offers the name chosen last
+  const Bytes bytes = ReadBytes(svg);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(XmlProblem(text), "");
+  EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"540\" height=\"540\""), std::string::npos);
+  for (const Color color : {clBlack, kRed, kBlue}) {
+    EXPECT_NE(text.find("stroke=\"" + ToHex(color) + "\" fill=\"none\""), std::string::npos) << ToHex(color);
+  }
+  EXPECT_NE(text.find("<rect x=\"0\" y=\"0\" width=\"540\" height=\"41\" fill=\"" + ToHex(clBtnFace) + "\"/>"),
+            std::string::npos);
+
+  // A name with neither ending is written as PNG.
+  dialogs.saveAnswers.push_back(folder.File("plain"));
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(DifferenceFromShown(ImageOfPng(folder.File("plain.png")), view.picture, 1), "");
+
+  // A file that cannot be written is named, and nothing else changes.
+  const std::string unwritable = folder.File("no-such-folder/chart.png");
+  dialogs.saveAnswers.push_back(unwritable);
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot write '" + unwritable + "'."});
+  EXPECT_EQ(FirstDifference(view.picture, before), "");
+  EXPECT_FALSE(fs::exists(unwritable));
+
+  dialogs.saveAnswers.push_back(std::nullopt);  // cancelled: nothing written
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A full repaint starts the drawing again: the SVG holds the second save alone.
+TEST_F(ChartWindowTest, AfterAFullRepaintTheSvgHoldsTheLatestSaveAlone) {
+  Start();
+  Open(Save("first.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
+  Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
+  window->OnResized();
+  view.RunEventLoop();
+  dialogs.saveAnswers.push_back(folder.File("chart.svg"));
+  window->OnSaveChartAsClicked();
+  const Bytes bytes = ReadBytes(folder.File("chart.svg"));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.find(ToHex(kRed)), std::string::npos);
+  EXPECT_NE(text.find(ToHex(kBlue)), std::string::npos);
+}
+
+TEST_F(ChartWindowTest, CopyChartPutsThePictureShownOnTheClipboardAtAnyScale) {
+  for (const double ratio : {1.0, 1.5}) {
+    Start();
+    view.Resize(540, 540, ratio);
+    window->OnResized();
+    view.RunEventLoop();
+    Open(Save("game.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
+    window->OnCopyChartClicked();
+    ASSERT_TRUE(clipboard.image.has_value());
+    EXPECT_EQ(DifferenceFromShown(*clipboard.image, view.picture, ratio), "") << ratio;
+    clipboard.image.reset();
+  }
+}
+
+// --- Dropped files --------------------------------------------------------
+
+TEST_F(ChartWindowTest, DroppedSavesAreDrawnOverTheChartEachInItsOwnColour) {
+  Start();
+  const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
+  const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
+  window->OnFilesDropped(
+      {Save("first.SAV", SaveImage(first)), Save("second.SAV", ImplodeCompress(SaveImage(second), 4))});
+  view.RunEventLoop();
+  EXPECT_TRUE(dialogs.fileQuestions.empty());
+  EXPECT_TRUE(dialogs.colorQuestions.empty());
+  const Color next = PlayerLineColor(0);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(SeriesOf(first), 30000, clBlack)
+                    .PaintedOver(SeriesOf(second), 30000, next)
+                    .Picture());
+  EXPECT_EQ(window->ColorDialog.Color, next);  // a repaint keeps the last save's colour
+  EXPECT_EQ(window->OpenDialog.FileName, folder.File("second.SAV"));
+}
+
+TEST(DropColors, TheCurrentColourFirstThenThePalettesOthers) {
+  const Color p0 = PlayerLineColor(0), p1 = PlayerLineColor(1), p2 = PlayerLineColor(2);
+  const struct {
+    Color current;
+    std::size_t count;
+    std::vector<Color> colors;
+  } cases[] = {
+      {kRed, 0, {}},
+      {kRed, 1, {kRed}},
+      {kRed, 3, {kRed, p0, p1}},
+      {p0, 3, {p0, p1, p2}},  // the current colour is not used twice
+      {p1, 3, {p1, p0, p2}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DropColors(c.current, c.count), c.colors) << c.count;
+  const std::vector<Color> many = DropColors(kRed, 12);  // past the palette's end it starts again
+  EXPECT_EQ(many[10], p0);
+}
+
+TEST(ChartFileTypeOf, TellsPngAndSvgByTheEndingInAnyCase) {
+  const struct {
+    std::string path;
+    std::optional<ChartFileType> type;
+  } cases[] = {
+      {"chart.png", ChartFileType::Png},
+      {"chart.PNG", ChartFileType::Png},
+      {"a.svg", ChartFileType::Svg},
+      {"a.SvG", ChartFileType::Svg},
+      {"chart", std::nullopt},
+      {"chart.svg.txt", std::nullopt},
+      {"png", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChartFileTypeOf(c.path), c.type) << c.path;
 }
 
 TEST_F(ChartWindowTest, ExitClosesTheWindow) {

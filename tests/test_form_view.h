@@ -22,6 +22,7 @@ class TestFormView final : public FormView {
   bool closed = false;
   BandContent band;
   bool allPlayersChecked = false;
+  bool followChecked = false;
 
   // The client area takes a new size or moves to a screen of another ratio.
   void Resize(int newWidth, int newHeight, double newRatio = 1) {
@@ -53,7 +54,7 @@ class TestFormView final : public FormView {
   double PixelRatio() const override { return pixelRatio; }
   void ShowInBottomBand(const BandContent& content) override { band = content; }
   void SetChecked(MenuCheck item, bool checked) override {
-    if (item == MenuCheck::AllPlayers) allPlayersChecked = checked;
+    (item == MenuCheck::AllPlayers ? allPlayersChecked : followChecked) = checked;
   }
   Image& Picture() override { return picture; }
   void Update() override {}

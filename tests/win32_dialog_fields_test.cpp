@@ -26,6 +26,22 @@ TEST(OpenDialogFilter, PairsOfNameAndPatternEachEndedByNulAndTheListByAnother) {
   for (const auto& c : cases) EXPECT_EQ(OpenDialogFilter(c.filter), c.expected) << c.filter;
 }
 
+TEST(DefaultExtension, TheFirstPatternsEndingWithoutItsDot) {
+  const struct {
+    std::string filter;
+    std::u16string extension;
+  } cases[] = {
+      {"PNG image (.png)|*.png|SVG drawing (.svg)|*.svg", u"png"},
+      {"Pictures|*.png;*.svg", u"png"},
+      {"Bilder – 東京|*.bmp", u"bmp"},
+      {"All files|*.*", u""},
+      {"Backups|*.sav.*", u""},
+      {"Named|chart.png", u""},
+      {"Orphan", u""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DefaultExtension(c.filter), c.extension) << c.filter;
+}
+
 TEST(OpenDialogFileBuffer, HoldsTheNameAndItsNulOrNothingWhenTheyDoNotFit) {
   const std::vector<char16_t> buffer = OpenDialogFileBuffer("C:\\Spiele\\Ünïcødé – 😀.SAV", 40);
   ASSERT_EQ(buffer.size(), 40u);

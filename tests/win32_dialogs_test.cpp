@@ -51,6 +51,17 @@ HWND ShownDialog() {
   return found;
 }
 
+// The entries of a combo box, such as a file dialog's list of types.
+std::vector<std::wstring> ComboEntries(HWND combo) {
+  std::vector<std::wstring> entries;
+  for (LRESULT i = 0; i < SendMessageW(combo, CB_GETCOUNT, 0, 0); ++i) {
+    std::wstring entry(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) + 1, L'\0');
+    entry.resize(SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data())));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
 std::vector<HWND> VisibleChildren(HWND dialog) {
   std::vector<HWND> children;
   EnumChildWindows(
@@ -144,12 +155,7 @@ TEST_F(Win32DialogsTest, OpenDialogStartsInTheInitialFolderAndTakesATypedNameTha
   std::ofstream(saves / "game.SAV") << 'C';
   std::vector<std::wstring> filters;
   User user([&](HWND dialog) {
-    const HWND types = GetDlgItem(dialog, cmb1);
-    for (LRESULT i = 0; i < SendMessageW(types, CB_GETCOUNT, 0, 0); ++i) {
-      std::wstring entry(SendMessageW(types, CB_GETLBTEXTLEN, i, 0) + 1, L'\0');
-      entry.resize(SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data())));
-      filters.push_back(entry);
-    }
+    filters = ComboEntries(GetDlgItem(dialog, cmb1));
     SetWindowTextW(FileNameField(dialog), L"new game \U0001F600.SAV");
     Click(dialog, IDOK);
   });
@@ -175,6 +181,58 @@ TEST_F(Win32DialogsTest, OpenDialogOffersTheLastFileNameAndCancelGivesNothing) {
 
   User cancelling([](HWND dialog) { Click(dialog, IDCANCEL); });
   EXPECT_EQ(dialogs_.ChooseFileToOpen(last, "", kFilter), std::nullopt);
+  EXPECT_TRUE(cancelling.Answered());
+}
+
+// The entry chosen gives a name typed without an ending its ending.
+TEST_F(Win32DialogsTest, SaveDialogOffersBothTypesAndGivesTheChosenOnesEnding) {
+  const struct {
+    int entry;
+    std::wstring typed;
+    std::u8string chosen;
+  } cases[] = {
+      {0, L"chart", u8"chart.png"},
+      {1, L"chart \U0001F600", u8"chart 😀.svg"},
+      {0, L"drawing.svg", u8"drawing.svg"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::wstring> filters;
+    User user([&](HWND dialog) {
+      const HWND types = GetDlgItem(dialog, cmb1);
+      filters = ComboEntries(types);
+      SendMessageW(types, CB_SETCURSEL, c.entry, 0);
+      // The two notices that a pick in the list sends.
+      for (const WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(cmb1, notification), reinterpret_cast<LPARAM>(types));
+      }
+      SetWindowTextW(FileNameField(dialog), c.typed.c_str());
+      Click(dialog, IDOK);
+    });
+    const std::optional<std::string> chosen =
+        dialogs_.ChooseFileToSave("", Utf8(dir_.Path()), "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg");
+    ASSERT_TRUE(user.Answered());
+    EXPECT_FALSE(user.LeftDialogUp());
+    EXPECT_EQ(filters, (std::vector<std::wstring>{L"PNG image (.png)", L"SVG drawing (.svg)"}));
+    EXPECT_EQ(chosen, Utf8(dir_.Path() / c.chosen));
+  }
+}
+
+TEST_F(Win32DialogsTest, FolderDialogHasItsTitleStartsInTheFolderGivenAndCancelGivesNothing) {
+  const fs::path saves = dir_.Path() / u8"Saves – 東京";
+  fs::create_directories(saves / "Auto");
+  std::wstring title;
+  User user([&](HWND dialog) {
+    title = TextOf(dialog);
+    SetWindowTextW(FileNameField(dialog), L"Auto");  // named from the folder it starts in
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(dialogs_.ChooseFolder("Follow which folder of saves?", Utf8(saves)), Utf8(saves / "Auto"));
+  ASSERT_TRUE(user.Answered());
+  EXPECT_FALSE(user.LeftDialogUp());
+  EXPECT_EQ(title, L"Follow which folder of saves?");
+
+  User cancelling([](HWND dialog) { Click(dialog, IDCANCEL); });
+  EXPECT_EQ(dialogs_.ChooseFolder("Follow which folder of saves?", Utf8(saves)), std::nullopt);
   EXPECT_TRUE(cancelling.Answered());
 }
 

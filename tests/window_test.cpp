@@ -1,6 +1,11 @@
 // Drives the real main window under Qt's offscreen platform and checks what
 // it shows: its controls, and its picture to the pixel.
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +28,7 @@
 
 #include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
+#include "app/file_drop.h"
 #include "app/qt/form_main.h"
 #include "chart/window_picture.h"
 #include "platform/drawing/bevel.h"
@@ -583,6 +589,36 @@ class WindowTest : public QObject {
     QCOMPARE(Window().Chart.MaxScore, 4000);
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
     QCOMPARE(Window().LabelMax->text(), QString("4000"));
+  }
+
+  // Saves dropped on the window are drawn over the chart, each in its
+  // colour; Ctrl+S writes what the window shows.
+  void droppedSavesAreDrawnAndTheChartSavesAsShown() {
+    Start(dialogs_, registry_);
+    const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
+    const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(QString::fromStdString(WriteFile("a.SAV", SaveImage(first)))),
+                     QUrl::fromLocalFile(QString::fromStdString(WriteFile("b.SAV", SaveImage(second))))});
+    QDragEnterEvent enter(QPoint(270, 270), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Window(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(270, 270), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Window(), &drop);
+    Settle();
+    const std::vector<Color> colors = DropColors(clBlack, 2);
+    ExpectPicture(ExpectedPicture(540, 540)
+                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                      .PaintedOver(SeriesOf(first), 30000, colors[0])
+                      .PaintedOver(SeriesOf(second), 30000, colors[1])
+                      .Picture());
+
+    const std::string png = folder_.filePath("chart.png").toStdString();
+    dialogs_.saveAnswers.push_back(png);
+    QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+    Settle();
+    QCOMPARE(dialogs_.saveQuestions.size(), std::size_t{1});
+    QVERIFY(QImage(QString::fromStdString(png)).size() == QSize(540, 540));
   }
 
   void theLookupPointsTheOpenDialogAtTheSaves() {

@@ -1,6 +1,9 @@
 #include "app/qt/form_main.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -13,6 +16,7 @@
 #include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/glyphs.h"
+#include "platform/drop/qt_dropped_files.h"
 #include "platform/qt/label.h"
 #include "platform/qt/memo.h"
 
@@ -51,6 +55,8 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
   surface_ = new ClientSurface(kClientSize, this);
   surface_->setMinimumSize(kClientSize);  // the window can grow, but not below its design
   setCentralWidget(surface_);
+  setAcceptDrops(true);
+  window_.UsePlatformParts(notifier_, timer_, clipboard_);
   BuildControls();
   BuildMenu();
   WireEvents();
@@ -74,6 +80,16 @@ void TFormMain::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange) return;
   const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
   if ((before | windowState()).testFlag(Qt::WindowMinimized)) window_.OnResized();
+}
+
+// Files dragged over the window may be dropped on it; they open as saves.
+void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* event) {
+  window_.OnFilesDropped(DroppedFiles(*event->mimeData()));
+  event->acceptProposedAction();
 }
 
 void TFormMain::BuildControls() {
@@ -121,6 +137,12 @@ void TFormMain::BuildMenu() {
   // them: Alt+F opens the menu, then O or E picks an item.
   File1 = MainMenu1->addMenu("&File");
   Open = File1->addAction("&Open Civ III Save");
+  FollowSavesFolder = File1->addAction("&Follow Saves Folder");
+  FollowSavesFolder->setCheckable(true);
+  SaveChartAs = File1->addAction("&Save Chart As...");
+  SaveChartAs->setShortcut(QKeySequence("Ctrl+S"));
+  CopyChart = File1->addAction("&Copy Chart");
+  CopyChart->setShortcut(QKeySequence("Ctrl+Shift+C"));
   N1 = File1->addSeparator();
   Exit = File1->addAction("&Exit");
   View1 = MainMenu1->addMenu("&View");
@@ -162,6 +184,9 @@ void TFormMain::WireEvents() {
   connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
   connect(Open, &QAction::triggered, this, [this] { window_.OnOpenClicked(); });
   connect(Exit, &QAction::triggered, this, [this] { window_.OnExitClicked(); });
+  connect(FollowSavesFolder, &QAction::triggered, this, [this] { window_.OnFollowSavesFolderClicked(); });
+  connect(SaveChartAs, &QAction::triggered, this, [this] { window_.OnSaveChartAsClicked(); });
+  connect(CopyChart, &QAction::triggered, this, [this] { window_.OnCopyChartClicked(); });
   connect(AllPlayers, &QAction::triggered, this, [this] { window_.OnAllPlayersClicked(); });
   connect(FitToSave, &QAction::triggered, this, [this] { window_.OnFitToSaveClicked(); });
   connect(qApp, &QApplication::focusChanged, this,
@@ -188,7 +213,7 @@ void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(Q
 void TFormMain::ShowInBottomBand(const BandContent& content) { BottomBandText->SetContent(content); }
 
 void TFormMain::SetChecked(MenuCheck item, bool checked) {
-  if (item == MenuCheck::AllPlayers) AllPlayers->setChecked(checked);
+  (item == MenuCheck::AllPlayers ? AllPlayers : FollowSavesFolder)->setChecked(checked);
 }
 
 int TFormMain::ClientWidth() const { return surface_->width(); }

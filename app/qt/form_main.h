@@ -6,6 +6,9 @@
 
 #include "app/chart_window.h"
 #include "app/form_view.h"
+#include "platform/clipboard/qt_clipboard.h"
+#include "platform/watch/qt_folder_change_notifier.h"
+#include "platform/watch/qt_one_shot_timer.h"
 
 class BandText;
 class ClientSurface;
@@ -27,7 +30,12 @@ class TFormMain final : public QMainWindow, private FormView {
   ~TFormMain() override;
 
  private:
-  ChartWindow window_;  // built first: the fields below refer to its parts
+  // The platform parts the window follows folders and copies the chart with;
+  // made before it and gone after it.
+  QtFolderChangeNotifier notifier_;
+  QtOneShotTimer timer_;
+  QtClipboard clipboard_;
+  ChartWindow window_;  // built before the fields below, which refer to its parts
 
  public:
   // The controls, in the form's order.
@@ -38,7 +46,11 @@ class TFormMain final : public QMainWindow, private FormView {
   QAction* N1;
   QAction* Exit;
   QAction* Open;
-  // Beyond the form: the View menu and the bottom band's text.
+  // Beyond the form: the File menu's further items, the View menu and the
+  // bottom band's text.
+  QAction* FollowSavesFolder;
+  QAction* SaveChartAs;
+  QAction* CopyChart;
   QMenu* View1;
   QAction* AllPlayers;
   QAction* FitToSave;
@@ -68,11 +80,14 @@ class TFormMain final : public QMainWindow, private FormView {
 
   void FormCreate(QObject* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
+  void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
 
   ClientSurface& Surface() const { return *surface_; }
 
  protected:
   void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();

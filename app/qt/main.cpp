@@ -1,10 +1,13 @@
 // Tallyscope: charts the score history of Civilization III saves.
-// Started with a file, as a file manager does, it opens that save at once.
+// Started with a file, as a file manager does, it opens that save at once;
+// with --follow DIR it follows that folder from the start.
 #include <QApplication>
 
-#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/qt/form_main.h"
 #include "platform/exception.h"
 #include "platform/qt/application.h"
@@ -12,7 +15,6 @@
 #include "platform/registry/registry_store.h"
 
 int main(int argc, char** argv) {
-  if (argc > 2) std::cerr << "tallyscope: opens one save; the arguments after the first are ignored\n";
   QtDialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("io.github.tallyscope.Tallyscope");
     Application.CreateForm(FormMain, dialogs, *registry);
     dialogs.SetOwner(FormMain);
-    if (argc > 1) FormMain->OpenFromCommandLine(argv[1]);
+    FormMain->StartFromCommandLine(ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
     Application.Run();
   } catch (const Exception& error) {
     Application.ShowException(error);

@@ -10,6 +10,12 @@ bool TOpenDialog::Execute() {
   return chosen.has_value();
 }
 
+bool TSaveDialog::Execute() {
+  const std::optional<std::string> chosen = dialogs_.ChooseFileToSave(FileName, InitialDir, Filter);
+  if (chosen) FileName = *chosen;
+  return chosen.has_value();
+}
+
 bool TColorDialog::Execute() {
   const std::optional<::Color> chosen = dialogs_.ChooseColor(Color);
   if (chosen) Color = *chosen;

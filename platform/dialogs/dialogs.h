@@ -16,6 +16,15 @@ class Dialogs {
   // initialDir; filter is "name|pattern[|name|pattern...]". Nothing when cancelled.
   virtual std::optional<std::string> ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
                                                       const std::string& filter) = 0;
+  // Asks for a name to save a file as: starts at fileName where one is
+  // given, else in initialDir; filter as above. A name typed without an
+  // ending gets that of the chosen entry's first pattern ("*.png": ".png").
+  // Asks before a file that exists is replaced. Nothing when cancelled.
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
+                                                      const std::string& filter) = 0;
+  // Asks for a folder under the title, starting in initialDir where one is
+  // given. Nothing when cancelled.
+  virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) = 0;
   // Asks for a colour, starting at `initial`. Nothing when cancelled.
   virtual std::optional<Color> ChooseColor(Color initial) = 0;
   // A message box with one OK button.
@@ -38,6 +47,23 @@ class TOpenDialog {
   std::string Filter;
 
   // Shows the dialog; true and the new FileName when a file was chosen,
+  // false with FileName unchanged when cancelled.
+  bool Execute();
+
+ private:
+  Dialogs& dialogs_;
+};
+
+// A file-save dialog that keeps its file name from one use to the next.
+class TSaveDialog {
+ public:
+  explicit TSaveDialog(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+  std::string FileName;  // empty until a name has been chosen
+  std::string InitialDir;
+  std::string Filter;
+
+  // Shows the dialog; true and the new FileName when a name was chosen,
   // false with FileName unchanged when cancelled.
   bool Execute();
 

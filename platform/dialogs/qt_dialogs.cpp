@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 // "*.SAV" matches ".sav" and any other mix of cases too, as it does on
@@ -18,16 +20,55 @@ QString CaseBlindPattern(const QString& pattern) {
   return blind;
 }
 
-// "name|pattern|name|pattern" as Qt's "name (patterns)" entries.
-QStringList NameFilters(const std::string& filter) {
+// One entry of a "name|pattern|name|pattern" filter.
+struct FilterEntry {
+  QString name;
+  QStringList patterns;
+};
+
+std::vector<FilterEntry> FilterEntries(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split('|');
-  QStringList filters;
+  std::vector<FilterEntry> entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
-    for (QString& pattern : patterns) pattern = CaseBlindPattern(pattern.trimmed());
-    filters << QString("%1 (%2)").arg(parts[i], patterns.join(' '));
+    for (QString& pattern : patterns) pattern = pattern.trimmed();
+    entries.push_back({parts[i], patterns});
+  }
+  return entries;
+}
+
+// The entries as Qt's "name (patterns)" filters.
+QStringList NameFilters(const std::vector<FilterEntry>& entries) {
+  QStringList filters;
+  for (const FilterEntry& entry : entries) {
+    QStringList patterns;
+    for (const QString& pattern : entry.patterns) patterns << CaseBlindPattern(pattern);
+    filters << QString("%1 (%2)").arg(entry.name, patterns.join(' '));
   }
   return filters;
+}
+
+// The ending that an entry's first pattern gives a name typed without one: "*.png" gives "png".
+QString DefaultSuffix(const FilterEntry& entry) {
+  if (entry.patterns.isEmpty() || !entry.patterns.first().startsWith("*.")) return {};
+  const QString suffix = entry.patterns.first().mid(2);
+  return suffix.contains('*') || suffix.contains('?') ? QString() : suffix;
+}
+
+// Starts the dialog at the file named, where its folder exists, else in initialDir.
+void StartAt(QFileDialog& dialog, const std::string& fileName, const std::string& initialDir) {
+  const QFileInfo last(QString::fromStdString(fileName));
+  if (!fileName.empty() && last.dir().exists()) {
+    dialog.setDirectory(last.dir());
+    dialog.selectFile(last.fileName());
+  } else if (!initialDir.empty()) {
+    dialog.setDirectory(QString::fromStdString(initialDir));
+  }
+}
+
+std::optional<std::string> ChosenFile(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 }  // namespace
@@ -38,16 +79,35 @@ std::optional<std::string> QtDialogs::ChooseFileToOpen(const std::string& fileNa
   dialog.setFileMode(QFileDialog::AnyFile);  // a typed name need not exist
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
-  dialog.setNameFilters(NameFilters(filter));
-  const QFileInfo last(QString::fromStdString(fileName));
-  if (!fileName.empty() && last.dir().exists()) {
-    dialog.setDirectory(last.dir());
-    dialog.selectFile(last.fileName());
-  } else if (!initialDir.empty()) {
-    dialog.setDirectory(QString::fromStdString(initialDir));
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  dialog.setNameFilters(NameFilters(FilterEntries(filter)));
+  StartAt(dialog, fileName, initialDir);
+  return ChosenFile(dialog);
+}
+
+// The default suffix follows the entry chosen; Qt asks before replacing a file.
+std::optional<std::string> QtDialogs::ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
+                                                       const std::string& filter) {
+  const std::vector<FilterEntry> entries = FilterEntries(filter);
+  const QStringList nameFilters = NameFilters(entries);
+  QFileDialog dialog(owner_);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(nameFilters);
+  if (!entries.empty()) dialog.setDefaultSuffix(DefaultSuffix(entries.front()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, [&](const QString& chosen) {
+    const qsizetype k = nameFilters.indexOf(chosen);
+    if (k >= 0) dialog.setDefaultSuffix(DefaultSuffix(entries[static_cast<std::size_t>(k)]));
+  });
+  StartAt(dialog, fileName, initialDir);
+  return ChosenFile(dialog);
+}
+
+std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, const std::string& initialDir) {
+  const QString chosen =
+      QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QString::fromStdString(initialDir));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
 }
 
 std::optional<Color> QtDialogs::ChooseColor(Color initial) {

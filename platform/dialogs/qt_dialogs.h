@@ -17,6 +17,9 @@ class QtDialogs final : public Dialogs {
 
   std::optional<std::string> ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
                                               const std::string& filter) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
+                                              const std::string& filter) override;
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   std::optional<Color> ChooseColor(Color initial) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;

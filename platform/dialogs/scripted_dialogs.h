@@ -12,6 +12,8 @@
 class ScriptedDialogs final : public Dialogs {
  public:
   std::deque<std::optional<std::string>> fileAnswers;
+  std::deque<std::optional<std::string>> saveAnswers;
+  std::deque<std::optional<std::string>> folderAnswers;
   std::deque<std::optional<Color>> colorAnswers;
 
   struct FileQuestion {
@@ -20,6 +22,12 @@ class ScriptedDialogs final : public Dialogs {
     std::string filter;
   };
   std::vector<FileQuestion> fileQuestions;
+  std::vector<FileQuestion> saveQuestions;
+  struct FolderQuestion {
+    std::string title;
+    std::string initialDir;
+  };
+  std::vector<FolderQuestion> folderQuestions;
   std::vector<Color> colorQuestions;
   std::vector<std::string> messages;
   std::vector<std::string> errors;  // "title: text"
@@ -28,6 +36,15 @@ class ScriptedDialogs final : public Dialogs {
                                               const std::string& filter) override {
     fileQuestions.push_back({fileName, initialDir, filter});
     return Next(fileAnswers);
+  }
+  std::optional<std::string> ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
+                                              const std::string& filter) override {
+    saveQuestions.push_back({fileName, initialDir, filter});
+    return Next(saveAnswers);
+  }
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override {
+    folderQuestions.push_back({title, initialDir});
+    return Next(folderAnswers);
   }
   std::optional<Color> ChooseColor(Color initial) override {
     colorQuestions.push_back(initial);

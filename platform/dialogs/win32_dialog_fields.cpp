@@ -20,6 +20,17 @@ std::u16string OpenDialogFilter(std::string_view filter) {
   return result.empty() ? result : result + u'\0';
 }
 
+std::u16string DefaultExtension(std::string_view filter) {
+  const std::size_t bar = filter.find('|');
+  if (bar == std::string_view::npos) return {};
+  std::string_view pattern = filter.substr(bar + 1);
+  pattern = pattern.substr(0, std::min(pattern.find('|'), pattern.find(';')));
+  if (!pattern.starts_with("*.")) return {};
+  const std::string_view ending = pattern.substr(2);
+  if (ending.empty() || ending.find_first_of("*?.") != std::string_view::npos) return {};
+  return Utf16FromUtf8(ending);
+}
+
 std::vector<char16_t> OpenDialogFileBuffer(std::string_view fileName, std::size_t capacity) {
   std::vector<char16_t> buffer(capacity, u'\0');
   const std::u16string name = Utf16FromUtf8(fileName);

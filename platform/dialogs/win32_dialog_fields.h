@@ -17,6 +17,11 @@
 // filter has no entry. A trailing name without a pattern is left out.
 std::u16string OpenDialogFilter(std::string_view filter);
 
+// The ending that a save dialog gives a name typed without one: that of the
+// filter's first pattern, without its dot ("*.png;*.PNG" gives "png"); empty
+// when that pattern is no "*.ending" of plain characters.
+std::u16string DefaultExtension(std::string_view filter);
+
 // The open dialog's file-name buffer, `capacity` UTF-16 units long: the file
 // name and its NUL, or all NULs when they do not fit (the dialog then starts
 // with no name rather than a cut one).

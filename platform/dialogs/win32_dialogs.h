@@ -7,8 +7,8 @@
 
 struct HWND__;  // what windows.h's HWND points to
 
-// The platform's dialogs on the Win32 API: the common open and colour dialogs
-// and message boxes, modal over the owner window, with UTF-8 text in and out.
+// The platform's dialogs on the Win32 API: the common open, save, folder and
+// colour dialogs and message boxes, modal over the owner window, with UTF-8 text in and out.
 //
 // windows.h defines ChooseColor as a macro (ChooseColorW): a file that
 // includes windows.h and this header should #undef ChooseColor after windows.h.
@@ -23,6 +23,12 @@ class Win32Dialogs final : public Dialogs {
   // The open dialog: no options, so a typed file name need not exist.
   std::optional<std::string> ChooseFileToOpen(const std::string& fileName, const std::string& initialDir,
                                               const std::string& filter) override;
+  // The save dialog: asks before replacing a file, and leaves the current
+  // folder as it was.
+  std::optional<std::string> ChooseFileToSave(const std::string& fileName, const std::string& initialDir,
+                                              const std::string& filter) override;
+  // The folder dialog of Windows Vista and later (IFileOpenDialog picking folders).
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   // The colour dialog, fully open.
   std::optional<Color> ChooseColor(Color initial) override;
   void ShowMessage(const std::string& text) override;

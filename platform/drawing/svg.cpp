@@ -1,5 +1,6 @@
 #include "platform/drawing/svg.h"
 
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -50,4 +51,11 @@ std::string ToSvg(const RecordingCanvas& canvas, int width, int height) {
   }
   out << "</svg>\n";
   return out.str();
+}
+
+bool WriteSvg(const std::string& svg, const std::string& path) {
+  std::ofstream file(path, std::ios::binary);
+  file << svg;
+  file.close();
+  return !file.fail();
 }

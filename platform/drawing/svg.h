@@ -9,3 +9,7 @@
 // each longer stroke a <polyline>. A stroke drawn again over itself, as the
 // grid is at every paint, is written once.
 std::string ToSvg(const RecordingCanvas& canvas, int width, int height);
+
+// Writes text (an SVG picture) to a file. False when the file cannot be
+// written in full.
+bool WriteSvg(const std::string& svg, const std::string& path);

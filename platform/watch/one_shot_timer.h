@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// A timer that runs a task once, on the GUI thread from its event loop, after
+// a delay. It wakes the machine only while it runs.
+class OneShotTimer {
+ public:
+  virtual ~OneShotTimer() = default;
+
+  // Runs `fired` once, `milliseconds` from now; a timer that was running is
+  // started again.
+  virtual void Start(int milliseconds, std::function<void()> fired) = 0;
+  // Stops the timer if it runs; `fired` does not run.
+  virtual void Stop() = 0;
+  virtual bool Running() const = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/watch/folder_change_notifier.h"
+#include "platform/win32_message_window.h"
+
+// Change notifications on Windows: a change notification handle per folder
+// (FindFirstChangeNotificationW), waited on by helper threads that post a
+// notice to a message window, so that `changed` runs on the GUI thread.
+class Win32FolderChangeNotifier final : public FolderChangeNotifier {
+ public:
+  Win32FolderChangeNotifier();
+  ~Win32FolderChangeNotifier() override;
+
+  void Watch(const std::vector<std::string>& folders, std::function<void()> changed) override;
+  void Stop() override;
+
+ private:
+  void OnMessage(unsigned message);
+
+  Win32MessageWindow window_;
+  void* stopEvent_;
+  std::vector<void*> changeHandles_;
+  std::vector<std::thread> waiters_;
+  // A notice is on its way to the GUI thread: changes until it arrives need no other.
+  std::atomic<bool> noticePosted_{false};
+  std::function<void()> changed_;
+};
