@@ -35,6 +35,9 @@ enum ControlId : int {
   kBandText,
   kMenuOpen = 200,
   kMenuExit,
+  kMenuFollowSavesFolder,
+  kMenuSaveChartAs,
+  kMenuCopyChart,
   kMenuAllPlayers,
   kMenuFitToSave,
 };

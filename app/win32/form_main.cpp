@@ -5,6 +5,7 @@
 #include "app/open_glyph.h"
 #include "app/win32/band_text.h"
 #include "app/win32/speed_button.h"
+#include "platform/drop/win32_dropped_files.h"
 #include "platform/exception.h"
 #include "platform/utf16.h"
 
@@ -69,11 +70,14 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-// The form's File menu, whose items have no shortcut keys, then the View
-// menu, whose items have.
+// The form's File menu, whose own items have no shortcut keys, with the
+// further items of the program, then the View menu.
 HMENU BuildMenu() {
   const HMENU file = CreatePopupMenu();
   AppendMenuW(file, MF_STRING, kMenuOpen, L"Open Civ III Save");
+  AppendMenuW(file, MF_STRING, kMenuFollowSavesFolder, L"&Follow Saves Folder");
+  AppendMenuW(file, MF_STRING, kMenuSaveChartAs, L"&Save Chart As...\tCtrl+S");
+  AppendMenuW(file, MF_STRING, kMenuCopyChart, L"&Copy Chart\tCtrl+Shift+C");
   AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(file, MF_STRING, kMenuExit, L"Exit");
   const HMENU view = CreatePopupMenu();
@@ -87,6 +91,8 @@ HMENU BuildMenu() {
 
 HACCEL BuildAccelerators() {
   ACCEL keys[] = {
+      {FCONTROL | FVIRTKEY, 'S', kMenuSaveChartAs},
+      {FCONTROL | FSHIFT | FVIRTKEY, 'C', kMenuCopyChart},
       {FCONTROL | FVIRTKEY, 'P', kMenuAllPlayers},
       {FCONTROL | FVIRTKEY, 'F', kMenuFitToSave},
   };
@@ -104,6 +110,8 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this,
                   kDesignSize, nullptr, BuildMenu(), instance, this);
   if (!handle_) throw Exception("Cannot create the main window");
   accelerators_ = BuildAccelerators();
+  window_.UsePlatformParts(notifier_, timer_, clipboard_);
+  DragAcceptFiles(handle_, TRUE);
   dpi_ = DpiOf(handle_);
   UseFont();
   BuildControls();
@@ -282,6 +290,9 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       if (!controls_.empty() && !followingDpi_) FitToClientArea();
       return 0;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_DPICHANGED:
       FollowDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
@@ -317,6 +328,15 @@ void TFormMain::OnCommand(int id, int code) {
     case kMenuExit:
       window_.OnExitClicked();
       break;
+    case kMenuFollowSavesFolder:
+      window_.OnFollowSavesFolderClicked();
+      break;
+    case kMenuSaveChartAs:
+      window_.OnSaveChartAsClicked();
+      break;
+    case kMenuCopyChart:
+      window_.OnCopyChartClicked();
+      break;
     case kMenuAllPlayers:
       window_.OnAllPlayersClicked();
       break;
@@ -324,6 +344,12 @@ void TFormMain::OnCommand(int id, int code) {
       window_.OnFitToSaveClicked();
       break;
   }
+}
+
+void TFormMain::OnDropFiles(HDROP drop) {
+  const std::vector<std::string> files = DroppedFiles(drop);
+  DragFinish(drop);
+  window_.OnFilesDropped(files);
 }
 
 void TFormMain::OnMemoNotification(int code) {
@@ -384,7 +410,7 @@ void TFormMain::ShowInBottomBand(const BandContent& content) {
 }
 
 void TFormMain::SetChecked(MenuCheck item, bool checked) {
-  const UINT command = item == MenuCheck::AllPlayers ? kMenuAllPlayers : 0;
+  const UINT command = item == MenuCheck::AllPlayers ? kMenuAllPlayers : kMenuFollowSavesFolder;
   CheckMenuItem(GetMenu(handle_), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 

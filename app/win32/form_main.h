@@ -11,6 +11,9 @@
 #include "app/form_view.h"
 #include "app/win32/client_picture.h"
 #include "app/win32/form_controls.h"
+#include "platform/clipboard/win32_clipboard.h"
+#include "platform/watch/win32_folder_change_notifier.h"
+#include "platform/watch/win32_one_shot_timer.h"
 
 // The program's one window on the Win32 API: the chart's picture framed by
 // margin panels, with the maximum-score memo, "Clear" and the Open command.
@@ -29,6 +32,7 @@ class TFormMain final : private FormView {
 
   void FormCreate(TFormMain* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
+  void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
   // Shows the window as the program was asked to start (normal, maximised, ...).
   void Show(int showCommand);
 
@@ -45,6 +49,7 @@ class TFormMain final : private FormView {
   void OnMemoNotification(int code);
   void OnClearNotification(int code);
   void OnActivate(WPARAM state);
+  void OnDropFiles(HDROP drop);
 
   void BuildControls();
   void UseFont();
@@ -70,6 +75,11 @@ class TFormMain final : private FormView {
   void Post(std::function<void()> task) override;
   void Close() override;
 
+  // The platform parts the window follows folders and copies the chart with;
+  // made before it and gone after it.
+  Win32FolderChangeNotifier notifier_;
+  Win32OneShotTimer timer_;
+  Win32Clipboard clipboard_;
   ChartWindow window_;
   Dialogs& dialogs_;
   HWND handle_ = nullptr;
