@@ -4,12 +4,16 @@
 // (under Wine with its null display driver).
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/file_drop.h"
 #include "app/open_glyph.h"
 #include "app/win32/form_controls.h"
 #include "app/win32/form_main.h"
@@ -218,13 +222,23 @@ TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
   EXPECT_EQ(client.right, 540);
   EXPECT_EQ(client.bottom, 540);
 
+  // The form's File menu, with the program's further items before its
+  // separator, then the View menu; only those further items have keys.
   const HMENU bar = GetMenu(window);
   EXPECT_EQ(MenuText(bar, 0), L"File");
   const HMENU file = GetSubMenu(bar, 0);
-  ASSERT_EQ(GetMenuItemCount(file), 3);
+  ASSERT_EQ(GetMenuItemCount(file), 6);
   EXPECT_EQ(MenuText(file, 0), L"Open Civ III Save");
-  EXPECT_TRUE(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR);
-  EXPECT_EQ(MenuText(file, 2), L"Exit");
+  EXPECT_EQ(MenuText(file, 1), L"&Follow Saves Folder");
+  EXPECT_EQ(MenuText(file, 2), L"&Save Chart As...\tCtrl+S");
+  EXPECT_EQ(MenuText(file, 3), L"&Copy Chart\tCtrl+Shift+C");
+  EXPECT_TRUE(GetMenuState(file, 4, MF_BYPOSITION) & MF_SEPARATOR);
+  EXPECT_EQ(MenuText(file, 5), L"Exit");
+  EXPECT_EQ(MenuText(bar, 1), L"&View");
+  const HMENU view = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(view), 2);
+  EXPECT_EQ(MenuText(view, 0), L"&All Players\tCtrl+P");
+  EXPECT_EQ(MenuText(view, 1), L"&Fit to Save\tCtrl+F");
 
   const HWND memo = form->Control(kMemoMaxScore);
   const LONG memoStyle = GetWindowLongW(memo, GWL_STYLE);
@@ -354,6 +368,57 @@ TEST_F(Win32WindowTest, EveryNewSizeRepaintsInFull) {
   GetWindowRect(form->Control(kPanelBottom), &bottom);
   MapWindowPoints(HWND_DESKTOP, form->Handle(), reinterpret_cast<POINT*>(&bottom), 2);
   EXPECT_EQ(bottom.top, client.bottom - 41);
+}
+
+// The shell's drop: a DROPFILES header, then the names in UTF-16, each
+// ended by a NUL, and one more NUL; the window finishes (frees) it.
+HDROP DropOf(const std::vector<std::string>& files) {
+  std::wstring names;
+  for (const std::string& file : files) names += WideFromUtf8(file) + L'\0';
+  names += L'\0';
+  const HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+TEST_F(Win32WindowTest, DroppedSavesAreDrawnEachInItsColour) {
+  const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
+  const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
+  const std::string a = folder.File("a.SAV"), b = folder.File("b.SAV");
+  WriteBytes(a, SaveImage(first));
+  WriteBytes(b, SaveImage(second));
+  SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({a, b})), 0);
+  RunMessages();
+  EXPECT_TRUE(dialogs.fileQuestions.empty());
+  const std::vector<Color> colors = DropColors(clBlack, 2);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(SeriesOf(first), 30000, colors[0])
+                    .PaintedOver(SeriesOf(second), 30000, colors[1])
+                    .Picture());
+}
+
+// The View menu's items switch the players' view, with its check mark, and
+// fit the scale to the save, which the memo and the axis then show.
+TEST_F(Win32WindowTest, TheViewMenuShowsEveryPlayerAndFits) {
+  std::vector<TurnRecord> records;
+  for (int turn = 0; turn < 40; ++turn) records.push_back({{1, 100 * turn}, {2, 4000}});
+  dialogs.fileAnswers.push_back(folder.File("two.SAV"));
+  WriteBytes(folder.File("two.SAV"), SaveImageOfRecords(records));
+  dialogs.colorAnswers.push_back(kRed);
+  ClickOpenButton();
+
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuAllPlayers, 0), 0);
+  RunMessages();
+  EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), kMenuAllPlayers, MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuFitToSave, 0), 0);
+  RunMessages();
+  EXPECT_EQ(TextOf(form->Control(kMemoMaxScore)), L"4000");
+  EXPECT_EQ(TextOf(form->Control(kLabelMax)), L"4000");
 }
 
 TEST_F(Win32WindowTest, ExitClosesTheWindow) {
