@@ -170,10 +170,10 @@ HWND TFormMain::Control(ControlId id) const {
 // Every control from the form's table, each in its parent and with the form's font.
 void TFormMain::BuildControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  for (const ControlSpec& spec : FormControls()) {
-    const HWND parent = spec.parent == kForm ? handle_ : Control(spec.parent);
-    const HWND control = CreateWindowExW(spec.exStyle, spec.windowClass, spec.caption, WS_CHILD | WS_VISIBLE | spec.style,
-                                         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
+  for (const ControlSpec& entry : FormControls()) {
+    const HWND parent = entry.parent == kForm ? handle_ : Control(entry.parent);
+    const HWND control = CreateWindowExW(entry.exStyle, entry.windowClass, entry.caption, WS_CHILD | WS_VISIBLE | entry.style,
+                                         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
                                          instance, nullptr);
     if (!control) throw Exception("Cannot create the main window's controls");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
