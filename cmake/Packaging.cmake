@@ -6,13 +6,16 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "score history charts for Civilization III
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
-  # tallyscope-0.2.0-win64.zip: the programs, the README and the licence at
-  # its top level, named .txt so that a double click opens them.
+  # tallyscope-0.2.0-win64.zip: the programs, the README, the licence and the
+  # notices of the libraries built in at its top level, named .txt so that a
+  # double click opens them.
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  # The programs carry MinGW-w64's winpthreads and zlib, whose notices go with them.
+  install(FILES ${PROJECT_SOURCE_DIR}/data/windows/third-party-notices.txt DESTINATION . RENAME THIRD-PARTY.txt)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_DESCRIPTION
