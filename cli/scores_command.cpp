@@ -27,8 +27,7 @@ const CommandHelp kScoresHelp = {
     "2 bad arguments.\n"};
 
 int RunScores(Arguments args) {
-  if (args.size() != 1) return UsageError(args.empty() ? "missing SAVE" : "too many arguments", kUsage);
-  if (args[0].starts_with("-")) return UsageError("unknown option '" + std::string(args[0]) + "'", kUsage);
+  if (const int bad = CheckOneSave(args, kUsage)) return bad;
 
   const std::string path(args[0]);
   SeriesSlots series{};

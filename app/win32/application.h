@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/win32/form_main.h"
+#include "platform/create_form.h"
 #include "platform/dialogs/dialogs.h"
 
 // The application object: readies the common controls, creates the main
@@ -23,14 +24,8 @@ class TApplication {
   // is shown; the window stays and is shown by Run.
   template <class... Args>
   void CreateForm(TFormMain*& reference, Args&&... args) {
-    auto form = std::make_unique<TFormMain>(std::forward<Args>(args)...);
-    reference = form.get();
-    try {
-      form->FormCreate(form.get());
-    } catch (const std::exception& error) {
-      ShowException(error);
-    }
-    mainForm_ = std::move(form);
+    mainForm_ = CreateMainForm(reference, [this](const std::exception& error) { ShowException(error); },
+                               std::forward<Args>(args)...);
   }
 
   // Shows the main window as the program was started (normal, maximised, ...)

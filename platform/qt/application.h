@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/create_form.h"
 #include "platform/dialogs/dialogs.h"
 
 // The application object: starts the Qt application, creates the main
@@ -25,14 +26,8 @@ class TApplication {
   // is shown; the window stays and is shown by Run.
   template <class Form, class... Args>
   void CreateForm(Form*& reference, Args&&... args) {
-    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
-    reference = form.get();
-    try {
-      form->FormCreate(form.get());
-    } catch (const std::exception& error) {
-      ShowException(error);
-    }
-    mainForm_ = std::move(form);
+    mainForm_ = CreateMainForm(reference, [this](const std::exception& error) { ShowException(error); },
+                               std::forward<Args>(args)...);
   }
 
   // Shows the main window and runs the event loop until it is closed.
