@@ -1,0 +1,72 @@
+#include "chart/chart_axes.h"
+
+#include <algorithm>
+
+#include "chart/score_chart.h"
+
+ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore)
+    : box_(box),
+      lastTurn_(std::max(lastTurn, 1)),
+      topScore_(std::max<std::int64_t>(topScore, 1)),
+      scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_)) {}
+
+// 64-bit, so that no width of a window can overflow the product.
+std::int32_t ChartAxes::X(std::int32_t turn) const {
+  return static_cast<std::int32_t>(std::int64_t{turn} * box_.width / lastTurn_ + box_.originX);
+}
+
+Extended ChartAxes::ExactX(std::int32_t turn) const {
+  return box_.originX + static_cast<Extended>(turn) * box_.width / lastTurn_;
+}
+
+Extended ChartAxes::ExactY(double value) const {
+  constexpr Extended kFarthest = 1 << 30;
+  const double t = static_cast<double>(scoreToPixels_ * value);  // kept as a double, as the chart keeps it
+  return std::clamp(static_cast<Extended>(box_.zeroY) - t, -kFarthest, kFarthest);
+}
+
+std::int32_t ChartAxes::Y(double value) const { return TruncToInt32(ExactY(value)); }
+
+// The pixel's middle, x + 1/2, at the scale's turns: (2x + 1 - 2 originX) L / 2W,
+// rounded to the nearest turn.
+std::int32_t ChartAxes::TurnAt(std::int32_t x) const {
+  if (box_.width <= 0) return 0;
+  const std::int64_t twiceWidth = 2 * std::int64_t{box_.width};
+  const std::int64_t within = std::int64_t{x} - box_.originX;
+  if (within < 0) return 0;
+  if (within >= box_.width) return lastTurn_;
+  const std::int64_t numerator = (2 * within + 1) * lastTurn_ + box_.width;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(numerator / twiceWidth, lastTurn_));
+}
+
+std::vector<Point> SeriesPoints(const SeriesSlots& series, const ChartAxes& axes) {
+  std::vector<Point> points{{axes.X(0), axes.Box().zeroY}};
+  ForEachRunningAverage(series, [&](int turn, double average) {
+    if (turn <= axes.LastTurn()) points.push_back({axes.X(turn), axes.Y(average)});
+  });
+  return points;
+}
+
+std::int32_t LastTurnDrawn(const SeriesSlots& series) {
+  std::int32_t last = 0;
+  ForEachRunningAverage(series, [&](int turn, double) { last = turn; });
+  return last;
+}
+
+std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores) {
+  std::vector<AxisLabel> labels;
+  if (scores.step <= 0) return labels;
+  for (std::int64_t value = 0; value <= scores.top; value += scores.step) {
+    labels.push_back({axes.Y(static_cast<double>(value)), WithThousands(value)});
+  }
+  return labels;
+}
+
+std::vector<AxisLabel> TurnLabels(const ChartAxes& axes, const RoundScale& turns) {
+  std::vector<AxisLabel> labels;
+  if (turns.step <= 0) return labels;
+  for (std::int64_t turn = 0; turn <= turns.top; turn += turns.step) {
+    labels.push_back({axes.X(static_cast<std::int32_t>(turn)), WithThousands(turn)});
+  }
+  return labels;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chart/extended.h"
+#include "chart/round_scale.h"
+#include "chart/score_series.h"
+#include "platform/drawing/canvas.h"
+
+// Where the chart's lines go: the x of turn 0, the y of the zero line, and
+// the plot's width and height as the chart computes them (GraphWidth and
+// GraphHeight: 41, 497, 458 and 456 in the window of 540 x 540).
+struct GraphBox {
+  std::int32_t originX = 0;
+  std::int32_t zeroY = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+// The turn and score scales of a chart over its graph box: turn `lastTurn`
+// at the right-hand edge, `topScore` at the top. With 540 turns and MaxScore
+// this is the chart's own mapping, rounding included; the fitted view puts
+// a game's own scales in their place.
+class ChartAxes {
+ public:
+  // lastTurn and topScore are positive.
+  ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore);
+
+  const GraphBox& Box() const { return box_; }
+  std::int32_t LastTurn() const { return lastTurn_; }
+  std::int64_t TopScore() const { return topScore_; }
+
+  // The x of a turn: originX + (turn * width) div lastTurn.
+  std::int32_t X(std::int32_t turn) const;
+  // The same before the division truncates, for screens finer than units.
+  Extended ExactX(std::int32_t turn) const;
+  // The y of a value, computed as the chart computes a running average's:
+  // T = (height / topScore) * value, kept as a double, then zeroY - T
+  // truncated toward zero. A y more than 2^30 pixels away, off any screen,
+  // is held there: cut to 32 bits it could wrap back onto the plot.
+  std::int32_t Y(double value) const;
+  // The same before the truncation, held as far.
+  Extended ExactY(double value) const;
+  // The turn whose x lies nearest to x, from 0 to lastTurn; the later of two as near.
+  std::int32_t TurnAt(std::int32_t x) const;
+
+ private:
+  GraphBox box_;
+  std::int32_t lastTurn_;
+  std::int64_t topScore_;
+  Extended scoreToPixels_;  // height / topScore, in extended as the chart has it
+};
+
+// A series' points as the chart draws its line: the origin (turn 0, value
+// 0), then each turn's running average (ForEachRunningAverage) at the axes'
+// scales. Turns past the axes' last turn are left out.
+std::vector<Point> SeriesPoints(const SeriesSlots& series, const ChartAxes& axes);
+
+// The last turn a series' line reaches: 540, or the turn before the zero
+// slot from turn 20 on that ends it.
+std::int32_t LastTurnDrawn(const SeriesSlots& series);
+
+// One label of an axis: its text and where its mark lies (the y of a score,
+// the x of a turn).
+struct AxisLabel {
+  std::int32_t at = 0;
+  std::string text;
+
+  friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
+};
+
+// The score axis' labels, from 0 at the zero line up to the top, one every
+// step: the grid lines of the fitted view lie at their y.
+std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores);
+// The turn axis' labels, from 0 one every step up to the last turn.
+std::vector<AxisLabel> TurnLabels(const ChartAxes& axes, const RoundScale& turns);

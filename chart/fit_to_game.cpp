@@ -1,0 +1,18 @@
+#include "chart/fit_to_game.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "chart/chart_axes.h"
+#include "chart/fit_to_save.h"
+
+std::optional<FittedScales> FitToGame(std::span<const SeriesSlots* const> lines) {
+  if (lines.empty()) return std::nullopt;
+  double highest = -std::numeric_limits<double>::infinity();
+  std::int32_t lastTurn = 0;
+  for (const SeriesSlots* line : lines) {
+    highest = std::max(highest, HighestRunningAverage(*line));
+    lastTurn = std::max(lastTurn, LastTurnDrawn(*line));
+  }
+  return FittedScales{TurnScaleFor(lastTurn), ScoreScaleFor(highest)};
+}

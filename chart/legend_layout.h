@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/drawing/canvas.h"
+
+// The legend's sizes, in the units of the band it is laid out in (pixels of
+// a Win32 window at its DPI, units of a Qt window, ...).
+struct LegendMetrics {
+  int swatchWidth = 14;  // the line's colour, a short bar
+  int swatchHeight = 3;
+  int swatchGap = 4;     // between a swatch and its name
+  int entryGap = 12;     // between one entry's name and the next entry's swatch
+  int rowHeight = 13;    // a line of the band's text
+  int rowGap = 2;        // between two rows
+  int padding = 2;       // above the first row and below the last
+};
+
+// How wide a text is drawn, in the band's units.
+using TextWidth = std::function<int(std::string_view)>;
+
+// Where one entry goes: its swatch, and its name (cut short with "…" when
+// even a row of its own is too narrow for it) in the box it is drawn in.
+struct LegendPlace {
+  Rect swatch;
+  Rect nameBox;
+  std::string name;
+
+  friend bool operator==(const LegendPlace&, const LegendPlace&) = default;
+};
+
+struct LegendLayout {
+  std::vector<LegendPlace> places;  // one per name, in the names' order
+  int rows = 0;
+  int height = 0;  // what the band needs: padding, rows and the gaps between them
+};
+
+// Lays out the names in reading order, a swatch before each, as many to a
+// row as fit in bandWidth and then on further rows, so that every entry
+// lies whole inside the band (x from 0 to bandWidth, y from 0 to height);
+// a swatch wider than the band is cut to it. No names take no room.
+LegendLayout LayOutLegend(std::span<const std::string> names, int bandWidth, const LegendMetrics& metrics,
+                          const TextWidth& width);
+
+// The longest start of text, cut at a character's boundary, that with "…"
+// after it is at most maxWidth wide; text itself when it fits whole, "" when
+// not even "…" fits.
+std::string ElidedToWidth(const std::string& text, int maxWidth, const TextWidth& width);

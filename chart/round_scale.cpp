@@ -1,0 +1,58 @@
+#include "chart/round_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chart/score_chart.h"
+
+namespace {
+
+// The round number that follows `step`: 1, 2, 5, 10, 20, 50, ...
+std::int64_t NextRoundStep(std::int64_t step) {
+  std::int64_t decade = 1;
+  while (decade * 10 <= step) decade *= 10;
+  const std::int64_t mantissa = step / decade;
+  return mantissa == 1 ? 2 * decade : mantissa == 2 ? 5 * decade : 10 * decade;
+}
+
+// The smallest whole number n with n * step >= value (value > 0). The
+// quotient's rounding may land a step off; the products are exact.
+std::int64_t StepsToReach(double value, std::int64_t step) {
+  auto steps = static_cast<std::int64_t>(std::ceil(value / static_cast<double>(step)));
+  while (static_cast<double>(steps * step) < value) ++steps;
+  while (steps > 1 && static_cast<double>((steps - 1) * step) >= value) --steps;
+  return std::max<std::int64_t>(steps, 1);
+}
+
+}  // namespace
+
+RoundScale ScoreScaleFor(double highest) {
+  if (!(highest > 0)) return {10, 2};  // NaN and -infinity too
+  highest = std::min(highest, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
+  std::int64_t step = 1;
+  while (StepsToReach(highest, step) > kMostSteps) step = NextRoundStep(step);
+  return {StepsToReach(highest, step) * step, step};
+}
+
+RoundScale TurnScaleFor(std::int32_t lastTurn) {
+  const std::int64_t top = std::clamp<std::int64_t>((std::int64_t{lastTurn} + 9) / 10 * 10, 10, kLastTurn);
+  std::int64_t step = 1;
+  while (top / step > kMostSteps) step = NextRoundStep(step);
+  return {top, step};
+}
+
+std::string WithThousands(std::int64_t number) {
+  // Digits of the magnitude, worked out unsigned so that the most negative value has one too.
+  std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  std::string reversed;
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) reversed += ',';
+    reversed += static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude != 0);
+  if (number < 0) reversed += '-';
+  return {reversed.rbegin(), reversed.rend()};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// An axis from 0 to Top, marked every Step: Step is a round number (1, 2 or
+// 5 times a power of ten) and, on the score axis, Top a whole number of Steps.
+struct RoundScale {
+  std::int64_t top = 0;
+  std::int64_t step = 0;
+
+  friend bool operator==(const RoundScale&, const RoundScale&) = default;
+};
+
+// At most this many steps between 0 and the top of an axis: enough marks to
+// read a value off, few enough for their labels to stay apart.
+inline constexpr std::int64_t kMostSteps = 10;
+
+// The score axis for a chart whose highest point is `highest`: the smallest
+// whole number of round steps at or above it, with the smallest round step
+// that needs no more than kMostSteps of them. Above 10 that gives 5 to 10
+// steps and a highest line above 80 % of the height (a top of 1, 2 or 5 times
+// a power of ten alone may leave it at 40 %). From 10 down the step is 1, as
+// scores are whole numbers: the line still reaches half the height from 1 on.
+// Nothing above 0 (an empty or negative chart) gives 0 to 10 in steps of 2.
+// Values beyond a 32-bit score are taken as the largest one, so the top
+// (at most 2,500,000,000) is never far above what a score can be.
+RoundScale ScoreScaleFor(double highest);
+
+// The turn axis for a chart whose last point is at `lastTurn`: from turn 0
+// to that turn rounded up to a multiple of 10, at least 10 and at most 540,
+// labelled every Step turns (0, 50, 100, ... for a game of 259 turns), the
+// smallest round step that leaves at most kMostSteps steps below the top.
+RoundScale TurnScaleFor(std::int32_t lastTurn);
+
+// The number in decimal, its digits grouped in threes by commas: "12,000",
+// "-1,500", "999".
+std::string WithThousands(std::int64_t number);

@@ -1,0 +1,274 @@
+// The fitted view's scales: round numbers, the axes' mapping (the chart's own
+// rounding at any scale), their labels, and the fit of a game's lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "chart/chart_axes.h"
+#include "chart/fit_to_game.h"
+#include "chart/fit_to_save.h"
+#include "chart/round_scale.h"
+#include "tests/expected_picture.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+
+// The window of 540 x 540: GraphWidth 458, GraphHeight 456.
+constexpr GraphBox kStartBox{41, 497, 458, 456};
+
+bool IsRound(std::int64_t step) {
+  while (step % 10 == 0) step /= 10;
+  return step == 1 || step == 2 || step == 5;
+}
+
+// Slots 1..turns hold `score`, the rest 0.
+SeriesSlots Game(int turns, std::int32_t score) {
+  SeriesSlots series{};
+  for (int i = 1; i <= turns; ++i) series[static_cast<std::size_t>(i)] = score;
+  return series;
+}
+
+TEST(ScoreScaleFor, GivesTheRoundTopAtOrAboveTheHighestPoint) {
+  const struct {
+    double highest;
+    RoundScale scale;
+  } cases[] = {
+      {0, {10, 2}},
+      {-5, {10, 2}},
+      {-kInfinity, {10, 2}},
+      {std::nan(""), {10, 2}},
+      {0.4, {1, 1}},
+      {1, {1, 1}},
+      {3, {3, 1}},
+      {7.5, {8, 1}},
+      {10, {10, 1}},
+      {10.5, {12, 2}},
+      {199.6, {200, 20}},
+      {200, {200, 20}},
+      {std::nextafter(200.0, kInfinity), {250, 50}},
+      {1001, {1200, 200}},
+      {2001, {2500, 500}},
+      {12345, {14000, 2000}},
+      {30000, {30000, 5000}},
+      {2000000000, {2000000000, 200000000}},
+      {2000000001, {2500000000, 500000000}},
+      {kInt32Max, {2500000000, 500000000}},
+      {1e15, {2500000000, 500000000}},
+      {kInfinity, {2500000000, 500000000}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScoreScaleFor(c.highest), c.scale) << c.highest;
+}
+
+TEST(ScoreScaleFor, LeavesFiveToTenRoundStepsAndAHighestLineAboveFourFifthsOfTheHeight) {
+  for (double highest = 0.3; highest < 2.2e9; highest *= 1.07) {
+    const RoundScale scale = ScoreScaleFor(highest);
+    SCOPED_TRACE(highest);
+    EXPECT_TRUE(IsRound(scale.step));
+    EXPECT_EQ(scale.top % scale.step, 0);
+    EXPECT_GE(static_cast<double>(scale.top), highest);
+    EXPECT_LE(scale.top / scale.step, 10);
+    if (highest > 10) {
+      EXPECT_GE(scale.top / scale.step, 5);
+      EXPECT_GT(highest / static_cast<double>(scale.top), 0.8);
+    } else if (highest >= 1) {
+      EXPECT_GE(highest / static_cast<double>(scale.top), 0.5);
+    }
+  }
+}
+
+TEST(TurnScaleFor, EndsAtTheLastTurnRoundedUpToTenWithLabelsAtRoundSteps) {
+  const struct {
+    std::int32_t lastTurn;
+    RoundScale scale;
+  } cases[] = {
+      {kInt32Min, {10, 1}}, {0, {10, 1}},      {1, {10, 1}},       {10, {10, 1}},   {11, {20, 2}},
+      {19, {20, 2}},        {100, {100, 10}},  {101, {110, 20}},   {259, {260, 50}}, {500, {500, 50}},
+      {539, {540, 50}},     {540, {540, 50}},  {541, {540, 50}},   {kInt32Max, {540, 50}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TurnScaleFor(c.lastTurn), c.scale) << c.lastTurn;
+}
+
+TEST(WithThousands, GroupsTheDigitsInThreesFromTheRight) {
+  const struct {
+    std::int64_t number;
+    std::string text;
+  } cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
+      {12000, "12,000"},
+      {-1500, "-1,500"},
+      {-999, "-999"},
+      {100000, "100,000"},
+      {2000000000, "2,000,000,000"},
+      {kInt32Max, "2,147,483,647"},
+      {kInt32Min, "-2,147,483,648"},
+      {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+      {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithThousands(c.number), c.text);
+}
+
+// At 540 turns and MaxScore the axes are the chart's own mapping: the
+// points the chart's drawing is known to give, to the pixel.
+TEST(ChartAxes, At540TurnsAndMaxScoreGiveTheChartsOwnPoints) {
+  const struct {
+    std::string name;
+    SeriesSlots series;
+    std::int32_t maxScore;
+    GraphBox box;
+    std::vector<Point> head;
+    std::vector<Point> tail;
+  } cases[] = {
+      {"reference curve for 30000", ReferenceCurve(30000), 30000, kStartBox,
+       {{41, 497}, {41, 496}, {42, 496}, {43, 496}}, {{497, 41}, {498, 40}, {499, 38}}},
+      {"reference curve, window of 800 x 600", ReferenceCurve(30000), 30000, {41, 557, 718, 516},
+       {{41, 557}, {42, 556}, {43, 556}, {44, 556}, {46, 555}}, {{756, 41}, {757, 40}, {759, 38}}},
+      {"reference curve for 1000", ReferenceCurve(1000), 1000, kStartBox, {{41, 497}, {41, 497}},
+       {{497, 42}, {498, 40}, {499, 39}}},
+      {"short game sinking to turn 19", Game(5, 3000), 30000, kStartBox,
+       {{41, 497}, {41, 451}, {42, 451}, {43, 451}, {44, 451}, {45, 451}, {46, 459}},
+       {{55, 483}, {56, 484}, {57, 485}}},
+      {"below the zero line", Game(540, -1000), 30000, kStartBox, {{41, 497}}, {{499, 512}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Point> points = SeriesPoints(c.series, ChartAxes(c.box, 540, c.maxScore));
+    ASSERT_GE(points.size(), c.head.size() + c.tail.size()) << c.name;
+    EXPECT_EQ(std::vector<Point>(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(c.head.size())), c.head)
+        << c.name;
+    EXPECT_EQ(std::vector<Point>(points.end() - static_cast<std::ptrdiff_t>(c.tail.size()), points.end()), c.tail)
+        << c.name;
+  }
+}
+
+// From a game of 10 turns (whose line, like every line, runs on to turn 19
+// as its zero turns enter the average) to one of 540, and from scores below
+// 10 to 2,000,000,000: the line ends at the right-hand edge (or within the
+// last ten turns of it) and its highest point lies between 40 % of the
+// height and the top.
+TEST(FitToGame, FillsThePlotWithAGameOfAnyLengthAndScore) {
+  const struct {
+    int turns;
+    std::int32_t score;
+    FittedScales scales;  // checked when given
+  } cases[] = {
+      {10, 3, {{20, 2}, {3, 1}}},
+      {10, 9, {{20, 2}, {9, 1}}},
+      {10, 2000000000, {{20, 2}, {2000000000, 200000000}}},
+      {25, 140, {{30, 5}, {140, 20}}},
+      {259, 200, {{260, 50}, {200, 20}}},
+      {259, 12345, {{260, 50}, {14000, 2000}}},
+      {400, 7, {{400, 50}, {7, 1}}},
+      {540, 9, {{540, 50}, {9, 1}}},
+      {540, 30000, {{540, 50}, {30000, 5000}}},
+      {540, 2000000000, {{540, 50}, {2000000000, 200000000}}},
+      {540, kInt32Max, {{540, 50}, {2500000000, 500000000}}},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.turns) + " turns at " + std::to_string(c.score);
+    const SeriesSlots game = Game(c.turns, c.score);
+    const SeriesSlots* lines[] = {&game};
+    const std::optional<FittedScales> scales = FitToGame(lines);
+    ASSERT_TRUE(scales) << name;
+    EXPECT_EQ(*scales, c.scales) << name;
+
+    const ChartAxes axes(kStartBox, static_cast<std::int32_t>(scales->turns.top), scales->scores.top);
+    const std::vector<Point> points = SeriesPoints(game, axes);
+    const int right = kStartBox.originX + kStartBox.width;
+    const int top = kStartBox.zeroY - kStartBox.height;
+    EXPECT_LE(points.back().x, right) << name;
+    EXPECT_GT(points.back().x, right - kStartBox.width * 10 / scales->turns.top) << name;
+    int highest = kStartBox.zeroY;
+    for (const Point& point : points) highest = std::min(highest, point.y);
+    EXPECT_GE(highest, top) << name;
+    EXPECT_LE(highest, kStartBox.zeroY - kStartBox.height * 2 / 5) << name;
+  }
+}
+
+TEST(FitToGame, FitsAllLinesTogetherAndNothingWithoutOne) {
+  const SeriesSlots shortAndHigh = Game(40, 900);
+  const SeriesSlots longAndLow = Game(300, 150);
+  const SeriesSlots* lines[] = {&shortAndHigh, &longAndLow};
+  EXPECT_EQ(FitToGame(lines), (FittedScales{{300, 50}, {900, 100}}));
+  EXPECT_EQ(FitToGame({}), std::nullopt);
+}
+
+// Scores at the ends of 32 bits: nothing overflows, and a line far below
+// the zero line stays below it rather than wrapping onto the plot.
+TEST(FitToGame, Holds32BitExtremesWithoutOverflowOrWrapping) {
+  const SeriesSlots highest = Game(540, kInt32Max);
+  const SeriesSlots lowest = Game(540, kInt32Min);
+  const struct {
+    std::string name;
+    std::vector<const SeriesSlots*> lines;
+    RoundScale scores;
+  } cases[] = {
+      {"the lowest alone", {&lowest}, {10, 2}},
+      {"both together", {&highest, &lowest}, {2500000000, 500000000}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<FittedScales> scales = FitToGame(c.lines);
+    ASSERT_TRUE(scales) << c.name;
+    EXPECT_EQ(scales->scores, c.scores) << c.name;
+    const ChartAxes axes(kStartBox, static_cast<std::int32_t>(scales->turns.top), scales->scores.top);
+    for (const Point& point : SeriesPoints(lowest, axes)) {
+      EXPECT_GE(point.y, kStartBox.zeroY) << c.name << ", turn at x " << point.x;
+    }
+    const std::vector<Point> high = SeriesPoints(highest, axes);
+    EXPECT_EQ(high.back(), (Point{499, c.scores.top == 10 ? -(1 << 30) : 105})) << c.name;
+  }
+}
+
+TEST(ChartAxes, TurnAtFindsTheTurnNearestThePointer) {
+  const struct {
+    std::string name;
+    GraphBox box;
+    std::int32_t lastTurn;
+  } cases[] = {
+      {"540 turns in 458 pixels", kStartBox, 540},
+      {"20 turns in 458 pixels", kStartBox, 20},
+      {"260 turns in 1838 pixels", {41, 997, 1838, 916}, 260},
+  };
+  for (const auto& c : cases) {
+    const ChartAxes axes(c.box, c.lastTurn, 1000);
+    EXPECT_EQ(axes.TurnAt(c.box.originX - 30), 0) << c.name;
+    EXPECT_EQ(axes.TurnAt(c.box.originX + c.box.width + 30), c.lastTurn) << c.name;
+    for (int x = c.box.originX; x < c.box.originX + c.box.width; ++x) {
+      const Extended middle = x + 0.5L;
+      const std::int32_t turn = axes.TurnAt(x);
+      for (std::int32_t other = 0; other <= c.lastTurn; ++other) {
+        ASSERT_LE(std::fabs(axes.ExactX(turn) - middle), std::fabs(axes.ExactX(other) - middle))
+            << c.name << ": x " << x << " gives turn " << turn << ", turn " << other << " is nearer";
+      }
+    }
+  }
+}
+
+TEST(AxisLabels, MarkEveryStepFromZeroWithItsValueWhereItsLinesLie) {
+  const ChartAxes axes(kStartBox, 260, 200);
+  const std::vector<AxisLabel> turns = TurnLabels(axes, {260, 50});
+  const std::vector<AxisLabel> expectedTurns = {{41, "0"},    {129, "50"},  {217, "100"},
+                                                {305, "150"}, {393, "200"}, {481, "250"}};
+  EXPECT_EQ(turns, expectedTurns);
+  const std::vector<AxisLabel> scores = ScoreLabels(axes, {200, 20});
+  ASSERT_EQ(scores.size(), 11u);
+  EXPECT_EQ(scores.front(), (AxisLabel{497, "0"}));
+  EXPECT_EQ(scores[1], (AxisLabel{451, "20"}));
+  EXPECT_EQ(scores.back(), (AxisLabel{41, "200"}));
+  // A line at a grid line's value lies on it.
+  EXPECT_EQ(SeriesPoints(Game(540, 60), axes)[30].y, scores[3].at);
+
+  const std::vector<AxisLabel> large = ScoreLabels(ChartAxes(kStartBox, 540, 2500000000), {2500000000, 500000000});
+  ASSERT_EQ(large.size(), 6u);
+  EXPECT_EQ(large.back(), (AxisLabel{41, "2,500,000,000"}));
+}
+
+}  // namespace
