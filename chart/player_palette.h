@@ -30,8 +30,15 @@ inline constexpr std::array<Color, 9> kPlayerPalette = {{
 // ascending number); past the last colour the palette starts again.
 Color PlayerLineColor(std::size_t k);
 
-// The colour of each player's line, players in ascending number: the
-// palette's, in turn, save that the player in entry 0 is drawn in the
-// colour chosen for them, when there is one.
+// The palette's colours that cannot be mistaken for `chosen` (their least
+// seen difference from it is kMistakableDifference or more), in the
+// palette's order; the whole palette should none be left.
+std::vector<Color> PaletteAround(Color chosen);
+
+// The colour of each player's line, players in ascending number: the k-th
+// player's is the palette's k-th, save that the player in entry 0 is drawn
+// in the colour chosen for them, when there is one, and the others then in
+// the colours of the palette around it (PaletteAround), so that no line
+// beside theirs looks like it.
 std::vector<Color> PlayerLineColors(std::span<const PlayerSeries> players, std::optional<std::int32_t> entryZeroPlayer,
                                     std::optional<Color> entryZeroColor);

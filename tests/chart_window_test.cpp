@@ -416,8 +416,9 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   window->OnAllPlayersClicked();
   view.RunEventLoop();
   EXPECT_TRUE(view.allPlayersChecked);
-  // Player 1 is in entry 0: the chosen colour; the others the palette's second and third.
-  const Color second = PlayerLineColor(1), third = PlayerLineColor(2);
+  // Player 1 is in entry 0: the chosen colour; the others the second and
+  // third of the palette's colours around it.
+  const Color second = PaletteAround(kRed)[1], third = PaletteAround(kRed)[2];
   EXPECT_EQ(view.band.legend,
             (std::vector<LegendEntry>{{kRed, "Player 1"}, {second, "Player 2"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
@@ -504,8 +505,8 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_EQ(view.band.legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(records, 1), 30000, kRed)
-                    .Line(PlayerSlots(records, 2), PlayerLineColor(1))
-                    .Line(PlayerSlots(records, 3), PlayerLineColor(2))
+                    .Line(PlayerSlots(records, 2), PaletteAround(kRed)[1])
+                    .Line(PlayerSlots(records, 3), PaletteAround(kRed)[2])
                     .Framed()
                     .Picture());
 

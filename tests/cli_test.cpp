@@ -270,7 +270,8 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   // The reference curve, the three players, the frame's two strokes.
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].color, "#000000");
-  const std::string colors[] = {"#c80000", ToHex(PlayerLineColor(1)), ToHex(PlayerLineColor(2))};
+  const std::vector<Color> around = PaletteAround(Color{0xC8, 0, 0});
+  const std::string colors[] = {"#c80000", ToHex(around[1]), ToHex(around[2])};
   for (int player = 1; player <= 3; ++player) {
     // Each player's line is the line of a save that holds their scores alone.
     const std::string alone = Save("alone.SAV", SaveImage(scores[player]));

@@ -7,59 +7,50 @@
 #include <vector>
 
 #include "chart/player_palette.h"
+#include "chart/seen_colour.h"
 
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-using Triple = std::array<double, 3>;
-
-// How people with each kind of full dichromacy see linear RGB (Machado,
-// Oliveira and Fernandes, 2009, severity 1), beside normal sight.
-const struct {
-  std::string sight;
-  Matrix toSeen;
-} kSights[] = {
-    {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+// The Windows colour dialog's 48 basic colours: what a player most often picks.
+const Color kBasicColors[] = {
+    {255, 128, 128}, {255, 255, 128}, {128, 255, 128}, {0, 255, 128},  {128, 255, 255}, {0, 128, 255},
+    {255, 128, 192}, {255, 128, 255}, {255, 0, 0},     {255, 255, 0},  {128, 255, 0},   {0, 255, 64},
+    {0, 255, 255},   {0, 128, 192},   {128, 128, 192}, {255, 0, 255},  {128, 64, 64},   {255, 128, 64},
+    {0, 255, 0},     {0, 128, 128},   {0, 64, 128},    {128, 128, 255}, {128, 0, 64},   {255, 0, 128},
+    {128, 0, 0},     {255, 128, 0},   {0, 128, 0},     {0, 128, 64},   {0, 0, 255},     {0, 0, 160},
+    {128, 0, 128},   {128, 0, 255},   {64, 0, 0},      {128, 64, 0},   {0, 64, 0},      {0, 64, 64},
+    {0, 0, 128},     {0, 0, 64},      {64, 0, 64},     {64, 0, 128},   {0, 0, 0},       {128, 128, 0},
+    {128, 128, 64},  {128, 128, 128}, {64, 128, 128},  {192, 192, 192}, {64, 0, 64},    {255, 255, 255},
 };
 
-double Linear(std::uint8_t channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// CIELAB (D65) of a colour as seen with the given sight.
-Triple LabSeen(Color color, const Matrix& toSeen) {
-  const Triple rgb = {Linear(color.red), Linear(color.green), Linear(color.blue)};
-  Triple seen{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    for (std::size_t k = 0; k < 3; ++k) seen[i] += toSeen[i][k] * rgb[k];
-    seen[i] = std::clamp(seen[i], 0.0, 1.0);
+// Values worked out apart from the program, one sight at a time.
+TEST(LeastSeenDifference, IsTheLeastCie1976DifferenceOverNormalSightAndTheThreeDichromacies) {
+  const struct {
+    Color a;
+    Color b;
+    double difference;
+    std::string closestFor;
+  } cases[] = {
+      {clBlack, clWindow, 100.0, "every sight"},
+      {{200, 0, 0}, {0x11, 0x77, 0x33}, 14.920, "protanopia (normal sight: 112.969)"},
+      {{0, 128, 0}, {0x11, 0x77, 0x33}, 3.659, "tritanopia"},
+      {{255, 255, 0}, {0xDD, 0xCC, 0x77}, 17.416, "tritanopia"},
+      {{0, 0, 255}, {0x33, 0x22, 0x88}, 22.541, "tritanopia"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(LeastSeenDifference(c.a, c.b), c.difference, 0.001) << c.closestFor;
+    EXPECT_NEAR(LeastSeenDifference(c.b, c.a), c.difference, 0.001) << c.closestFor;
   }
-  const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
-  const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
-  const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
-  const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
-  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
-
-// The CIE 1976 colour difference.
-double Difference(const Triple& a, const Triple& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
 
 TEST(PlayerPalette, EightColoursOrMoreThatStayApartForColourBlindEyes) {
   ASSERT_GE(kPlayerPalette.size(), 8u);
-  for (const auto& sight : kSights) {
-    for (std::size_t a = 0; a < kPlayerPalette.size(); ++a) {
-      const Triple seen = LabSeen(kPlayerPalette[a], sight.toSeen);
-      // Off the grid's black and the chart's white.
-      EXPECT_GT(Difference(seen, LabSeen(clBlack, sight.toSeen)), 20) << sight.sight << ", colour " << a;
-      EXPECT_GT(Difference(seen, LabSeen(clWindow, sight.toSeen)), 20) << sight.sight << ", colour " << a;
-      for (std::size_t b = a + 1; b < kPlayerPalette.size(); ++b) {
-        EXPECT_GT(Difference(seen, LabSeen(kPlayerPalette[b], sight.toSeen)), 12)
-            << sight.sight << ", colours " << a << " and " << b;
-      }
+  for (std::size_t a = 0; a < kPlayerPalette.size(); ++a) {
+    // Off the grid's black and the chart's white.
+    EXPECT_GT(LeastSeenDifference(kPlayerPalette[a], clBlack), 20) << "colour " << a;
+    EXPECT_GT(LeastSeenDifference(kPlayerPalette[a], clWindow), 20) << "colour " << a;
+    for (std::size_t b = a + 1; b < kPlayerPalette.size(); ++b) {
+      EXPECT_GT(LeastSeenDifference(kPlayerPalette[a], kPlayerPalette[b]), 15) << "colours " << a << " and " << b;
     }
   }
 }
@@ -78,7 +69,7 @@ std::vector<PlayerSeries> PlayersNumbered(const std::vector<std::int32_t>& numbe
 }
 
 TEST(PlayerLineColors, GivesThePaletteInTurnAndTheChosenColourToThePlayerInEntryZero) {
-  constexpr Color kChosen{200, 0, 0};
+  constexpr Color kChosen{0, 0, 0};  // unlike every palette colour
   const struct {
     std::string name;
     std::vector<std::int32_t> players;
@@ -99,6 +90,42 @@ TEST(PlayerLineColors, GivesThePaletteInTurnAndTheChosenColourToThePlayerInEntry
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PlayerLineColors(PlayersNumbered(c.players), c.entryZero, c.chosen), c.colors) << c.name;
+  }
+}
+
+// With a colour picked for the player in entry 0 (wherever that player lies
+// among the others), no other line of a game of eight takes a colour that
+// could be mistaken for it, and they stay apart from one another while the
+// palette has colours enough.
+TEST(PlayerLineColors, NoOtherLineLooksLikeThePickedColour) {
+  std::vector<Color> picks(std::begin(kBasicColors), std::end(kBasicColors));
+  picks.insert(picks.end(), kPlayerPalette.begin(), kPlayerPalette.end());
+  for (int red = 0; red <= 255; red += 51) {
+    for (int green = 0; green <= 255; green += 51) {
+      for (int blue = 0; blue <= 255; blue += 51) {
+        picks.push_back({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)});
+      }
+    }
+  }
+  const std::vector<PlayerSeries> eight = PlayersNumbered({1, 2, 3, 4, 5, 6, 7, 8});
+  for (const Color pick : picks) {
+    const std::size_t around = PaletteAround(pick).size();
+    EXPECT_GE(around, 4u) << ToHex(pick);
+    for (const std::int32_t entryZero : {1, 5}) {
+      const std::vector<Color> colors = PlayerLineColors(eight, entryZero, pick);
+      ASSERT_EQ(colors.size(), 8u);
+      for (std::size_t k = 0; k < colors.size(); ++k) {
+        if (eight[k].Player == entryZero) {
+          EXPECT_EQ(colors[k], pick) << ToHex(pick);
+          continue;
+        }
+        EXPECT_GE(LeastSeenDifference(colors[k], pick), kMistakableDifference)
+            << ToHex(pick) << ": player " << eight[k].Player << " in " << ToHex(colors[k]);
+        for (std::size_t other = 0; other < k && entryZero == 1 && around >= 7; ++other) {
+          EXPECT_NE(colors[other], colors[k]) << ToHex(pick) << ": players " << other + 1 << " and " << k + 1;
+        }
+      }
+    }
   }
 }
 

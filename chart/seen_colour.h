@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/drawing/color.h"
+
+// How far apart two colours look: the CIE 1976 colour difference (Delta E
+// in CIELAB, D65) as people with normal sight see them, and as people with
+// each kind of full dichromacy do (protanopia, deuteranopia, tritanopia, as
+// Machado, Oliveira and Fernandes simulate them, 2009, severity 1). The
+// least of the four: two colours are told apart only as well as the viewer
+// who sees them closest.
+double LeastSeenDifference(Color a, Color b);
+
+// Below this least seen difference two lines' colours can be mistaken for
+// each other; the players' palette keeps its colours more than 15 apart.
+inline constexpr double kMistakableDifference = 20;
