@@ -6,12 +6,35 @@ namespace {
 
 constexpr std::string_view kFollow = "--follow";
 
+constexpr std::string_view kHelp =
+    "usage: tallyscope [--follow DIR] [SAVE]\n"
+    "       tallyscope --help | --version\n"
+    "\n"
+    "Charts the score history of saved games of Civilization III: Play the World\n"
+    "in a window: File > Open Civ III Save draws a save's running average score,\n"
+    "turn by turn, over the chart.\n"
+    "\n"
+    "  SAVE            open this save at start\n"
+    "  --follow DIR    follow the folder DIR from the start: each save written\n"
+    "                  there is drawn once the game has finished writing it\n"
+    "  -h, --help      show this help and exit\n"
+    "  --version       show the version and exit\n"
+    "\n"
+    "tallyscope-cli draws the same chart as a file and lists a save's scores.\n";
+
 }  // namespace
+
+std::string WindowProgramHelp() { return std::string(kHelp); }
+
+// The version is the project's, handed down by the build.
+std::string WindowProgramVersion() { return "tallyscope " TALLYSCOPE_VERSION "\n"; }
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
+    if (argument == "--help" || argument == "-h") return {CommandLine::Request::Help, {}, {}, {}};
+    if (argument == "--version") return {CommandLine::Request::Version, {}, {}, {}};
     if (argument.starts_with(std::string(kFollow) + "=")) {
       line.followFolder = std::string(argument.substr(kFollow.size() + 1));
     } else if (argument == kFollow) {

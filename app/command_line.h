@@ -4,14 +4,24 @@
 #include <string>
 #include <vector>
 
-// What the window's program is started with: tallyscope [--follow DIR] [SAVE].
+// What the window's program is started with: tallyscope [--follow DIR] [SAVE],
+// or tallyscope --help | --version, which print and open no window.
 struct CommandLine {
+  enum class Request { Window, Help, Version };
+  Request request = Request::Window;
+
   std::optional<std::string> save;          // opened at start, as a file manager asks
   std::optional<std::string> followFolder;  // followed from the start
   std::vector<std::string> problems;        // what was left out, a sentence each
 };
 
-// Reads the arguments that follow the program's name. "--follow DIR" and
-// "--follow=DIR" name the folder to follow; the first other argument is the
-// save, and any more are left out.
+// Reads the arguments that follow the program's name. "--help" (or "-h") and
+// "--version" ask for the usage or the version in place of the window;
+// "--follow DIR" and "--follow=DIR" name the folder to follow; the first
+// other argument is the save, and any more are left out.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints: the usage, naming --follow, and what the program does.
+std::string WindowProgramHelp();
+// What --version prints: "tallyscope 0.2.0" and a line break.
+std::string WindowProgramVersion();

@@ -6,13 +6,17 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "score history charts for Civilization III
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
-  # tallyscope-0.2.0-win64.zip: the programs, the README, the licence and the
+  # tallyscope-0.2.0-win64.zip: the programs, a README, the licence and the
   # notices of the libraries built in at its top level, named .txt so that a
   # double click opens them.
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
+  # The README of the zip speaks to a player on Windows, in plain text with
+  # the line ends that every Windows editor reads.
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY
+    NEWLINE_STYLE CRLF)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
   # The programs carry MinGW-w64's winpthreads and zlib, whose notices go with them.
   install(FILES ${PROJECT_SOURCE_DIR}/data/windows/third-party-notices.txt DESTINATION . RENAME THIRD-PARTY.txt)

@@ -607,6 +607,33 @@ TEST(ReadCommandLine, TakesTheFolderToFollowAndOneSave) {
   }
 }
 
+TEST(ReadCommandLine, TakesHelpOrVersionInPlaceOfTheWindow) {
+  using Request = CommandLine::Request;
+  const struct {
+    std::vector<std::string> arguments;
+    Request request;
+  } cases[] = {
+      {{"--help"}, Request::Help},
+      {{"-h"}, Request::Help},
+      {{"--version"}, Request::Version},
+      {{"game.SAV", "--follow", "Saves", "--help"}, Request::Help},
+      {{"a.SAV", "b.SAV", "--version", "--help"}, Request::Version},
+      {{"--follow", "--help"}, Request::Window},  // a folder of that name
+      {{"--helpful.SAV"}, Request::Window},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.request, c.request) << c.arguments.back();
+    if (c.request != Request::Window) {
+      EXPECT_EQ(line.save, std::nullopt);
+      EXPECT_EQ(line.followFolder, std::nullopt);
+      EXPECT_TRUE(line.problems.empty());  // nothing said of what a window would have left out
+    }
+  }
+  EXPECT_TRUE(WindowProgramHelp().starts_with("usage: tallyscope [--follow DIR] [SAVE]\n"));
+  EXPECT_EQ(WindowProgramVersion(), "tallyscope " TALLYSCOPE_VERSION "\n");
+}
+
 // --- The chart as a file --------------------------------------------------
 
 // The shown picture: the window's picture inside the plot area, its frame

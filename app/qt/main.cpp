@@ -1,8 +1,10 @@
 // Tallyscope: charts the score history of Civilization III saves.
 // Started with a file, as a file manager does, it opens that save at once;
-// with --follow DIR it follows that folder from the start.
+// with --follow DIR it follows that folder from the start. --help and
+// --version print and end before anything needs a display.
 #include <QApplication>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,11 @@
 #include "platform/registry/registry_store.h"
 
 int main(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.request != CommandLine::Request::Window) {
+    std::cout << (line.request == CommandLine::Request::Help ? WindowProgramHelp() : WindowProgramVersion());
+    return std::cout.flush() ? 0 : 1;
+  }
   QtDialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
@@ -24,7 +31,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName("io.github.tallyscope.Tallyscope");
     Application.CreateForm(FormMain, dialogs, *registry);
     dialogs.SetOwner(FormMain);
-    FormMain->StartFromCommandLine(ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
+    FormMain->StartFromCommandLine(line);
     Application.Run();
   } catch (const Exception& error) {
     Application.ShowException(error);

@@ -1,6 +1,7 @@
 // Tallyscope: charts the score history of Civilization III saves.
 // Started with a file, as Explorer does, it opens that save at once; with
-// --follow DIR it follows that folder from the start.
+// --follow DIR it follows that folder from the start. --help and --version
+// show their text in a message box, as a window program has no console.
 #include <windows.h>
 
 #include <cstdlib>
@@ -17,6 +18,14 @@
 #include "platform/utf16.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < __argc; ++i) arguments.push_back(Utf8FromWide(__wargv[i]));
+  const CommandLine line = ReadCommandLine(arguments);
+  if (line.request != CommandLine::Request::Window) {
+    const std::string text = line.request == CommandLine::Request::Help ? WindowProgramHelp() : WindowProgramVersion();
+    MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(kApplicationTitle).c_str(), MB_OK | MB_ICONINFORMATION);
+    return 0;
+  }
   Win32Dialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
@@ -24,9 +33,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     Application.Initialize();
     Application.CreateForm(FormMain, dialogs, *registry);
     dialogs.SetOwner(FormMain->Handle());
-    std::vector<std::string> arguments;
-    for (int i = 1; i < __argc; ++i) arguments.push_back(Utf8FromWide(__wargv[i]));
-    FormMain->StartFromCommandLine(ReadCommandLine(arguments));
+    FormMain->StartFromCommandLine(line);
     Application.Run(showCommand);
   } catch (const Exception& error) {
     Application.ShowException(error);
