@@ -128,7 +128,10 @@ TEST(RecordingCanvas, KeepsRunsOfLinesAsStrokes) {
                                                      Fill{{0, 0, 2, 2}, clBtnFace}}));
 }
 
-TEST(Svg, WritesFillsLinesOnceAndPolylines) {
+// Strokes through the middles of pixels, so that a renderer draws each on
+// the pixels the canvas does: a segment along a row or a column from the
+// far edge of its first pixel to the near edge of its left-out end pixel.
+TEST(Svg, WritesFillsLinesOnceAndPolylinesThroughThePixelsMiddles) {
   RecordingCanvas canvas;
   canvas.FillRect({0, 0, 30, 20}, clWindow);
   for (int twice = 0; twice < 2; ++twice) {
@@ -139,13 +142,25 @@ TEST(Svg, WritesFillsLinesOnceAndPolylines) {
   canvas.MoveTo(1, 17);
   canvas.LineTo(2, 16);
   canvas.LineTo(3, 10);
+  canvas.SetPenColor(clBtnShadow);
+  canvas.MoveTo(5, 9);
+  canvas.LineTo(5, 2);
+  canvas.LineTo(-3, 2);
+  canvas.SetPenColor(clBtnHighlight);
+  canvas.MoveTo(28, 1);
+  canvas.LineTo(6, 1);
+  canvas.MoveTo(6, 3);
+  canvas.LineTo(6, 8);
   EXPECT_EQ(ToSvg(canvas, 30, 20),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\" viewBox=\"0 0 30 20\" "
             "shape-rendering=\"crispEdges\" stroke-width=\"1\">\n"
             "<rect x=\"0\" y=\"0\" width=\"30\" height=\"20\" fill=\"#ffffff\"/>\n"
-            "<line x1=\"0\" y1=\"17\" x2=\"30\" y2=\"17\" stroke=\"#000000\"/>\n"
-            "<polyline points=\"1,17 2,16 3,10\" stroke=\"#12abff\" fill=\"none\"/>\n"
+            "<line x1=\"0\" y1=\"17.5\" x2=\"30\" y2=\"17.5\" stroke=\"#000000\"/>\n"
+            "<polyline points=\"1.5,17.5 2.5,16.5 3.5,10.5\" stroke=\"#12abff\" fill=\"none\"/>\n"
+            "<polyline points=\"5.5,10 5.5,2.5 -2,2.5\" stroke=\"#a0a0a0\" fill=\"none\"/>\n"
+            "<line x1=\"29\" y1=\"1.5\" x2=\"7\" y2=\"1.5\" stroke=\"#ffffff\"/>\n"
+            "<line x1=\"6.5\" y1=\"3\" x2=\"6.5\" y2=\"8\" stroke=\"#ffffff\"/>\n"
             "</svg>\n");
 }
 

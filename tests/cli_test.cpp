@@ -64,10 +64,10 @@ TEST_F(CliTest, RenderWritesTheStartPictureAsSvg) {
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.output.rfind("<?xml", 0), 0u);
   EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), 31u);  // the grid
-  EXPECT_NE(run.output.find("<line x1=\"0\" y1=\"497\" x2=\"540\" y2=\"497\" stroke=\"#000000\"/>"), std::string::npos);
-  EXPECT_NE(run.output.find("<line x1=\"0\" y1=\"47\" x2=\"540\" y2=\"47\""), std::string::npos);
-  EXPECT_NE(run.output.find("<polyline points=\"41,497 41,496 42,496 43,496 "), std::string::npos);
-  EXPECT_NE(run.output.find(" 497,41 498,40 499,38\" stroke=\"#000000\""), std::string::npos);
+  EXPECT_NE(run.output.find("<line x1=\"0\" y1=\"497.5\" x2=\"540\" y2=\"497.5\" stroke=\"#000000\"/>"), std::string::npos);
+  EXPECT_NE(run.output.find("<line x1=\"0\" y1=\"47.5\" x2=\"540\" y2=\"47.5\""), std::string::npos);
+  EXPECT_NE(run.output.find("<polyline points=\"41.5,498 41.5,496.5 42.5,496.5 43.5,496.5 "), std::string::npos);
+  EXPECT_NE(run.output.find(" 497.5,41.5 498.5,40.5 499.5,38.5\" stroke=\"#000000\""), std::string::npos);
   // The margins and the frame lie over the chart.
   EXPECT_LT(run.output.find("<polyline"), run.output.find("<rect x=\"0\" y=\"0\" width=\"540\" height=\"41\" fill=\"#f0f0f0\"/>"));
 }
@@ -79,13 +79,13 @@ TEST_F(CliTest, RenderReadsTheScaleAsTheMemoDoesAndTakesASize) {
     bool curve;             // a reference curve is drawn (only for a positive scale)
     std::string inPicture;  // more that the picture holds, if anything
   } cases[] = {
-      {"--max 1000", 2, true, "<line x1=\"0\" y1=\"41\" x2=\"540\""},
-      {"--max=-5", 1, false, "<line x1=\"0\" y1=\"497\""},
+      {"--max 1000", 2, true, "<line x1=\"0\" y1=\"41.5\" x2=\"540\""},
+      {"--max=-5", 1, false, "<line x1=\"0\" y1=\"497.5\""},
       {"--max -2000", 0, false, ""},
-      {"--max ' 12abc'", 1, true, "<polyline points=\"41,497 41,497 42,497 "},
-      {"--max 456000", 1, true, "<line x1=\"0\" y1=\"497\""},
-      {"--max 2147483647", 1, true, "<line x1=\"0\" y1=\"497\""},
-      {"--size 800x600", 31, true, "<line x1=\"0\" y1=\"557\" x2=\"800\" y2=\"557\""},
+      {"--max ' 12abc'", 1, true, "<polyline points=\"41.5,497.5 41.5,497.5 42.5,497.5 "},
+      {"--max 456000", 1, true, "<line x1=\"0\" y1=\"497.5\""},
+      {"--max 2147483647", 1, true, "<line x1=\"0\" y1=\"497.5\""},
+      {"--size 800x600", 31, true, "<line x1=\"0\" y1=\"557.5\" x2=\"800\" y2=\"557.5\""},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("render " + c.arguments);
@@ -156,7 +156,7 @@ TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   EXPECT_EQ(run.exitStatus, 0) << run.errors;
   EXPECT_EQ(CountOf(run.output, "stroke=\"#c80000\""), 1u);  // painted twice, written once
   EXPECT_EQ(CountOf(run.output, "<polyline"), 5u);  // the curve, two saves, the frame's two strokes
-  const std::size_t curve = run.output.find("<polyline points=\"41,497 41,496 42,496");
+  const std::size_t curve = run.output.find("<polyline points=\"41.5,498 41.5,496.5 42.5,496.5");
   const std::size_t red = run.output.find("stroke=\"#c80000\"");
   EXPECT_LT(curve, red);
   EXPECT_LT(red, run.output.rfind("stroke=\"#000000\" fill=\"none\"/>\n<rect"));  // the second save, in black

@@ -1,25 +1,74 @@
 #include "platform/drawing/svg.h"
 
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
+// Strokes run through the middles of pixels: a one-pixel stroke through a
+// pixel's middle covers that pixel's row or column alone, where one through
+// its corner (the whole number) would straddle two and a renderer may draw
+// either.
+std::string Middle(int pixel) {
+  const std::int64_t halves = 2 * std::int64_t{pixel} + 1;
+  return (halves < 0 ? "-" : "") + std::to_string((halves < 0 ? -halves : halves) / 2) + ".5";
+}
+
+// A stroke covers the pixels the canvas draws: from its first pixel whole
+// to its last one left out. A first segment along a row or a column
+// therefore starts at the far edge of its first pixel, and a last one stops
+// at the near edge of its end pixel (whole numbers there); a slanted
+// segment starts and ends in the middles.
+// The edge of a pixel behind a stroke that starts there, or ahead of one
+// that ends there, travelling towards larger or smaller numbers: the same edge.
+std::string Edge(int pixel, bool towardsLarger) { return std::to_string(towardsLarger ? pixel : pixel + 1); }
+
+// A stroke's first point (from = the point itself, to = the next) or its
+// last (from = the point before, to = the point itself).
+std::string Place(Point from, Point to, bool first) {
+  const Point at = first ? from : to;
+  if (from.y == to.y && from.x != to.x) return Edge(at.x, to.x > from.x) + ',' + Middle(at.y);
+  if (from.x == to.x && from.y != to.y) return Middle(at.x) + ',' + Edge(at.y, to.y > from.y);
+  return Middle(at.x) + ',' + Middle(at.y);
+}
+
+// The stroke's points as SVG's "x,y" pairs.
+std::vector<std::string> Places(const Stroke& stroke) {
+  std::vector<std::string> places;
+  const std::size_t last = stroke.points.size() - 1;
+  for (std::size_t i = 0; i <= last; ++i) {
+    const Point at = stroke.points[i];
+    if (i == 0) {
+      places.push_back(Place(at, stroke.points[1], true));
+    } else if (i == last) {
+      places.push_back(Place(stroke.points[i - 1], at, false));
+    } else {
+      places.push_back(Middle(at.x) + ',' + Middle(at.y));
+    }
+  }
+  return places;
+}
+
 std::string LineElement(const Stroke& stroke) {
+  const std::vector<std::string> places = Places(stroke);
+  const auto coordinate = [&](std::size_t point, bool y) {
+    const std::size_t comma = places[point].find(',');
+    return y ? places[point].substr(comma + 1) : places[point].substr(0, comma);
+  };
   std::ostringstream out;
-  out << "<line x1=\"" << stroke.points[0].x << "\" y1=\"" << stroke.points[0].y << "\" x2=\""
-      << stroke.points[1].x << "\" y2=\"" << stroke.points[1].y << "\" stroke=\"" << ToHex(stroke.color)
-      << "\"/>";
+  out << "<line x1=\"" << coordinate(0, false) << "\" y1=\"" << coordinate(0, true) << "\" x2=\""
+      << coordinate(1, false) << "\" y2=\"" << coordinate(1, true) << "\" stroke=\"" << ToHex(stroke.color) << "\"/>";
   return out.str();
 }
 
 std::string PolylineElement(const Stroke& stroke) {
   std::ostringstream out;
   out << "<polyline points=\"";
-  for (std::size_t i = 0; i < stroke.points.size(); ++i) {
-    out << (i ? " " : "") << stroke.points[i].x << ',' << stroke.points[i].y;
-  }
+  const std::vector<std::string> places = Places(stroke);
+  for (std::size_t i = 0; i < places.size(); ++i) out << (i ? " " : "") << places[i];
   out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"/>";
   return out.str();
 }
