@@ -49,20 +49,19 @@ Bytes SaveImageOfRecords(const std::vector<TurnRecord>& records, const Bytes& se
   return image;
 }
 
-Bytes LeaderSection(std::int32_t player, std::int32_t race) {
-  constexpr std::int32_t kLength = 5532;
+Bytes LeaderSection(std::int32_t player, std::int32_t race, std::int32_t length) {
   Bytes section = {'L', 'E', 'A', 'D'};
-  Append32(section, kLength);
+  Append32(section, length);
   Append32(section, player);
   Append32(section, race);
-  section.resize(8 + kLength, 0);
+  section.resize(8 + static_cast<std::size_t>(std::max(length, 8)), 0);
   return section;
 }
 
-Bytes LeaderSections(const std::vector<std::int32_t>& races) {
+Bytes LeaderSections(const std::vector<std::int32_t>& races, std::int32_t length) {
   Bytes sections;
   for (std::size_t player = 0; player < races.size(); ++player) {
-    const Bytes section = LeaderSection(static_cast<std::int32_t>(player), races[player]);
+    const Bytes section = LeaderSection(static_cast<std::int32_t>(player), races[player], length);
     sections.insert(sections.end(), section.begin(), section.end());
   }
   return sections;

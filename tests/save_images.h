@@ -20,13 +20,16 @@ using TurnRecord = std::vector<TurnEntry>;
 // those entries (B and D 0), then a little more filler.
 Bytes SaveImageOfRecords(const std::vector<TurnRecord>& records, const Bytes& sections = {});
 
+// The length of a "LEAD" section as the game writes it.
+inline constexpr std::int32_t kLeaderSectionLength = 5532;
+
 // A "LEAD" section of a player slot: the player's index and race index,
-// then filler, as long as the game writes it.
-Bytes LeaderSection(std::int32_t player, std::int32_t race);
+// then filler up to `length` bytes after the length.
+Bytes LeaderSection(std::int32_t player, std::int32_t race, std::int32_t length = kLeaderSectionLength);
 
 // A "LEAD" section for each player from 0 on, with the race index at the
 // player's place in `races`.
-Bytes LeaderSections(const std::vector<std::int32_t>& races);
+Bytes LeaderSections(const std::vector<std::int32_t>& races, std::int32_t length = kLeaderSectionLength);
 
 // A race of a race list: its key and its noun, each written NUL-padded (a
 // text as long as its field or longer fills it without a NUL).
