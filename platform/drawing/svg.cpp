@@ -4,9 +4,43 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
+
+// Text as the content of an element: the characters that mark up escaped,
+// and the control characters that XML does not allow replaced by U+FFFD.
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+          out += "\xEF\xBF\xBD";
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+// The end of a stroke's element: a title element holding its title, if it
+// has one, for a browser to show on hover.
+std::string ElementEnd(const Stroke& stroke, const char* name) {
+  if (stroke.title.empty()) return "/>";
+  return "><title>" + XmlText(stroke.title) + "</title></" + name + ">";
+}
 
 // Strokes run through the middles of pixels: a one-pixel stroke through a
 // pixel's middle covers that pixel's row or column alone, where one through
@@ -60,7 +94,8 @@ std::string LineElement(const Stroke& stroke) {
   };
   std::ostringstream out;
   out << "<line x1=\"" << coordinate(0, false) << "\" y1=\"" << coordinate(0, true) << "\" x2=\""
-      << coordinate(1, false) << "\" y2=\"" << coordinate(1, true) << "\" stroke=\"" << ToHex(stroke.color) << "\"/>";
+      << coordinate(1, false) << "\" y2=\"" << coordinate(1, true) << "\" stroke=\"" << ToHex(stroke.color) << '"'
+      << ElementEnd(stroke, "line");
   return out.str();
 }
 
@@ -69,7 +104,7 @@ std::string PolylineElement(const Stroke& stroke) {
   out << "<polyline points=\"";
   const std::vector<std::string> places = Places(stroke);
   for (std::size_t i = 0; i < places.size(); ++i) out << (i ? " " : "") << places[i];
-  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"/>";
+  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"" << ElementEnd(stroke, "polyline");
   return out.str();
 }
 
