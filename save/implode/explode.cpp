@@ -42,9 +42,10 @@ constexpr int kWindowCapacity = 4096;
 constexpr int kLargestDictionaryCode = 6;
 constexpr int kLongestCopy = 518;
 constexpr int kEndOfStream = 519;  // the length that ends the stream
-constexpr int kCopyChunk = 16;     // long copies move bytes in chunks of this size
+constexpr int kCopyChunk = 16;     // copies move bytes in chunks of this size
+constexpr std::size_t kShortCopy = 32;  // copies up to this long take two chunks and no loop
 // The longest item's bytes and the most that a chunked copy writes past them.
-static_assert(kExplodeOverrun == kLongestCopy + kCopyChunk);
+static_assert(kExplodeOverrun == kLongestCopy + kShortCopy);
 
 constexpr std::size_t kInputBlock = 16384;  // a file's input is read in blocks of this size
 constexpr std::size_t kOutputBlock = std::size_t{128} << 10;  // a file's output is written in blocks of this size
@@ -274,40 +275,58 @@ constexpr CodeTables BuildCodeTables() {
 constexpr CodeTables kCodeTables = BuildCodeTables();
 
 // ---------------------------------------------------------------------------
-// Copies.
+// Copies. They move 16 bytes at a time, which may write up to 31 bytes past
+// a copy's end: a buffer keeps room for that (kExplodeOverrun), and the
+// bytes that follow overwrite them.
+
+// 16 bytes from `from` to `to`, two runs that do not overlap.
+inline void CopyChunk(std::uint8_t* to, const std::uint8_t* from) { std::memcpy(to, from, kCopyChunk); }
+
+// For a copy from close by (distance + 1 below 16 places back): the
+// smallest multiple of distance + 1 that is 16 or more. The bytes that far
+// back repeat as the copy's own, and a chunk read from there does not
+// overlap the chunk it writes.
+struct ChunkSteps {
+  std::uint8_t step[kCopyChunk - 1];
+};
+
+constexpr ChunkSteps BuildChunkSteps() {
+  ChunkSteps steps{};
+  for (int distance = 0; distance < kCopyChunk - 1; ++distance) {
+    const int period = distance + 1;
+    steps.step[distance] = static_cast<std::uint8_t>((kCopyChunk + period - 1) / period * period);
+  }
+  return steps;
+}
+
+constexpr ChunkSteps kChunkSteps = BuildChunkSteps();
 
 // Copies `length` bytes to `to` from distance + 1 places back, with the
 // effect of a copy byte by byte: an overlapping copy repeats its first
-// distance + 1 bytes. May write up to 15 bytes past the copy's end.
+// distance + 1 bytes.
 inline void CopyMatch(std::uint8_t* to, std::size_t distance, std::size_t length) {
   const std::uint8_t* from = to - distance - 1;
-  std::uint8_t* const end = to + length;
   if (distance >= kCopyChunk - 1) {
-    // The chunks never overlap the bytes they read.
-    do {
-      std::memcpy(to, from, kCopyChunk);
-      to += kCopyChunk;
-      from += kCopyChunk;
-    } while (to < end);
-  } else if (distance == 0) {
-    std::uint8_t run[kCopyChunk];
-    std::memset(run, *from, kCopyChunk);
-    do {
-      std::memcpy(to, run, kCopyChunk);
-      to += kCopyChunk;
-    } while (to < end);
-  } else if (distance >= 7) {
-    // Eight bytes at a time: each chunk reads bytes that are already there.
-    do {
-      std::memcpy(to, from, 8);
-      to += 8;
-      from += 8;
-    } while (to < end);
-  } else {
-    do {
-      *to++ = *from++;
-    } while (to < end);
+    // Most copies are 32 bytes or shorter: two chunks and no loop.
+    CopyChunk(to, from);
+    CopyChunk(to + kCopyChunk, from + kCopyChunk);
+    for (std::size_t done = kShortCopy; done < length; done += kCopyChunk) CopyChunk(to + done, from + done);
+    return;
   }
+  // The first 16 bytes: a run of one byte, two halves from 8 places back or
+  // more, or byte by byte.
+  if (distance == 0) {
+    std::memset(to, *from, kCopyChunk);
+  } else if (distance >= 7) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + 8, from + 8, 8);
+  } else {
+    const std::size_t head = std::min<std::size_t>(length, kCopyChunk);
+    for (std::size_t i = 0; i < head; ++i) to[i] = from[i];
+  }
+  // Then chunks from a whole number of repeats back.
+  const std::uint8_t* const repeat = to - kChunkSteps.step[distance];
+  for (std::size_t done = kCopyChunk; done < length; done += kCopyChunk) CopyChunk(to + done, repeat + done);
 }
 
 // ---------------------------------------------------------------------------
@@ -372,7 +391,9 @@ class Decoder {
   }
 
   // Decodes items while the input holds 8 bytes more and the buffer room for
-  // the longest item, each with one refill and one table lookup per code.
+  // the longest item. A refill gives 56 bits or more, enough for one copy
+  // (30 bits at most) or for up to three literals (9 bits each) and a copy
+  // after them, and each code takes one table lookup.
   Step DecodeFast() {
     // Kept in locals, which the compiler holds in registers.
     std::uint64_t bits = reader_.bits;
@@ -395,10 +416,23 @@ class Decoder {
         *to++ = static_cast<std::uint8_t>(bits >> 1);
         bits >>= 9;
         count -= 9;
-        continue;
+        if ((bits & 1) == 0) {
+          *to++ = static_cast<std::uint8_t>(bits >> 1);
+          bits >>= 9;
+          count -= 9;
+          if ((bits & 1) == 0) {
+            *to++ = static_cast<std::uint8_t>(bits >> 1);
+            bits >>= 9;
+            count -= 9;
+            continue;
+          }
+        }
       }
+
+      // A copy.
       const LengthEntry lengthCode = kCodeTables.length[(bits >> 1) & 0x7F];
-      const unsigned length = lengthCode.base + (static_cast<unsigned>(bits >> lengthCode.extraShift) & lengthCode.extraMask);
+      const unsigned length =
+          lengthCode.base + (static_cast<unsigned>(bits >> lengthCode.extraShift) & lengthCode.extraMask);
       bits >>= lengthCode.itemBits;
       count -= lengthCode.itemBits;
       if (length == kEndOfStream) {
@@ -414,7 +448,7 @@ class Decoder {
       count -= lowBits;
 
       if (distance >= static_cast<std::size_t>(to - begin) || distance >= windowSize) {
-        // Before the call's first bytes, or outside the window.
+        // Before the call's first byte, or outside the window.
         buffer_.filled = static_cast<std::size_t>(to - begin);
         if (!CopyWithCare(distance, length)) {
           step = Step::Damaged;

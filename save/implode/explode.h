@@ -53,7 +53,7 @@ class ExplodeOutput {
 
 // What the decoder may write beyond the bytes it decodes: a buffer that is to
 // hold n bytes of output needs n + kExplodeOverrun bytes.
-inline constexpr std::size_t kExplodeOverrun = 534;
+inline constexpr std::size_t kExplodeOverrun = 550;
 
 // Decompresses the open binary stream `input`, from where it stands, into
 // `output`, and stops as soon as the output would pass `outputLimit` bytes
