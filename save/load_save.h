@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "chart/score_series.h"
@@ -37,6 +38,15 @@ struct LoadResult {
 // given, a load that ends Loaded hands it the records read as well; any other
 // leaves it untouched.
 LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history = nullptr);
+
+// The longest save image: its length is a signed 32-bit number.
+inline constexpr std::int64_t kLongestSaveImage = INT32_MAX;
+
+// LoadSave with another bound than kLongestSaveImage on the length of the
+// file and of its image, beyond which either is TooLarge: tests reach it
+// with small files.
+LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, SeriesSlots& ScoreSeries,
+                        HistoryRecords* history = nullptr);
 
 // A short sentence on why a save could not be loaded, naming the file.
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path);
