@@ -68,8 +68,10 @@ ExplodeStatus ExplodeStream(std::FILE* input, std::FILE* output, std::int64_t ou
 
 // The same from a stream in memory into `output`, which must hold the whole
 // output and kExplodeOverrun bytes more: the output passing
-// output.size() - kExplodeOverrun bytes is TooLong. `*produced` is set to the
-// number of bytes decoded into it.
+// output.size() - kExplodeOverrun bytes is TooLong, and an output of fewer
+// than kExplodeOverrun bytes has no room at all (CannotWriteOutput). When the
+// stream is Done or Damaged, `*produced` is set to the number of bytes
+// decoded into `output`, else to 0.
 ExplodeStatus ExplodeMemory(std::span<const std::uint8_t> input, std::span<std::uint8_t> output,
                             std::size_t* produced);
 
