@@ -142,7 +142,9 @@ TEST(TemporaryFile, ANamedOneNeverOpensWhatExists) {
   existing = {"dangling", "link", "taken"};
   const FileModeMask noMask(0);
 #endif
-  std::optional<TemporaryFile> file = TemporaryFile::CreateNamed(folder, NamesFrom({"taken", "link", "dangling", "free"}));
+  std::vector<std::string> names = existing;
+  names.push_back("free");
+  std::optional<TemporaryFile> file = TemporaryFile::CreateNamed(folder, NamesFrom(names));
   ASSERT_TRUE(file);
   WriteAndReadBack(*file, {'o', 'u', 'r', 's'});
   EXPECT_EQ(ReadBytes((folder / "taken").string()), theirs);
