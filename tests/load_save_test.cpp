@@ -269,7 +269,8 @@ TEST_F(LoadSaveTest, EveryLoadUnmapsItsImage) {
     LoadOutcome outcome;
   } cases[] = {
       {"a save", whole, kLongestSaveImage, LoadOutcome::Loaded},
-      {"a damaged save", Bytes(whole.begin(), whole.begin() + 2000), kLongestSaveImage, LoadOutcome::Loaded},
+      {"a damaged save", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
+       kLongestSaveImage, LoadOutcome::Loaded},
       {"not a save", Compressed({'P', 'K', 1, 2, 3}), kLongestSaveImage, LoadOutcome::NotASave},
       {"an image past the limit", whole, 1000, LoadOutcome::TooLarge},
       {"nothing decompressed", {0, 4, 0x01, 0xFF}, kLongestSaveImage, LoadOutcome::EmptyImage},
