@@ -59,8 +59,9 @@ constexpr std::size_t kOutputBlock = std::size_t{128} << 10;  // a file's output
 struct DecoderState {
   std::uint8_t window[kWindowCapacity] = {};  // all zero when the program starts
   std::uint8_t inputBlock[kInputBlock] = {};
-  // A file's output block, with room in front for the window's bytes that
-  // copies read across the block's start, and behind for an item's overrun.
+  // A file's output: a block, with room in front for the last window-size
+  // bytes of the block before, kept for the copies that reach back across
+  // the block's start, and behind for an item's overrun.
   std::uint8_t outputBlock[kWindowCapacity + kOutputBlock + kExplodeOverrun] = {};
 };
 
