@@ -9,6 +9,7 @@
 
 #include "save/decompressed_image.h"
 #include "save/file_kind.h"
+#include "save/history/civilization_names.h"
 #include "save/history/history.h"
 #include "save/image_buffer.h"
 #include "save/implode/explode.h"
@@ -42,26 +43,27 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
 }
 
 // Hands a save image of at least one byte to the history reader if it
-// starts with "C".
+// starts with "C", and reads its players' names when they are asked for.
 LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries,
-                         HistoryRecords* history) {
+                         HistoryRecords* history, CivilizationNames* names) {
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
   const std::optional<int> records = ReadHistory(ScoreSeries, image, length, history);
   if (!records) return {LoadOutcome::OutOfMemory};
+  if (names) *names = ReadCivilizationNames(image, length);
   return {LoadOutcome::Loaded, *records};
 }
 
 // Reads the whole open file, whose length is within the longest image, into
 // memory as a save image.
 LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
-                     LoadOutcome whenEmpty) {
+                     CivilizationNames* names, LoadOutcome whenEmpty) {
   if (length <= 0) return {whenEmpty};
   const std::unique_ptr<std::uint8_t[]> image = NewImageBuffer(static_cast<std::size_t>(length));
   if (!image) return {LoadOutcome::OutOfMemory};
   // A file that shrank since its length was taken gives the bytes it still has.
   const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
   if (read == 0) return {whenEmpty};
-  return ReadSaveImage(image.get(), read, ScoreSeries, history);
+  return ReadSaveImage(image.get(), read, ScoreSeries, history, names);
 }
 
 // Decompresses the open file, of `fileLength` bytes, straight into a
@@ -69,7 +71,7 @@ LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSer
 // `longestImage` bytes, and reads the image there. What a damaged stream gave
 // is read as well, and the result says so.
 LoadResult LoadCompressed(std::FILE* input, std::int64_t fileLength, std::int64_t longestImage,
-                          SeriesSlots& ScoreSeries, HistoryRecords* history) {
+                          SeriesSlots& ScoreSeries, HistoryRecords* history, CivilizationNames* names) {
   std::optional<TemporaryFile> file = TemporaryFile::Create();
   if (!file) return {LoadOutcome::CannotCreateTemporary};
   const std::int64_t expectedLength = std::min(fileLength * kExpectedExpansion, longestImage);
@@ -78,19 +80,21 @@ LoadResult LoadCompressed(std::FILE* input, std::int64_t fileLength, std::int64_
   if (status == ExplodeStatus::TooLong) return {LoadOutcome::TooLarge};
   if (status == ExplodeStatus::CannotWriteOutput) return {LoadOutcome::CannotWriteTemporary};
   if (image.Length() == 0) return {LoadOutcome::EmptyImage};
-  LoadResult result = ReadSaveImage(image.Bytes(), static_cast<std::int32_t>(image.Length()), ScoreSeries, history);
+  LoadResult result =
+      ReadSaveImage(image.Bytes(), static_cast<std::int32_t>(image.Length()), ScoreSeries, history, names);
   result.damaged = result.outcome == LoadOutcome::Loaded && status == ExplodeStatus::Damaged;
   return result;
 }
 
 }  // namespace
 
-LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
-  return LoadSaveUpTo(kLongestSaveImage, path, ScoreSeries, history);
+LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history,
+                    CivilizationNames* names) {
+  return LoadSaveUpTo(kLongestSaveImage, path, ScoreSeries, history, names);
 }
 
 LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, SeriesSlots& ScoreSeries,
-                        HistoryRecords* history) {
+                        HistoryRecords* history, CivilizationNames* names) {
   longestImage = std::min(longestImage, kLongestSaveImage);  // the history reader's lengths are 32-bit
   switch (KindOfFile(path)) {
     case FileKind::Folder:
@@ -108,8 +112,10 @@ LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, Seri
   const int first = std::fgetc(file.get());
   if (!length || first == EOF) return {LoadOutcome::EmptyFile};
   std::rewind(file.get());
-  if (first == kUncompressedMark) return ReadImage(file.get(), *length, ScoreSeries, history, LoadOutcome::EmptyFile);
-  return LoadCompressed(file.get(), *length, longestImage, ScoreSeries, history);
+  if (first == kUncompressedMark) {
+    return ReadImage(file.get(), *length, ScoreSeries, history, names, LoadOutcome::EmptyFile);
+  }
+  return LoadCompressed(file.get(), *length, longestImage, ScoreSeries, history, names);
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
