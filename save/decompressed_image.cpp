@@ -66,38 +66,37 @@ DecompressedImage::~DecompressedImage() {
 
 #else
 
-// The mapping is made once, as long as the image can become: a mapping may
-// reach past the end of its file, and the pages there are only used once
-// the file has grown over them. So the buffer never moves.
+// Each step takes the room on the disk, then maps the longer file anew when
+// it has grown past the mapping; the bytes written stay in the file. The new
+// mapping is made before the old one goes, so that a step that fails leaves
+// the buffer as it was. The first room, a guess from the compressed file's
+// length, usually holds the whole image.
 bool DecompressedImage::MakeRoom(Buffer& buffer, std::size_t, std::size_t least, std::size_t most) {
-  if (view_ == nullptr) {
-    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t reserved = (buffer.filled + most + pageSize - 1) / pageSize * pageSize;
-    void* const view = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_SHARED, file_.NativeHandle(), 0);
-    if (view == MAP_FAILED) return false;
-    view_ = static_cast<std::uint8_t*>(view);
-    reserved_ = reserved;
-#ifdef MADV_HUGEPAGE
-    // Where the file system keeps large pages for files, each fault then
-    // brings in many pages at once.
-    madvise(view, reserved, MADV_HUGEPAGE);
-#endif
-  }
-  const std::size_t length = std::min(NextFileLength(buffer.filled, least, most), reserved_);
-  if (length < buffer.filled + least) return false;
-  // Takes the room on the disk: glibc writes it where the file system
-  // cannot reserve it.
+  const std::size_t length = NextFileLength(buffer.filled, least, most);
+  // glibc writes the room where the file system cannot reserve it.
   if (length > fileLength_ && posix_fallocate(file_.NativeHandle(), static_cast<off_t>(fileLength_),
                                               static_cast<off_t>(length - fileLength_)) != 0) {
     return false;
   }
-  fileLength_ = length;
-  buffer = {view_, buffer.filled, fileLength_};
+  fileLength_ = std::max(fileLength_, length);
+  if (length > mapped_) {
+    void* const view = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, file_.NativeHandle(), 0);
+    if (view == MAP_FAILED) return false;
+#ifdef MADV_HUGEPAGE
+    // Where the file system keeps large pages for files, each fault then
+    // brings in many pages at once.
+    madvise(view, length, MADV_HUGEPAGE);
+#endif
+    if (view_ != nullptr) munmap(view_, mapped_);
+    view_ = static_cast<std::uint8_t*>(view);
+    mapped_ = length;
+  }
+  buffer = {view_, buffer.filled, length};
   return true;
 }
 
 DecompressedImage::~DecompressedImage() {
-  if (view_ != nullptr) munmap(view_, reserved_);
+  if (view_ != nullptr) munmap(view_, mapped_);
 }
 
 #endif

@@ -42,6 +42,6 @@ class DecompressedImage final : public ExplodeOutput {
 #ifdef _WIN32
   void* mapping_ = nullptr;  // the file mapping object whose view is view_
 #else
-  std::size_t reserved_ = 0;  // the length of the mapping, made once, ahead of the file
+  std::size_t mapped_ = 0;  // the length of the mapping view_
 #endif
 };
