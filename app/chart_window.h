@@ -16,9 +16,8 @@
 #include "platform/registry/registry_store.h"
 #include "platform/watch/folder_change_notifier.h"
 #include "platform/watch/one_shot_timer.h"
+#include "program_info.h"
 #include "save/load_save.h"
-
-inline constexpr char kApplicationTitle[] = "Tallyscope";
 
 // The controls that take the keyboard focus; everything else is Other.
 enum class FocusTarget { Memo, Clear, Other };

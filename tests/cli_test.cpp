@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/player_palette.h"
+#include "program_info.h"
 #include "tests/implode_encoder.h"
 #include "tests/png_file.h"
 #include "tests/run_cli.h"
@@ -310,7 +311,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
 
   const CliRun version = RunCli("--version");
   EXPECT_EQ(version.exitStatus, 0);
-  EXPECT_EQ(version.output, "tallyscope-cli " TALLYSCOPE_VERSION "\n");
+  EXPECT_EQ(version.output, std::string("tallyscope-cli ") + kVersion + "\n");
 }
 
 TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {

@@ -49,7 +49,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
       OpenDialog(window_.OpenDialog),
       ColorDialog(window_.ColorDialog),
       Chart(window_.Chart) {
-  setWindowTitle("Tallyscope v.02");
+  setWindowTitle(kWindowTitle);
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
   surface_ = new ClientSurface(kClientSize, this);

@@ -106,7 +106,7 @@ HACCEL BuildAccelerators() {
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this, dialogs, registry), dialogs_(dialogs) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
-  CreateWindowExW(0, kFormClass, L"Tallyscope v.02", kFormStyle, kScreenPosition.x, kScreenPosition.y, kDesignSize,
+  CreateWindowExW(0, kFormClass, WideFromUtf8(kWindowTitle).c_str(), kFormStyle, kScreenPosition.x, kScreenPosition.y, kDesignSize,
                   kDesignSize, nullptr, BuildMenu(), instance, this);
   if (!handle_) throw Exception("Cannot create the main window");
   accelerators_ = BuildAccelerators();
