@@ -46,7 +46,7 @@ void LookUpInLargePrefix(benchmark::State& state) {
   for (auto _ : state) {
     WineRegistry registry(prefix);
     std::string initialDir;
-    LocateSavesFolder(registry, [](const std::string&) {}, initialDir);
+    LookUpSavesFolder(registry, [](const std::string&) {}, initialDir);
     benchmark::DoNotOptimize(initialDir);
   }
 }

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "chart/screen_chart.h"
-#include "chart/window_picture.h"
+#include "chart/chart_scene.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
 #include "tests/expected_picture.h"
@@ -17,15 +16,12 @@ namespace {
 
 constexpr Color kRed{200, 0, 0};
 
+// The series in red over the grid, then the frame, as a full repaint draws them.
 Image PaintedAt(double ratio, const SeriesSlots& series, std::int32_t maxScore) {
   const ScreenScale scale(ratio);
   Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(picture);
-  ChartState chart;
-  chart.ScoreSeries = series;
-  chart.MaxScore = maxScore;
-  PaintChartOnScreen(chart, canvas, 540, 540, kRed, scale);
-  PaintPlotFrameOnScreen(canvas, 540, 540, scale);
+  PaintScene({540, 540, {ChartPaint{PlotLayout(540, 540, maxScore), {{series, kRed}}}, PlotFrame{}}}, canvas, scale);
   return picture;
 }
 
@@ -91,7 +87,8 @@ TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
       const ScreenScale scale(ratio);
       Image picture(scale.PixelsIn(width), scale.PixelsIn(height), kBackground);
       RasterCanvas canvas(picture);
-      PaintPlotFrameOnScreen(canvas, width, height, scale);
+      const ChartScene scene{width, height, {}};
+      PaintSceneItem(scene, PlotFrame{}, canvas, scale);
       int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
       for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -102,11 +99,11 @@ TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
           bottom = std::max(bottom, y);
         }
       }
-      EXPECT_EQ(PlotAreaOnScreen(width, height, scale), (Rect{left, top, right + 1 - left, bottom + 1 - top}))
+      EXPECT_EQ(PlotLayout(width, height, 0).PlotAreaOn(scale), (Rect{left, top, right + 1 - left, bottom + 1 - top}))
           << ratio << " " << width << "x" << height;
     }
   }
-  EXPECT_EQ(PlotAreaOnScreen(540, 540, ScreenScale(1)), PlotArea(540, 540));
+  EXPECT_EQ(PlotLayout(540, 540, 0).PlotAreaOn(ScreenScale(1)), PlotLayout(540, 540, 0).PlotArea());
 }
 
 // Doubled, the one-unit picture would hold whole 2 x 2 blocks on even

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/form_view.h"
-#include "chart/screen_chart.h"
+#include "chart/screen_scale.h"
 
 // A front end for tests: it keeps what the window asks it to show, and holds
 // the posted tasks until the test lets the event loop run.

@@ -111,8 +111,8 @@ TEST(FormControls, UnitsCoverTheClientArea) {
                {1917, 1.5, 1278}, {1, 1.5, 1}, {0, 1.5, 0}, {945, 1.75, 540}};
   for (const auto& c : cases) {
     const ScreenScale scale(c.ratio);
-    EXPECT_EQ(UnitsIn(c.pixels, scale), c.units) << c.pixels << " at " << c.ratio;
-    EXPECT_GE(scale.PixelsIn(UnitsIn(c.pixels, scale)), c.pixels) << c.pixels << " at " << c.ratio;
+    EXPECT_EQ(scale.UnitsIn(c.pixels), c.units) << c.pixels << " at " << c.ratio;
+    EXPECT_GE(scale.PixelsIn(scale.UnitsIn(c.pixels)), c.pixels) << c.pixels << " at " << c.ratio;
   }
 }
 

@@ -45,10 +45,7 @@ QFont FormFont() {
 }  // namespace
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
-    : window_(*this, dialogs, registry),
-      OpenDialog(window_.OpenDialog),
-      ColorDialog(window_.ColorDialog),
-      Chart(window_.Chart) {
+    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_}) {
   setWindowTitle(kWindowTitle);
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
@@ -56,7 +53,6 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
   surface_->setMinimumSize(kClientSize);  // the window can grow, but not below its design
   setCentralWidget(surface_);
   setAcceptDrops(true);
-  window_.UsePlatformParts(notifier_, timer_, clipboard_);
   BuildControls();
   BuildMenu();
   WireEvents();

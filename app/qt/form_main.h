@@ -40,7 +40,6 @@ class TFormMain final : public QMainWindow, private FormView {
  public:
   // The controls, in the form's order.
   QWidget* PanelTop;
-  TOpenDialog& OpenDialog;
   QMenuBar* MainMenu1;
   QMenu* File1;
   QAction* N1;
@@ -73,10 +72,6 @@ class TFormMain final : public QMainWindow, private FormView {
   QWidget* PanelTopRight;
   QToolButton* ButtonOpen;
   QPushButton* ButtonClear;
-  TColorDialog& ColorDialog;
-
-  // The chart: ScoreSeries, GraphHeight, GraphWidth and MaxScore.
-  ChartState& Chart;
 
   void FormCreate(QObject* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }

@@ -36,10 +36,6 @@ const ControlSpec kControls[] = {
     {kBandText, kPanelBottom, kBandTextClass, L"", 0, 0, Align::Client, {40, 0, 459, 41}},
 };
 
-// Positions a hair above a whole unit count as that count: ratios such as
-// 1.25 or 7/6 are not exact in binary.
-constexpr double kSlack = 1e-6;
-
 // Puts one control into what its parent has left free, as its alignment asks.
 Rect Dock(const ControlSpec& control, Rect& free) {
   const Rect& design = control.design;
@@ -107,6 +103,3 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
   return places;
 }
 
-int UnitsIn(int pixels, const ScreenScale& scale) {
-  return static_cast<int>(std::ceil(pixels / scale.Ratio() - kSlack));
-}

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "chart/screen_chart.h"
+#include "chart/screen_scale.h"
 #include "platform/drawing/canvas.h"
 
 // The main window's controls, as its form describes them: the margin panels
@@ -75,6 +75,3 @@ std::span<const ControlSpec> FormControls();
 // screen pixel where it falls, as the chart puts its lines.
 std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale);
 
-// The client area's size in units for its size in pixels: enough units to
-// cover every pixel, so that the picture and the margins leave no pixel bare.
-int UnitsIn(int pixels, const ScreenScale& scale);

@@ -103,14 +103,14 @@ HACCEL BuildAccelerators() {
 
 // --- The window ----------------------------------------------------------
 
-TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this, dialogs, registry), dialogs_(dialogs) {
+TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
+    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_}), dialogs_(dialogs) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
   CreateWindowExW(0, kFormClass, WideFromUtf8(kWindowTitle).c_str(), kFormStyle, kScreenPosition.x, kScreenPosition.y, kDesignSize,
                   kDesignSize, nullptr, BuildMenu(), instance, this);
   if (!handle_) throw Exception("Cannot create the main window");
   accelerators_ = BuildAccelerators();
-  window_.UsePlatformParts(notifier_, timer_, clipboard_);
   DragAcceptFiles(handle_, TRUE);
   dpi_ = DpiOf(handle_);
   UseFont();
@@ -211,8 +211,8 @@ void TFormMain::FitToClientArea() {
   RECT client;
   GetClientRect(handle_, &client);
   const ScreenScale scale(PixelRatio());
-  clientWidth_ = UnitsIn(client.right, scale);
-  clientHeight_ = UnitsIn(client.bottom, scale);
+  clientWidth_ = scale.UnitsIn(client.right);
+  clientHeight_ = scale.UnitsIn(client.bottom);
   picture_.Fit(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
   if (!IsIconic(handle_)) {
     const std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale);
