@@ -206,7 +206,7 @@ void ChartWindow::FillReferenceCurve() {
 // Switches the All Players view and repaints in full.
 void ChartWindow::AllPlayersClick() {
   document_.Players.SetOn(!document_.Players.On());
-  view_.SetChecked(MenuCheck::AllPlayers, document_.Players.On());
+  view_.SetChecked(Command::AllPlayers, document_.Players.On());
   Invalidate();
 }
 
@@ -288,14 +288,14 @@ void ChartWindow::StartFollowing(const std::string& folder) {
   }
   document_.FollowedSave.clear();
   follower_.Start(folder);
-  view_.SetChecked(MenuCheck::FollowSavesFolder, true);
+  view_.SetChecked(Command::FollowSavesFolder, true);
   UpdateBottomBand();
 }
 
 void ChartWindow::StopFollowing() {
   follower_.Stop();
   document_.FollowedSave.clear();
-  view_.SetChecked(MenuCheck::FollowSavesFolder, false);
+  view_.SetChecked(Command::FollowSavesFolder, false);
   UpdateBottomBand();
 }
 

@@ -53,8 +53,8 @@ class TestFormView final : public FormView {
   int ClientHeight() const override { return height; }
   double PixelRatio() const override { return pixelRatio; }
   void ShowInBottomBand(const BandContent& content) override { band = content; }
-  void SetChecked(MenuCheck item, bool checked) override {
-    (item == MenuCheck::AllPlayers ? allPlayersChecked : followChecked) = checked;
+  void SetChecked(Command command, bool checked) override {
+    (command == Command::AllPlayers ? allPlayersChecked : followChecked) = checked;
   }
   Image& Picture() override { return picture; }
   void Update() override {}

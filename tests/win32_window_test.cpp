@@ -295,7 +295,7 @@ TEST_F(Win32WindowTest, OpenTabAndClearWorkThroughTheRealControls) {
 
   dialogs.fileAnswers.push_back(std::nullopt);  // the same save again
   dialogs.colorAnswers.push_back(std::nullopt);  // in red again
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuOpen, 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::Open), 0), 0);
   RunMessages();
   EXPECT_EQ(dialogs.fileQuestions.size(), 2u);
   ExpectPicture(ExpectedPicture(540, 540)
@@ -412,17 +412,17 @@ TEST_F(Win32WindowTest, TheViewMenuShowsEveryPlayerAndFits) {
   dialogs.colorAnswers.push_back(kRed);
   ClickOpenButton();
 
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuAllPlayers, 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::AllPlayers), 0), 0);
   RunMessages();
-  EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), kMenuAllPlayers, MF_BYCOMMAND) & MF_CHECKED);
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuFitToSave, 0), 0);
+  EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), MenuIdOf(Command::AllPlayers), MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::FitToSave), 0), 0);
   RunMessages();
   EXPECT_EQ(TextOf(form->Control(kMemoMaxScore)), L"4000");
   EXPECT_EQ(TextOf(form->Control(kLabelMax)), L"4000");
 }
 
 TEST_F(Win32WindowTest, ExitClosesTheWindow) {
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuExit, 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::Exit), 0), 0);
   RunMessages();
   EXPECT_EQ(form->Handle(), nullptr);
 }

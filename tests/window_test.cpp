@@ -485,7 +485,7 @@ class WindowTest : public QObject {
 
     QTest::keyClick(&Window(), Qt::Key_P, Qt::ControlModifier);
     Settle();
-    QVERIFY(Window().AllPlayers->isChecked());
+    QVERIFY(Window().Action(Command::AllPlayers)->isChecked());
     const std::vector<LegendEntry> legend = Window().BottomBandText->Content().legend;
     QCOMPARE(legend.size(), std::size_t{2});
     QCOMPARE(legend[1].caption, std::string("Player 2"));
@@ -498,7 +498,7 @@ class WindowTest : public QObject {
     }
     QVERIFY(swatchShown);
 
-    Window().FitToSave->trigger();
+    Window().Action(Command::FitToSave)->trigger();
     Settle();
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
     QCOMPARE(Window().LabelMax->text(), QString("4000"));
