@@ -12,7 +12,7 @@
 #include <string>
 
 #include "save/implode/explode.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

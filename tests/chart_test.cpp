@@ -254,4 +254,38 @@ TEST(ChartPaint, DrawsTheGridThenEachPlayersLineInItsColour) {
   EXPECT_EQ(Painted(1000, 540, 540, {}).Strokes().size(), 2u);  // the grid alone
 }
 
+// Turn 0 on the plot area's left edge and turn 540 on its right, score 0 on
+// the zero line and MaxScore on the top edge; in whole units as the chart
+// truncates, exactly for finer screens, and back from a position to its
+// turn and score.
+TEST(PlotLayout, PlacesTurnsAndScoresAndFindsThemBackFromAPosition) {
+  const struct {
+    int width;
+    int height;
+    int turn;
+    double average;
+    Point units;
+    long double exactX;
+    long double exactY;
+  } cases[] = {
+      {540, 540, 540, 30000, {499, 41}, 499, 41},
+      {540, 540, 270, 15000, {270, 269}, 270, 269},
+      {540, 540, 1, 20, {41, 496}, 41 + 458.0L / 540, 497 - 0.304L},
+      {800, 600, 540, 30000, {759, 41}, 759, 41},
+      {800, 600, 100, -3000, {173, 608}, 41 + 71800.0L / 540, 557 + 51.6L},
+  };
+  for (const auto& c : cases) {
+    const PlotLayout layout(c.width, c.height, 30000);
+    const ChartPoint point = layout.PointOf(c.turn, c.average);
+    EXPECT_EQ(point.units, c.units) << c.turn << " at " << c.width << "x" << c.height;
+    EXPECT_NEAR(static_cast<double>(point.exactX), static_cast<double>(c.exactX), 1e-9) << c.turn;
+    EXPECT_NEAR(static_cast<double>(point.exactY), static_cast<double>(c.exactY), 1e-9) << c.turn;
+    EXPECT_NEAR(layout.TurnAt(static_cast<double>(point.exactX)), c.turn, 1e-9) << c.turn;
+    EXPECT_NEAR(layout.ScoreAt(static_cast<double>(point.exactY)), c.average, 1e-6) << c.turn;
+  }
+  const PlotLayout layout(540, 540, 30000);
+  EXPECT_EQ(layout.PlotArea(), (Rect{41, 41, 458, 458}));
+  EXPECT_EQ(layout.Origin().units, (Point{41, 497}));
+}
+
 }  // namespace

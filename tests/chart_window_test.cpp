@@ -25,13 +25,13 @@
 #include "platform/utf8_path.h"
 #include "platform/watch/manual_folder_change_notifier.h"
 #include "platform/watch/manual_one_shot_timer.h"
-#include "tests/expected_picture.h"
-#include "tests/failing_platform.h"
-#include "tests/implode_encoder.h"
-#include "tests/png_file.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
-#include "tests/test_form_view.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/failing_platform.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/png_file.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_form_view.h"
 
 namespace {
 
@@ -403,24 +403,29 @@ TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
 
 // Three players in 60 turns: player 1 in entry 0 with 100 points a turn,
 // player 2 gone after two turns, player 3 in from turn 10 with 20000.
+constexpr int kTurns = 60;
+int ScoreOf(int player, int turn) {
+  if (player == 1) return 100 * turn;
+  if (player == 2) return turn < 2 ? 5000 : 0;
+  return turn >= 10 ? 20000 : 0;
+}
+
 std::vector<TurnRecord> ThreePlayers() {
   std::vector<TurnRecord> records;
-  for (int turn = 0; turn < 60; ++turn) {
-    TurnRecord record{{1, 100 * turn}};
-    if (turn < 2) record.push_back({2, 5000});
-    if (turn >= 10) record.push_back({3, 20000});
+  for (int turn = 0; turn < kTurns; ++turn) {
+    TurnRecord record{{1, ScoreOf(1, turn)}};
+    if (turn < 2) record.push_back({2, ScoreOf(2, turn)});
+    if (turn >= 10) record.push_back({3, ScoreOf(3, turn)});
     records.push_back(record);
   }
   return records;
 }
 
-SeriesSlots PlayerSlots(const std::vector<TurnRecord>& records, std::uint8_t player) {
+// A player's line in the records of ThreePlayers: their score in each
+// turn's slot, 0 where they have no entry.
+SeriesSlots PlayerSlots(int player) {
   SeriesSlots slots{};
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    for (const TurnEntry& entry : records[i]) {
-      if (entry.player == player) slots[i] = entry.score;
-    }
-  }
+  for (int turn = 0; turn < kTurns; ++turn) slots[turn] = ScoreOf(player, turn);
   return slots;
 }
 
@@ -439,9 +444,9 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
             (std::vector<LegendEntry>{{kRed, "Player 1"}, {second, "Player 2"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
   ExpectPicture(ExpectedPicture(540, 540)
-                    .Repainted(PlayerSlots(records, 1), 30000, kRed)
-                    .Line(PlayerSlots(records, 2), second)
-                    .Line(PlayerSlots(records, 3), third)
+                    .Repainted(PlayerSlots(1), 30000, kRed)
+                    .Line(PlayerSlots(2), second)
+                    .Line(PlayerSlots(3), third)
                     .Framed()
                     .Picture());
   EXPECT_FALSE(PixelsOf(view.picture, third).empty());
@@ -472,8 +477,8 @@ TEST_F(ChartWindowTest, FitToSaveScalesToTheLinesDrawnAndKeepsTheSave) {
   EXPECT_EQ(Document().Chart.MaxScore, 3000);
   EXPECT_EQ(view.memo, "3000");
   EXPECT_EQ(view.maxLabel, "3000");
-  EXPECT_EQ(Document().Chart.ScoreSeries, PlayerSlots(records, 1));  // not the reference curve
-  ExpectPicture(ExpectedPicture(540, 540).Repainted(PlayerSlots(records, 1), 3000, kRed).Picture());
+  EXPECT_EQ(Document().Chart.ScoreSeries, PlayerSlots(1));  // not the reference curve
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(PlayerSlots(1), 3000, kRed).Picture());
 
   window->OnAllPlayersClicked();
   window->OnFitToSaveClicked();
@@ -521,9 +526,9 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: Turn 60.SAV");
   EXPECT_EQ(view.band.legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
-                    .Repainted(PlayerSlots(records, 1), 30000, kRed)
-                    .Line(PlayerSlots(records, 2), PlayerLineColor(1))
-                    .Line(PlayerSlots(records, 3), PlayerLineColor(2))
+                    .Repainted(PlayerSlots(1), 30000, kRed)
+                    .Line(PlayerSlots(2), PlayerLineColor(1))
+                    .Line(PlayerSlots(3), PlayerLineColor(2))
                     .Framed()
                     .Picture());
 
@@ -542,7 +547,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   SettleAfterChange(notifier, timer, view);
   SettleAfterChange(notifier, timer, view);
   ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_NE(dialogs.messages[1].find(unreadable), std::string::npos);
+  EXPECT_EQ(dialogs.messages[1], "'" + unreadable + "' is not a save that Tallyscope can read.");
   EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: damaged.sav");
   EXPECT_EQ(Document().SaveFile, unreadable);  // offered next, as Open would
 

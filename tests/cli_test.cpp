@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "chart/player_palette.h"
+#include "platform/drawing/image.h"
 #include "program_info.h"
-#include "tests/implode_encoder.h"
-#include "tests/png_file.h"
-#include "tests/run_cli.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/png_file.h"
+#include "tests/support/run_cli.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -287,9 +288,22 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   ASSERT_EQ(palette.size(), 6u);
   EXPECT_EQ(palette[1].color, ToHex(PlayerLineColor(0)));
 
+  // As a PNG image too: each player's line in its palette colour.
   const std::string png = dir_.File("players.png");
   EXPECT_EQ(RunCli("render --players --out " + Quoted(png) + " " + Quoted(save)).exitStatus, 0);
-  EXPECT_GT(ReadBytes(png).size(), 8u);
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+  ASSERT_TRUE(ReadOwnPng(png, width, height, pixels));
+  ASSERT_EQ(width, 540);
+  ASSERT_EQ(height, 540);
+  for (std::size_t k = 0; k < 3; ++k) {
+    int shown = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) shown += PixelAt(pixels, width, x, y) == Image::WordOf(PlayerLineColor(k));
+    }
+    EXPECT_GT(shown, 10) << "player " << k + 1;
+  }
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");

@@ -10,7 +10,7 @@
 #include "app/saves_folder.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/wine_registry.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 

@@ -38,10 +38,10 @@
 #include "platform/drawing/raster_canvas.h"
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/dialogs/scripted_dialogs.h"
-#include "tests/implode_encoder.h"
-#include "tests/expected_picture.h"
-#include "tests/failing_platform.h"
-#include "tests/save_images.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/failing_platform.h"
+#include "tests/support/save_images.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int PixelsOf(const QImage& image, const QColor& colour) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class QtWindowTest : public QObject {
   Q_OBJECT
 
  private:
@@ -531,7 +531,19 @@ class WindowTest : public QObject {
     QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
     Settle();
     QCOMPARE(dialogs_.saveQuestions.size(), std::size_t{1});
-    QVERIFY(QImage(QString::fromStdString(png)).size() == QSize(540, 540));
+    // The picture shown, inside the plot area at 41, 41, 458 x 458, and the
+    // margins as flat bands in the button face.
+    const QImage written(QString::fromStdString(png));
+    QCOMPARE(written.size(), QSize(540, 540));
+    for (int y = 0; y < 540; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        const bool inside = x >= 41 && x < 499 && y >= 41 && y < 499;
+        const Color shown = inside ? Shown().PixelAt(x, y) : clBtnFace;
+        if (written.pixelColor(x, y) != QColor(shown.red, shown.green, shown.blue)) {
+          QFAIL(qPrintable(QString("pixel %1,%2 differs from the window's").arg(x).arg(y)));
+        }
+      }
+    }
   }
 
   void anExceptionInFormCreateLeavesAnEmptyWindowUp() {
@@ -560,5 +572,5 @@ class WindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowTest)
-#include "window_test.moc"
+QTEST_MAIN(QtWindowTest)
+#include "qt_window_test.moc"

@@ -1,4 +1,4 @@
-#include "tests/expected_picture.h"
+#include "tests/support/expected_picture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,7 +12,7 @@
 #include "chart/chart_scene.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
-#include "tests/expected_picture.h"
+#include "tests/support/expected_picture.h"
 
 namespace {
 
@@ -51,6 +53,45 @@ TEST(ScreenScale, MapsUnitsToPixelsAndGivesLinesOneThickness) {
     EXPECT_EQ(scale.LineWidth(), c.lineWidth) << c.ratio;
   }
 }
+
+// 1.15, 1.45 and 1.7 are a hair below their values in binary: 540 units
+// at 1.15 come out at 620.99999999999995, which is pixel 621.
+TEST(ScreenScale, PutsAProductAHairBelowAWholePixelOnThatPixel) {
+  const struct {
+    double ratio;
+    int pixelOf41;
+    int pixelOf100;
+    int pixelOf540;
+    int pixelsIn540;
+    int lineWidth;
+  } cases[] = {{1.15, 47, 115, 621, 621, 1}, {1.45, 59, 145, 783, 783, 1}, {1.7, 69, 170, 918, 918, 2}};
+  for (const auto& c : cases) {
+    const ScreenScale scale(c.ratio);
+    EXPECT_EQ(scale.PixelOf(41), c.pixelOf41) << c.ratio;
+    EXPECT_EQ(scale.PixelOf(100), c.pixelOf100) << c.ratio;
+    EXPECT_EQ(scale.PixelOf(540), c.pixelOf540) << c.ratio;
+    EXPECT_EQ(scale.PixelsIn(540), c.pixelsIn540) << c.ratio;
+    EXPECT_EQ(scale.LineWidth(), c.lineWidth) << c.ratio;
+  }
+}
+
+// Enough units to cover every pixel of the client area, and no more.
+TEST(ScreenScale, UnitsCoverTheClientArea) {
+  const struct {
+    int pixels;
+    double ratio;
+    int units;
+  } cases[] = {{540, 1, 540}, {810, 1.5, 540}, {1080, 2, 540}, {675, 1.25, 540}, {1918, 1.5, 1279},
+               {1917, 1.5, 1278}, {1, 1.5, 1}, {0, 1.5, 0}, {945, 1.75, 540}, {621, 1.15, 540},
+               {115, 1.15, 100},  // 115 / 1.15 comes out a hair above 100
+               {783, 1.45, 540}, {918, 1.7, 540}};
+  for (const auto& c : cases) {
+    const ScreenScale scale(c.ratio);
+    EXPECT_EQ(scale.UnitsIn(c.pixels), c.units) << c.pixels << " at " << c.ratio;
+    EXPECT_GE(scale.PixelsIn(scale.UnitsIn(c.pixels)), c.pixels) << c.pixels << " at " << c.ratio;
+  }
+}
+
 
 // At 1.5 the grid's 31 lines all lie two rows thick where their rows in
 // units fall (15 units apart: 22 or 23 pixels), not one or two rows by turns.
@@ -104,6 +145,59 @@ TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
     }
   }
   EXPECT_EQ(PlotLayout(540, 540, 0).PlotAreaOn(ScreenScale(1)), PlotLayout(540, 540, 0).PlotArea());
+}
+
+// Counts the one-pixel lines drawn in each colour, and draws nothing.
+class CountingCanvas final : public Canvas {
+ public:
+  std::map<std::uint32_t, long long> lines;
+
+  void SetPenColor(Color color) override { pen_ = color; }
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override { ++lines[Image::WordOf(pen_)]; }
+  void FillRect(const Rect&, Color) override {}
+
+ private:
+  Color pen_;
+};
+
+CountingCanvas CountedPaint(double ratio, std::int32_t maxScore, const std::vector<ChartLine>& lines) {
+  CountingCanvas canvas;
+  PaintScene({540, 540, {ChartPaint{PlotLayout(540, 540, maxScore), lines}}}, canvas, ScreenScale(ratio));
+  return canvas;
+}
+
+// With a step of 0 every grid line lies on the zero line: it is drawn once,
+// as thick as the scale's lines, however many lines the scale counts (two
+// million for the largest), on every screen.
+TEST(ChartScene, DrawsCoincidentGridLinesOnceAtEveryRatio) {
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    const long long width = ScreenScale(ratio).LineWidth();
+    const struct {
+      std::int32_t maxScore;
+      long long rows;
+    } cases[] = {{30000, 31}, {456000, 1}, {2147483647, 1}};
+    for (const auto& c : cases) {
+      EXPECT_EQ(CountedPaint(ratio, c.maxScore, {}).lines[Image::WordOf(clBlack)], c.rows * width)
+          << c.maxScore << " at " << ratio;
+    }
+  }
+}
+
+// Without a positive scale there is nothing to divide a height by: no line
+// is drawn on any screen, for an average of 0 (which would make 0 / 0) nor any other.
+TEST(ChartScene, DrawsNoLineWithoutAPositiveScaleAtAnyRatio) {
+  constexpr Color kBlue{0, 0, 200};
+  SeriesSlots thousands;
+  thousands.fill(1000);
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const std::int32_t maxScore : {0, -5}) {
+      CountingCanvas canvas = CountedPaint(ratio, maxScore, {{thousands, kRed}, {SeriesSlots{}, kBlue}});
+      EXPECT_EQ(canvas.lines[Image::WordOf(kRed)], 0) << maxScore << " at " << ratio;
+      EXPECT_EQ(canvas.lines[Image::WordOf(kBlue)], 0) << maxScore << " at " << ratio;
+      EXPECT_EQ(canvas.lines[Image::WordOf(clBlack)], ScreenScale(ratio).LineWidth()) << maxScore << " at " << ratio;
+    }
+  }
 }
 
 // Doubled, the one-unit picture would hold whole 2 x 2 blocks on even
