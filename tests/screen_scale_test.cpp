@@ -119,6 +119,33 @@ TEST(ScreenChart, TheFrameIsTwoPixelsWideAtRatioTwo) {
   EXPECT_EQ(picture.PixelAt(995, 600), clWindow);
 }
 
+// Where the shadow and the highlight meet: the shadow takes the left band to
+// its foot and the top band up to the right one; the highlight takes the
+// right band from the top and the bottom band from the first unit after
+// the left one. On green, to tell the highlight from the window colour.
+TEST(ScreenChart, TheFramesCornersAreTheOnePixelFramesAtEveryRatio) {
+  constexpr Color kGreen{0, 128, 0};
+  const struct {
+    double ratio;
+    int x;
+    int y;
+    Color color;
+  } cases[] = {
+      {1, 41, 498, clBtnShadow},     {1, 42, 498, clBtnHighlight},  {1, 497, 41, clBtnShadow},
+      {1, 498, 41, clBtnHighlight},  {1, 498, 498, clBtnHighlight}, {2, 83, 997, clBtnShadow},
+      {2, 84, 997, clBtnHighlight},  {2, 84, 996, clBtnHighlight},  {2, 995, 83, clBtnShadow},
+      {2, 996, 82, clBtnHighlight},  {2, 997, 997, clBtnHighlight}, {2, 84, 995, kGreen},
+      {1.5, 62, 748, clBtnShadow},   {1.5, 63, 748, clBtnHighlight}, {1.5, 63, 746, kGreen},
+  };
+  for (const auto& c : cases) {
+    const ScreenScale scale(c.ratio);
+    Image picture(scale.PixelsIn(540), scale.PixelsIn(540), kGreen);
+    RasterCanvas canvas(picture);
+    PaintSceneItem({540, 540, {}}, PlotFrame{}, canvas, scale);
+    EXPECT_EQ(picture.PixelAt(c.x, c.y), c.color) << c.x << "," << c.y << " at " << c.ratio;
+  }
+}
+
 // The frame's bands lie inside the plot area's pixels and reach each of its
 // edges, so margins drawn around it hide none of the frame and leave no gap.
 TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
