@@ -48,7 +48,11 @@ void PaintLine(const PlotLayout& layout, const ChartLine& line, Canvas& canvas, 
 
 void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
   PaintGrid(paint.layout, canvas, scale);
-  for (const ChartLine& line : paint.lines) PaintLine(paint.layout, line, canvas, scale);
+  for (const ChartLine& line : paint.lines) {
+    canvas.SetTitle(line.title);
+    PaintLine(paint.layout, line, canvas, scale);
+  }
+  canvas.SetTitle({});
 }
 
 // The frame's one-unit edges as lines as thick as the scale's: the shadow up

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -8,17 +9,20 @@
 #include "chart/screen_scale.h"
 #include "platform/drawing/canvas.h"
 
-// A line of the chart: the running average of a series, in a colour.
+// A line of the chart: the running average of a series, in a colour, and
+// whose line it is, for a drawing that names it (empty for none).
 struct ChartLine {
   SeriesSlots series;
   Color color;
+  std::string title = {};
 
   friend bool operator==(const ChartLine&, const ChartLine&) = default;
 };
 
 // One paint of the chart over what is there: the grid for the layout's
 // scale, in black across the whole client width, then each line from the
-// origin. While MaxScore <= 0 there is no scale and no line is drawn.
+// origin, under its title. While MaxScore <= 0 there is no scale and no
+// line is drawn.
 struct ChartPaint {
   PlotLayout layout;
   std::vector<ChartLine> lines;

@@ -43,7 +43,9 @@ Rect PlotLayout::PlotAreaOn(const ScreenScale& scale) const {
   return {left, top, right - left, bottom - top};
 }
 
-ChartPoint PlotLayout::Origin() const { return {{kMargin, ZeroLineY()}, kMargin, ZeroLineY()}; }
+ChartPoint PlotLayout::Origin() const {
+  return {{kMargin, ZeroLineY()}, kMargin, static_cast<long double>(ZeroLineY())};
+}
 
 // Each step in extended precision and in this order, the average's height
 // kept as a double: the pixels depend on it.

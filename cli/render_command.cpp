@@ -125,22 +125,26 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 // Loads a save and adds its paint as the Open command draws it. False, with
 // a message, when it cannot be loaded; a damaged save is drawn as far as it
 // was read and named in `damaged`. With --players, every player's line in
-// their palette colour, the player in entry 0 in the save's colour if it has one.
+// their palette colour, the player in entry 0 in the save's colour if it has
+// one, titled with the name of the player's civilisation.
 bool AddSave(ChartScene& scene, const PlotLayout& layout, const RenderOptions& options, const SaveToDraw& save,
              std::vector<std::string>& damaged) {
   SeriesSlots ScoreSeries{};
   HistoryRecords history;
+  CivilizationNames names;
   const std::optional<LoadResult> result =
-      LoadSaveOrSayWhy(save.path, ScoreSeries, options.players ? &history : nullptr);
+      LoadSaveOrSayWhy(save.path, ScoreSeries, options.players ? &history : nullptr,
+                       options.players ? &names : nullptr);
   if (!result) return false;
   if (result->damaged) damaged.push_back(save.path);
   ChartPaint paint{layout, {}};
   if (options.players) {
     const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
     const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
-    for (std::size_t k = 0; k < players.size(); ++k) paint.lines.push_back({players[k].Slots, colors[k]});
+    const std::vector<std::string> titles = PlayerNames(players, names);
+    for (std::size_t k = 0; k < players.size(); ++k) paint.lines.push_back({players[k].Slots, colors[k], titles[k]});
   } else {
-    paint.lines.push_back({ScoreSeries, save.color.value_or(clBlack)});
+    paint.lines.push_back({ScoreSeries, save.color.value_or(clBlack), ""});
   }
   scene.items.push_back(std::move(paint));
   return true;
@@ -201,7 +205,8 @@ const CommandHelp kRenderHelp = {
     "in ascending player number, each in its own colour from a palette of nine\n"
     "that stay apart for colour-blind eyes (starting again past the ninth);\n"
     "COLOUR, when given, is the colour of the player in the first entry of the\n"
-    "turn records.\n"
+    "turn records. In SVG each player's line holds a <title> with the name of\n"
+    "their civilisation, which a browser shows on hover.\n"
     "\n"
     "Options:\n"
     "  --max N      the maximum score at the top of the chart, read as the window's\n"
