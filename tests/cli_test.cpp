@@ -144,6 +144,14 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   const Bytes text = ReadBytes(svg);
   EXPECT_EQ(std::string(text.begin(), text.end()), RunCli("render").output);
 
+  // The ending in any case, as the window takes it.
+  const std::string upper = dir_.File("START.PNG");
+  ASSERT_EQ(RunCli("render --out " + Quoted(upper)).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(upper), ReadBytes(png));
+  const std::string mixed = dir_.File("start.Svg");
+  ASSERT_EQ(RunCli("render --out " + Quoted(mixed)).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(mixed), text);
+
   const struct {
     std::string arguments;
     std::string problem;
