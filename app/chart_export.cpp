@@ -23,7 +23,7 @@ std::optional<ChartFileType> ChartFileTypeOf(const std::string& path) {
 
 Image ShownPicture(const ChartScene& scene, double pixelRatio) {
   const ScreenScale scale(pixelRatio);
-  Image picture(scale.PixelsIn(scene.clientWidth), scale.PixelsIn(scene.clientHeight), clWindow);
+  Image picture(scale.PixelsIn(scene.layout.ClientWidth), scale.PixelsIn(scene.layout.ClientHeight), clWindow);
   RasterCanvas canvas(picture);
   PaintShown(scene, canvas, scale);
   return picture;
@@ -32,7 +32,7 @@ Image ShownPicture(const ChartScene& scene, double pixelRatio) {
 std::string ShownSvg(const ChartScene& scene) {
   RecordingCanvas drawing;
   PaintShown(scene, drawing, ScreenScale(1));
-  return ToSvg(drawing, scene.clientWidth, scene.clientHeight);
+  return ToSvg(drawing, scene.layout.ClientWidth, scene.layout.ClientHeight);
 }
 
 bool WriteChart(const std::string& path, const ChartScene& scene, double pixelRatio) {

@@ -125,7 +125,7 @@ void ChartWindow::Invalidate() {
 // and the frame.
 void ChartWindow::RepaintInFull() {
   repaintQueued_ = false;
-  document_.Shown = ChartScene{view_.ClientWidth(), view_.ClientHeight(), {}};
+  document_.Shown = ChartScene{PlotLayout(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore), {}};
   RasterCanvas canvas(view_.Picture());
   PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
   Raise(&ChartWindow::FormPaint);

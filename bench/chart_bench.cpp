@@ -19,7 +19,8 @@ void PaintOnRasterCanvas(benchmark::State& state) {
   const auto maxScore = static_cast<std::int32_t>(state.range(0));
   SeriesSlots reference{};
   FillReferenceSlots(reference, maxScore);
-  const ChartScene scene{540, 540, {ChartPaint{PlotLayout(540, 540, maxScore), {{reference, clBlack}}}, PlotFrame{}}};
+  const PlotLayout layout(540, 540, maxScore);
+  const ChartScene scene{layout, {ChartPaint{layout, {{reference, clBlack}}}, PlotFrame{}}};
   const ScreenScale scale(RatioOf(state));
   Image image(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(image);

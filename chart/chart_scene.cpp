@@ -99,17 +99,17 @@ void PaintMargins(const PlotLayout& layout, Canvas& canvas, const ScreenScale& s
 }  // namespace
 
 void PaintScene(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
-  canvas.FillRect({0, 0, scale.PixelsIn(scene.clientWidth), scale.PixelsIn(scene.clientHeight)}, clWindow);
+  canvas.FillRect({0, 0, scale.PixelsIn(scene.layout.ClientWidth), scale.PixelsIn(scene.layout.ClientHeight)},
+                  clWindow);
   for (const SceneItem& item : scene.items) PaintSceneItem(scene, item, canvas, scale);
 }
 
 void PaintSceneItem(const ChartScene& scene, const SceneItem& item, Canvas& canvas, const ScreenScale& scale) {
-  const PlotLayout client(scene.clientWidth, scene.clientHeight, 0);
   if (const ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
     PaintChart(*paint, canvas, scale);
   } else if (std::holds_alternative<PlotFrame>(item)) {
-    PaintFrame(client, canvas, scale);
+    PaintFrame(scene.layout, canvas, scale);
   } else {
-    PaintMargins(client, canvas, scale);
+    PaintMargins(scene.layout, canvas, scale);
   }
 }

@@ -40,15 +40,15 @@ using SceneItem = std::variant<ChartPaint, PlotFrame, MarginBands>;
 
 // What a client area shows: the area erased to the window colour, then each
 // item drawn over what is there, in order. The frame and the margins lie
-// where the layout of the client area puts them; each paint has its own.
+// where the scene's layout puts them; each paint has its own, the layout of
+// the moment it was drawn.
 struct ChartScene {
-  int clientWidth = 0;
-  int clientHeight = 0;
+  PlotLayout layout;
   std::vector<SceneItem> items;
 };
 
 // Paints the whole scene at the screen's scale, into a picture of
-// scale.PixelsIn(clientWidth) x scale.PixelsIn(clientHeight) pixels. At ratio
+// scale.PixelsIn(ClientWidth) x scale.PixelsIn(ClientHeight) pixels. At ratio
 // 1 this is the chart in units, pixel for pixel and line for line, as the
 // SVG drawings record it; on a finer screen the layout keeps its units while
 // every line is as thick as the scale's lines and each point of a curve falls

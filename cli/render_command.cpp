@@ -159,7 +159,7 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::
   const PlotLayout layout(options.width, options.height, MaxScoreFromText(options.maxText));
   SeriesSlots reference{};
   FillReferenceSlots(reference, layout.MaxScore);
-  ChartScene scene{options.width, options.height, {ChartPaint{layout, {{reference, clBlack}}}}};
+  ChartScene scene{layout, {ChartPaint{layout, {{reference, clBlack}}}}};
   for (const SaveToDraw& save : options.saves) {
     if (!AddSave(scene, layout, options, save, damaged)) return false;
   }

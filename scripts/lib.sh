@@ -50,7 +50,7 @@ configure_build() {
 # highlight takes.
 plot_area_of() {
   local width height x y
-  IFS='x+' read -r width height x y < <(convert "$1" -fill black +opaque '#a0a0a0' -format '%@' info:)
+  IFS='x+' read -r width height x y < <(convert "$1" -fill black +opaque '#a0a0a0' -format '%@\n' info:)
   echo "$((width + 1))x${height}+${x}+${y}"
 }
 

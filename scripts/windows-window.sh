@@ -72,7 +72,7 @@ render() { "$cli" render --out "$@" >/dev/null; }
 # and PLOT_LEFT, PLOT_TOP and PLOT_BOTTOM (the first row below it).
 read_client_area() {
   local width height
-  IFS=x read -r CLIENT_WIDTH CLIENT_HEIGHT < <(identify -format '%wx%h' "$1")
+  IFS=x read -r CLIENT_WIDTH CLIENT_HEIGHT < <(identify -format '%wx%h\n' "$1")
   PLOT=$(plot_area_of "$1")
   IFS='x+' read -r width height PLOT_LEFT PLOT_TOP <<<"$PLOT"
   INSIDE="$((width - 2))x$((height - 2))+$((PLOT_LEFT + 1))+$((PLOT_TOP + 1))"

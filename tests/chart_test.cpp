@@ -87,7 +87,8 @@ SeriesSlots ReferenceSlots(std::int32_t maxScore) {
 // What a paint of the lines draws, in units, in a client area of that size.
 RecordingCanvas Painted(std::int32_t maxScore, int width, int height, const std::vector<ChartLine>& lines) {
   RecordingCanvas canvas;
-  const ChartScene scene{width, height, {ChartPaint{PlotLayout(width, height, maxScore), lines}}};
+  const PlotLayout layout(width, height, maxScore);
+  const ChartScene scene{layout, {ChartPaint{layout, lines}}};
   PaintSceneItem(scene, scene.items[0], canvas, ScreenScale(1));
   return canvas;
 }

@@ -140,7 +140,7 @@ class ChartWindowTest : public testing::Test {
 
   const ChartDocument& Document() const { return window->Document(); }
   // The layout of the client area at the last full repaint.
-  const PlotLayout& LayoutShown() const { return std::get<ChartPaint>(Document().Shown.items.at(0)).layout; }
+  const PlotLayout& LayoutShown() const { return Document().Shown.layout; }
 
   void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(view.picture, expected), ""); }
 };

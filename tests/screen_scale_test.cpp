@@ -23,7 +23,8 @@ Image PaintedAt(double ratio, const SeriesSlots& series, std::int32_t maxScore) 
   const ScreenScale scale(ratio);
   Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(picture);
-  PaintScene({540, 540, {ChartPaint{PlotLayout(540, 540, maxScore), {{series, kRed}}}, PlotFrame{}}}, canvas, scale);
+  const PlotLayout layout(540, 540, maxScore);
+  PaintScene({layout, {ChartPaint{layout, {{series, kRed}}}, PlotFrame{}}}, canvas, scale);
   return picture;
 }
 
@@ -141,7 +142,7 @@ TEST(ScreenChart, TheFramesCornersAreTheOnePixelFramesAtEveryRatio) {
     const ScreenScale scale(c.ratio);
     Image picture(scale.PixelsIn(540), scale.PixelsIn(540), kGreen);
     RasterCanvas canvas(picture);
-    PaintSceneItem({540, 540, {}}, PlotFrame{}, canvas, scale);
+    PaintSceneItem({PlotLayout(540, 540, 0), {}}, PlotFrame{}, canvas, scale);
     EXPECT_EQ(picture.PixelAt(c.x, c.y), c.color) << c.x << "," << c.y << " at " << c.ratio;
   }
 }
@@ -155,7 +156,7 @@ TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
       const ScreenScale scale(ratio);
       Image picture(scale.PixelsIn(width), scale.PixelsIn(height), kBackground);
       RasterCanvas canvas(picture);
-      const ChartScene scene{width, height, {}};
+      const ChartScene scene{PlotLayout(width, height, 0), {}};
       PaintSceneItem(scene, PlotFrame{}, canvas, scale);
       int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
       for (int y = 0; y < picture.Height(); ++y) {
@@ -190,7 +191,8 @@ class CountingCanvas final : public Canvas {
 
 CountingCanvas CountedPaint(double ratio, std::int32_t maxScore, const std::vector<ChartLine>& lines) {
   CountingCanvas canvas;
-  PaintScene({540, 540, {ChartPaint{PlotLayout(540, 540, maxScore), lines}}}, canvas, ScreenScale(ratio));
+  const PlotLayout layout(540, 540, maxScore);
+  PaintScene({layout, {ChartPaint{layout, lines}}}, canvas, ScreenScale(ratio));
   return canvas;
 }
 
