@@ -20,10 +20,11 @@ ensure_packages() {
 
 # What the build folder is configured with: the compiler and tools, zlib,
 # the window's Qt Widgets with the SVG plug-in that draws the program's icon
-# and rsvg-convert for its icons in PNG sizes, GoogleTest for the tests and
-# Google Benchmark for the benchmarks.
+# and rsvg-convert for its icons in PNG sizes, GoogleTest for the tests, and
+# Google Benchmark and libdeflate (a peer of the decompression's) for the
+# benchmarks.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config zlib1g-dev qt6-base-dev libqt6svg6 libgl-dev librsvg2-bin
-  libgtest-dev libbenchmark-dev)
+  libgtest-dev libbenchmark-dev libdeflate-dev)
 # The package test: CPack's dependency lookup, validators of the desktop
 # entry and the metainfo, groff for the manual pages, the MIME database, and
 # lintian, Debian's checks of a package.
