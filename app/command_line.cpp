@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "program_info.h"
+
 namespace {
 
 constexpr std::string_view kFollow = "--follow";
@@ -26,8 +28,7 @@ constexpr std::string_view kHelp =
 
 std::string WindowProgramHelp() { return std::string(kHelp); }
 
-// The version is the project's, handed down by the build.
-std::string WindowProgramVersion() { return "tallyscope " TALLYSCOPE_VERSION "\n"; }
+std::string WindowProgramVersion() { return "tallyscope " + std::string(kVersion) + "\n"; }
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;

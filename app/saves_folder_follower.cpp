@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/registry/ascii_case.h"
+#include "platform/ascii_case.h"
 #include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -14,7 +14,7 @@ namespace {
 
 bool IsSaveName(std::string_view name) {
   constexpr std::string_view kEnding = ".sav";
-  return name.size() > kEnding.size() && EqualsIgnoringAsciiCase(name.substr(name.size() - kEnding.size()), kEnding);
+  return name.size() > kEnding.size() && EndsWithIgnoringAsciiCase(name, kEnding);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "chart/fit_to_game.h"
 #include "chart/fit_to_save.h"
 #include "chart/round_scale.h"
-#include "tests/expected_picture.h"
+#include "tests/support/expected_picture.h"
 
 namespace {
 

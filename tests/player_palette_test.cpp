@@ -3,11 +3,13 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "chart/player_palette.h"
 #include "chart/seen_colour.h"
+#include "platform/drawing/image.h"
 
 namespace {
 
@@ -44,7 +46,10 @@ TEST(LeastSeenDifference, IsTheLeastCie1976DifferenceOverNormalSightAndTheThreeD
 }
 
 TEST(PlayerPalette, EightColoursOrMoreThatStayApartForColourBlindEyes) {
-  ASSERT_GE(kPlayerPalette.size(), 8u);
+  // The eight players of a full game get eight colours.
+  std::set<std::uint32_t> eight;
+  for (std::size_t k = 0; k < 8; ++k) eight.insert(Image::WordOf(PlayerLineColor(k)));
+  EXPECT_EQ(eight.size(), 8u);
   for (std::size_t a = 0; a < kPlayerPalette.size(); ++a) {
     // Off the grid's black and the chart's white.
     EXPECT_GT(LeastSeenDifference(kPlayerPalette[a], clBlack), 20) << "colour " << a;

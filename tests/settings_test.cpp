@@ -8,7 +8,7 @@
 
 #include "app/remembered_views.h"
 #include "platform/settings/memory_settings.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 #ifdef TALLYSCOPE_TEST_QT_SETTINGS
 #include "platform/settings/qt_settings.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/window_picture.h"
-#include "tests/png_file.h"
-#include "tests/run_cli.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "chart/plot_layout.h"
+#include "tests/support/png_file.h"
+#include "tests/support/run_cli.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST(SvgPicture, ShowsInAnSvgRendererWhatThePngShows) {
     const std::optional<Image> actual = ReadPng(drawn);
     ASSERT_TRUE(expected && actual) << c.arguments;
     // The plot area with its frame: the margins around it are plain fills.
-    EXPECT_EQ(DifferenceBeyondSlantedLines(*expected, *actual, PlotArea(c.width, c.height)), "") << c.arguments;
+    EXPECT_EQ(DifferenceBeyondSlantedLines(*expected, *actual, PlotLayout(c.width, c.height, 30000).PlotArea()), "") << c.arguments;
   }
 }
 

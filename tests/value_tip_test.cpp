@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/value_tip.h"
-#include "tests/expected_picture.h"  // SeriesOf
+#include "tests/support/expected_picture.h"  // SeriesOf
 
 namespace {
 
