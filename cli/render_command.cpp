@@ -217,8 +217,9 @@ const CommandHelp kRenderHelp = {
     "  --players    draw every player of each SAVE, one line each\n"
     "  -h, --help   show this help\n"
     "\n"
-    "A damaged compressed save is drawn as far as it could be read; a line on\n"
-    "standard error then says that it is damaged.\n"
+    "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
+    "one that ends inside its history) is drawn as far as it could be read; a\n"
+    "line on standard error then says that it is damaged.\n"
     "\n"
     "Exit status: 0 drawn, 1 a save could not be read or is damaged, or the output\n"
     "not written, 2 bad arguments.\n"};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <utility>
 
 #include "save/file_kind.h"
 #include "save/history/history.h"
@@ -43,13 +44,16 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
 }
 
 // Hands a save image of at least one byte to the history reader if it
-// starts with "C".
+// starts with "C". An image that ends inside its history is damaged.
 LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries,
                          HistoryRecords* history) {
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
-  const std::optional<int> records = ReadHistory(ScoreSeries, image, length, history);
+  HistoryRecords read;
+  const std::optional<int> records = ReadHistory(ScoreSeries, image, length, &read);
   if (!records) return {LoadOutcome::OutOfMemory};
-  return {LoadOutcome::Loaded, *records};
+  const bool cutShort = read.cutShort;
+  if (history) *history = std::move(read);
+  return {LoadOutcome::Loaded, *records, cutShort};
 }
 
 // Reads the whole open file, at most kLongestImage bytes, into memory as a
@@ -97,7 +101,7 @@ LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRec
   }
   const std::optional<std::int64_t> length = LengthOf(image.get());
   LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries, history);
-  result.damaged = result.outcome == LoadOutcome::Loaded && status == ExplodeStatus::Damaged;
+  if (status == ExplodeStatus::Damaged) result.damaged = result.outcome == LoadOutcome::Loaded;
   return result;
 }
 

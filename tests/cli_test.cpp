@@ -1,6 +1,8 @@
 // tallyscope-cli render, scores and its help, run as their own processes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -180,26 +182,62 @@ TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
 }
 
 TEST_F(CliTest, ListsAndDrawingsShowWhatADamagedSaveHoldsAndSaySo) {
-  const Bytes whole = ImplodeCompress(SaveImage(RisingScores(300, 10, 7)), 6);
-  const std::string cut = Save("cut.SAV", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 6 / 10)));
-  const std::string damaged = "tallyscope-cli: '" + cut + "' is damaged: only part of its history could be read.\n";
+  const Bytes image = SaveImage(RisingScores(300, 10, 7));
+  const Bytes compressed = ImplodeCompress(image, 6);
+  const auto cut = [](const Bytes& whole, std::size_t length) {
+    return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+  };
+  // A compressed stream cut short, and a plain save cut inside its history
+  // (records of 28 bytes from byte 216 on).
+  const struct {
+    std::string name;
+    Bytes whole;
+    Bytes cut;
+  } saves[] = {
+      {"compressed", compressed, cut(compressed, compressed.size() * 6 / 10)},
+      {"plain", image, cut(image, 216 + 100 * 28 + 5)},
+  };
+  for (const auto& s : saves) {
+    const std::string path = Save(s.name + "-cut.SAV", s.cut);
+    const std::string damaged = "tallyscope-cli: '" + path + "' is damaged: only part of its history could be read.\n";
+    for (const std::string command : {"scores", "history"}) {
+      const std::string all = RunCli(command + " " + Quoted(Save(s.name + "-whole.SAV", s.whole))).output;
+      const CliRun run = RunCli(command + " " + Quoted(path));
+      EXPECT_EQ(run.exitStatus, 1) << s.name << " " << command;
+      EXPECT_EQ(run.errors, damaged) << s.name << " " << command;
+      // The records before the damage, as the whole save lists them.
+      EXPECT_GT(run.output.size(), FirstLine(all).size() + 5) << s.name << " " << command;
+      EXPECT_LT(run.output.size(), all.size()) << s.name << " " << command;
+      EXPECT_EQ(all.rfind(run.output, 0), 0u) << s.name << " " << command;
+    }
 
-  for (const std::string command : {"scores", "history"}) {
-    const std::string all = RunCli(command + " " + Quoted(Save("whole.SAV", whole))).output;
-    const CliRun run = RunCli(command + " " + Quoted(cut));
-    EXPECT_EQ(run.exitStatus, 1) << command;
-    EXPECT_EQ(run.errors, damaged) << command;
-    // The records before the damage, as the whole save lists them.
-    EXPECT_GT(run.output.size(), FirstLine(all).size() + 5) << command;
-    EXPECT_LT(run.output.size(), all.size()) << command;
-    EXPECT_EQ(all.rfind(run.output, 0), 0u) << command;
+    const CliRun render = RunCli("render " + Quoted(path + "=#00ff00"));
+    EXPECT_EQ(render.exitStatus, 1) << s.name;
+    EXPECT_EQ(render.errors, damaged) << s.name;
+    EXPECT_EQ(CountOf(render.output, "stroke=\"#00ff00\""), 1u) << s.name;
+    EXPECT_NE(render.output.find("</svg>"), std::string::npos) << s.name;
   }
 
-  const CliRun render = RunCli("render " + Quoted(cut + "=#00ff00"));
-  EXPECT_EQ(render.exitStatus, 1);
-  EXPECT_EQ(render.errors, damaged);
-  EXPECT_EQ(CountOf(render.output, "stroke=\"#00ff00\""), 1u);
-  EXPECT_NE(render.output.find("</svg>"), std::string::npos);
+  // A plain save cut after its history holds all of it.
+  const CliRun after = RunCli("scores " + Quoted(Save("after.SAV", cut(image, image.size() - 20))));
+  EXPECT_EQ(after.exitStatus, 0);
+  EXPECT_EQ(after.errors, "");
+  EXPECT_EQ(CountOf(after.output, "\n"), 301u);
+}
+
+// The long real game cut 3000 bytes into its history: 39 turns, and damaged.
+TEST_F(CliTest, ScoresOfARealSaveCutInsideItsHistorySaysItIsDamaged) {
+  const std::filesystem::path save =
+      std::filesystem::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures" / "game-259-turns.SAV";
+  if (!std::filesystem::exists(save)) GTEST_SKIP() << "needs the real saves beside the project, absent here";
+  const Bytes whole = ReadBytes(save.string());
+  const std::string hist = "HIST";
+  const auto marker = std::search(whole.begin(), whole.end(), hist.begin(), hist.end());
+  const std::string cut = Save("cut.SAV", Bytes(whole.begin(), marker + 3000));
+  const CliRun run = RunCli("scores " + Quoted(cut));
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(CountOf(run.output, "\n"), 40u);  // the header and 39 turns
+  EXPECT_EQ(run.errors, "tallyscope-cli: '" + cut + "' is damaged: only part of its history could be read.\n");
 }
 
 TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
