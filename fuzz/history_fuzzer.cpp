@@ -2,8 +2,8 @@
 // Besides the sanitizers' checks, it checks what the reader promises: at most
 // one record per slot is read, the slots past the records read are 0, the
 // records handed out are those read, a history cut short has fewer than 541
-// records, and the players' series come in
-// ascending player number with nothing past the records read.
+// records, and the players' series come in ascending player number with
+// nothing past the records read.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
