@@ -48,7 +48,7 @@ std::string ChartExport::Svg() const {
   return ToSvg(shown, clientWidth_, clientHeight_);
 }
 
-bool ChartExport::Write(const std::string& path, const Image& picture, double pixelRatio) const {
+FileWriteResult ChartExport::Write(const std::string& path, const Image& picture, double pixelRatio) const {
   if (ChartFileTypeOf(path) == ChartFileType::Svg) return WriteSvg(Svg(), path);
   return WritePng(ShownPicture(picture, pixelRatio), path);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/drawing/image.h"
 #include "platform/drawing/recording_canvas.h"
+#include "platform/files/whole_file.h"
 
 // The file types a chart is written as.
 enum class ChartFileType { Png, Svg };
@@ -32,8 +33,9 @@ class ChartExport {
   // The drawing as SVG, in units, as `tallyscope-cli render` writes it.
   std::string Svg() const;
   // Writes the shown picture as PNG or the drawing as SVG, by the name's
-  // ending (PNG for any other). False when the file cannot be written.
-  bool Write(const std::string& path, const Image& picture, double pixelRatio) const;
+  // ending (PNG for any other), whole or not at all: a file that cannot be
+  // written in full stays as it was, and the result says why.
+  FileWriteResult Write(const std::string& path, const Image& picture, double pixelRatio) const;
 
  private:
   RecordingCanvas drawing_;

@@ -1,9 +1,9 @@
 // tallyscope-cli history: every entry of a save's turn records as CSV.
-#include <iostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/save_loading.h"
+#include "cli/standard_output.h"
 #include "cli/usage_error.h"
 
 namespace {
@@ -45,8 +45,7 @@ int RunHistory(Arguments args) {
       csv += std::to_string(turn) + ',' + std::to_string(entry.A) + ',' + std::to_string(entry.C) + '\n';
     }
   }
-  std::cout << csv;
-  const bool printed = static_cast<bool>(std::cout.flush());
+  const bool printed = PrintToStandardOutput(csv);
   if (result->damaged) SayDamaged(path);
   return printed && !result->damaged ? 0 : 1;
 }

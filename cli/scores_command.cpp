@@ -1,9 +1,9 @@
 // tallyscope-cli scores: a save's per-turn scores as CSV.
-#include <iostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/save_loading.h"
+#include "cli/standard_output.h"
 #include "cli/usage_error.h"
 
 namespace {
@@ -36,8 +36,7 @@ int RunScores(Arguments args) {
   if (!result) return 1;
   std::string csv = "turn,score\n";
   for (int i = 0; i < result->recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
-  std::cout << csv;
-  const bool printed = static_cast<bool>(std::cout.flush());
+  const bool printed = PrintToStandardOutput(csv);
   if (result->damaged) SayDamaged(path);
   return printed && !result->damaged ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,11 @@
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 std::size_t CountOf(const std::string& text, const std::string& part) {
@@ -20,6 +27,13 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
 }
+
+// The system's words for a file that is not there, as the program gives them.
+#ifdef _WIN32
+const std::string kNoSuchFile = "The system cannot find the path specified";
+#else
+const std::string kNoSuchFile = std::strerror(ENOENT);
+#endif
 
 // The first line with its line end.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
@@ -132,6 +146,11 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
       {"render --size 10", "invalid size '10'"},
       {"render --size 0x5", "invalid size '0x5'"},
       {"render --size 99999x5", "invalid size '99999x5'"},
+      {"render --size 16384x16384", "each side 1 to 4096"},
+      {"render --size 4096x4097", "invalid size '4096x4097'"},
+      {"render --max 4294997296", "maximum score '4294997296' is outside the range -2147483648 to 2147483647"},
+      {"render --max=-2147483649", "maximum score '-2147483649' is outside the range"},
+      {"render --max 99999999999999999999abc", "is outside the range"},
       {"render --out picture.jpg", "must end in .svg or .png"},
       {"render --max", "option --max needs a value"},
       {"render --colour red", "unknown option '--colour'"},
@@ -146,10 +165,76 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
     EXPECT_NE(run.errors.find("\nusage: tallyscope-cli"), std::string::npos) << c.arguments;
   }
 
-  const CliRun unwritable = RunCli("render --out " + Quoted(dir_.File("no-such-folder/x.png")));
+  const std::string unwritablePath = dir_.File("no-such-folder/x.png");
+  const CliRun unwritable = RunCli("render --out " + Quoted(unwritablePath));
   EXPECT_EQ(unwritable.exitStatus, 1);
-  EXPECT_NE(unwritable.errors.find("no-such-folder/x.png"), std::string::npos);
+  EXPECT_EQ(unwritable.errors, "tallyscope-cli: Cannot write '" + unwritablePath + "': " + kNoSuchFile + ".\n");
+
+  // The largest size, and the ends of the 32-bit range, are drawn.
+  for (const std::string arguments : {"--size 4096x1", "--max -2147483648", "--max 2147483647"}) {
+    EXPECT_EQ(RunCli("render " + arguments).exitStatus, 0) << arguments;
+  }
 }
+
+#ifndef _WIN32
+// A limit on the size of the files the processes started from here write,
+// while it lasts; past it a write fails (SIGXFSZ, which would end the
+// process instead, is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
+
+// A chart that cannot be written whole (past a file-size limit) leaves the
+// good one it would replace as it was, and says why.
+TEST_F(CliTest, RenderLeavesAGoodChartAsItWasWhenTheNewOneCannotBeWrittenWhole) {
+  const std::string save = Save("game.SAV", SaveImage(RisingScores(200, 100, 37)));
+  for (const std::string name : {"chart.png", "chart.svg"}) {
+    const std::string path = dir_.File(name);
+    ASSERT_EQ(RunCli("render --out " + Quoted(path)).exitStatus, 0);
+    const Bytes good = ReadBytes(path);
+    CliRun run;
+    {
+      const FileSizeLimit limit(good.size() + 100);  // the new chart, with a save drawn, is larger
+      run = RunCli("render --max 10000 --out " + Quoted(path) + " " + Quoted(save));
+    }
+    EXPECT_EQ(run.exitStatus, 1) << name;
+    EXPECT_EQ(run.errors, "tallyscope-cli: Cannot write '" + path + "': " + std::strerror(EFBIG) + ".\n") << name;
+    EXPECT_EQ(ReadBytes(path), good) << name;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"chart.png", "chart.svg", "game.SAV"}));
+}
+
+// Output that cannot be written to a full standard output is said so.
+TEST_F(CliTest, EveryCommandSaysWhenItsStandardOutputIsFull) {
+  const std::string save = Save("game.SAV", SaveImage(RisingScores(20, 100, 37)));
+  const std::vector<std::string> commands = {"render", "scores " + Quoted(save), "history " + Quoted(save),
+                                             "--help", "help render", "--version"};
+  for (const std::string& arguments : commands) {
+    const CliRun run = RunCliWithOutputTo(arguments, "/dev/full");
+    EXPECT_EQ(run.exitStatus, 1) << arguments;
+    EXPECT_EQ(run.errors, "tallyscope-cli: Cannot write to standard output: No space left on device.\n") << arguments;
+  }
+}
+#endif
 
 TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   const std::string first = Save("first.SAV", SaveImage(RisingScores(30, 1000, 100)));
@@ -330,6 +415,19 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+}
+
+// The colour given goes to the player in the records' first entry, whatever
+// their number: here player 5 of players 2, 5 and 7.
+TEST_F(CliTest, RenderWithPlayersGivesTheColourToThePlayerInTheFirstEntry) {
+  std::vector<TurnRecord> turns;
+  for (int i = 0; i < 20; ++i) turns.push_back({{5, 1000 + 10 * i}, {2, 2000 + 10 * i}, {7, 3000 + 10 * i}});
+  const std::string save = Save("players.SAV", SaveImageOfRecords(turns));
+  const std::vector<Polyline> lines = Polylines(RunCli("render --max 5000 --players " + Quoted(save + "=#C80000")).output);
+  ASSERT_EQ(lines.size(), 6u);  // the reference curve, three players, the frame's two strokes
+  EXPECT_EQ(lines[1].color, ToHex(PlayerLineColor(0)));  // player 2
+  EXPECT_EQ(lines[2].color, "#c80000");                 // player 5
+  EXPECT_EQ(lines[3].color, ToHex(PlayerLineColor(2)));  // player 7
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {

@@ -1,6 +1,5 @@
 #include "platform/drawing/svg.h"
 
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -53,9 +52,4 @@ std::string ToSvg(const RecordingCanvas& canvas, int width, int height) {
   return out.str();
 }
 
-bool WriteSvg(const std::string& svg, const std::string& path) {
-  std::ofstream file(path, std::ios::binary);
-  file << svg;
-  file.close();
-  return !file.fail();
-}
+FileWriteResult WriteSvg(const std::string& svg, const std::string& path) { return WriteWholeFile(path, svg); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+// The system's words for an error, as a sentence's end: without the full
+// stop and line end that some systems put after them.
+std::string ReasonText(const std::error_code& error);
+
+// The words for the C library's error number (errno).
+std::string ReasonOfErrno(int number);
