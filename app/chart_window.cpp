@@ -36,7 +36,7 @@ ChartWindow::ChartWindow(FormView& view, Dialogs& dialogs, RegistryStore& regist
 
 void ChartWindow::UsePlatformParts(FolderChangeNotifier& notifier, OneShotTimer& timer, Clipboard& clipboard) {
   follower_ = std::make_unique<SavesFolderFollower>(
-      notifier, timer, [this](const std::string& fileName) { return LoadFollowedSave(fileName); });
+      notifier, timer, [this](const std::string& fileName, bool) { return LoadFollowedSave(fileName); });
   clipboard_ = &clipboard;
 }
 

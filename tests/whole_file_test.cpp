@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,28 +103,6 @@ TEST(WriteWholeFile, KeepsTheOldFilesPermissionsAndALinkToIt) {
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// Runs `task` in a child process and returns what it gives: the child may
-// change what holds for its whole process (its limits, its mounts).
-std::string InChild(const std::function<std::string()>& task) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    const std::string answer = task();
-    const ssize_t written = write(pipeEnds[1], answer.data(), answer.size());
-    _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
-  }
-  close(pipeEnds[1]);
-  std::string answer;
-  char buffer[256];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<std::size_t>(got));
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return answer;
-}
-
 // What became of replacing a file of "old" with 100 kB: the reason, what the
 // old file holds then, and the names in its folder.
 std::string ReplaceWithTooMuch(const fs::path& folder) {
@@ -141,7 +117,7 @@ std::string ReplaceWithTooMuch(const fs::path& folder) {
 
 TEST(WriteWholeFile, LeavesTheOldFileWhenTheFileSizeLimitStopsTheNewOne) {
   const TempDir dir;
-  const std::string answer = InChild([&] {
+  const std::string answer = InChildProcess([&] {
     signal(SIGXFSZ, SIG_IGN);  // the write fails instead
     rlimit small{};
     getrlimit(RLIMIT_FSIZE, &small);
@@ -171,7 +147,7 @@ std::string MountSmallFileSystem(const fs::path& folder) {
 
 TEST(WriteWholeFile, LeavesTheOldFileWhenTheDiskIsFull) {
   const TempDir dir;
-  const std::string answer = InChild([&] {
+  const std::string answer = InChildProcess([&] {
     const std::string refused = MountSmallFileSystem(dir.Path());
     return refused.empty() ? ReplaceWithTooMuch(dir.Path()) : "skip: " + refused;
   });

@@ -2,16 +2,12 @@
 
 #include <cstring>
 
-namespace {
-
 std::string WithoutFullStop(std::string text) {
   while (!text.empty() && (text.back() == '.' || text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
     text.pop_back();
   }
   return text;
 }
-
-}  // namespace
 
 std::string ReasonText(const std::error_code& error) { return WithoutFullStop(error.message()); }
 

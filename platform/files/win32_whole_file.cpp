@@ -4,28 +4,13 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/files/system_reason.h"
 #include "platform/files/whole_file.h"
 #include "platform/utf16.h"
 
 namespace {
 
-// The system's words for an error code, without the full stop and line end
-// that FormatMessage puts after them.
-std::string ReasonOfError(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                     error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string reason = length ? Utf8FromWide(std::wstring_view(text, length)) : "error " + std::to_string(error);
-  LocalFree(text);
-  while (!reason.empty() && (reason.back() == '.' || reason.back() == '\n' || reason.back() == '\r' ||
-                             reason.back() == ' ')) {
-    reason.pop_back();
-  }
-  return reason;
-}
-
-FileWriteResult Failed(DWORD error) { return {false, ReasonOfError(error)}; }
+FileWriteResult Failed(DWORD error) { return {false, ReasonOfWindowsError(error)}; }
 
 // A new file beside `target`, created exclusively; INVALID_HANDLE_VALUE with
 // the last error set when it cannot be created.
