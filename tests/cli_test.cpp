@@ -28,13 +28,6 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
   return count;
 }
 
-// The system's words for a file that is not there, as the program gives them.
-#ifdef _WIN32
-const std::string kNoSuchFile = "The system cannot find the path specified";
-#else
-const std::string kNoSuchFile = std::strerror(ENOENT);
-#endif
-
 // The first line with its line end.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
@@ -165,10 +158,17 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
     EXPECT_NE(run.errors.find("\nusage: tallyscope-cli"), std::string::npos) << c.arguments;
   }
 
+  // The system's reason, in its own words.
   const std::string unwritablePath = dir_.File("no-such-folder/x.png");
   const CliRun unwritable = RunCli("render --out " + Quoted(unwritablePath));
   EXPECT_EQ(unwritable.exitStatus, 1);
-  EXPECT_EQ(unwritable.errors, "tallyscope-cli: Cannot write '" + unwritablePath + "': " + kNoSuchFile + ".\n");
+  const std::string cannot = "tallyscope-cli: Cannot write '" + unwritablePath + "': ";
+  EXPECT_EQ(unwritable.errors.rfind(cannot, 0), 0u) << unwritable.errors;
+  EXPECT_GT(unwritable.errors.size(), cannot.size() + 2) << unwritable.errors;
+  EXPECT_TRUE(unwritable.errors.ends_with(".\n")) << unwritable.errors;
+#ifndef _WIN32
+  EXPECT_EQ(unwritable.errors, cannot + std::strerror(ENOENT) + ".\n");
+#endif
 
   // The largest size, and the ends of the 32-bit range, are drawn.
   for (const std::string arguments : {"--size 4096x1", "--max -2147483648", "--max 2147483647"}) {

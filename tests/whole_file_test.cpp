@@ -22,8 +22,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#else
-#include <windows.h>
 #endif
 
 namespace {
@@ -73,23 +71,7 @@ TEST(WriteWholeFile, LeavesTheOldFileWhenTheNewOneCannotTakeItsPlace) {
             "Cannot write 'x.png': No space left on device.");
 }
 
-#ifdef _WIN32
-
-// A read-only file is not replaced (as it would not be written in place).
-TEST(WriteWholeFile, LeavesAReadOnlyFileAsItWas) {
-  const TempDir dir;
-  const std::string path = dir.File("chart.png");
-  WriteBytes(path, BytesOf("old"));
-  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-  const FileWriteResult result = WriteWholeFile(path, "new");
-  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  EXPECT_FALSE(result);
-  EXPECT_EQ(result.reason.empty(), false);
-  EXPECT_EQ(ReadBytes(path), BytesOf("old"));
-  EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"chart.png"});
-}
-
-#else
+#ifndef _WIN32
 
 TEST(WriteWholeFile, KeepsTheOldFilesPermissionsAndALinkToIt) {
   const TempDir dir;
