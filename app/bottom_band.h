@@ -8,7 +8,7 @@
 // One entry of the players' legend: the colour of a line drawn and whose it is.
 struct LegendEntry {
   Color color;
-  std::string caption;  // "Player N"
+  std::string caption;  // the name of the player's civilisation
 
   friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };

@@ -254,8 +254,9 @@ void ChartWindow::LoadSaveFile() {
 
 LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
   HistoryRecords records;
-  const LoadResult result = LoadSave(fileName, Chart.ScoreSeries, &records);
-  if (result.outcome == LoadOutcome::Loaded) Players.SaveLoaded(records.Read());
+  CivilizationNames names;
+  const LoadResult result = LoadSave(fileName, Chart.ScoreSeries, &records, &names);
+  if (result.outcome == LoadOutcome::Loaded) Players.SaveLoaded(records.Read(), names);
   return result;
 }
 

@@ -4,15 +4,17 @@
 #include "chart/players_chart.h"
 #include "save/history/player_series.h"
 
-void PlayersView::SaveLoaded(std::span<const HistoryRecord> records) {
+void PlayersView::SaveLoaded(std::span<const HistoryRecord> records, const CivilizationNames& names) {
   hasSave_ = true;
   players_ = ReadPlayerSeries(records);
+  names_ = PlayerNames(players_, names);
   entryZeroPlayer_ = EntryZeroPlayer(records);
 }
 
 void PlayersView::SaveReplaced() {
   hasSave_ = false;
   players_.clear();
+  names_.clear();
   entryZeroPlayer_.reset();
 }
 
@@ -22,7 +24,7 @@ std::vector<Color> PlayersView::Colors(Color chosenColor) const {
 
 void PlayersView::Paint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color chosenColor,
                         const ScreenScale& scale) const {
-  PaintPlayers(chart, canvas, clientWidth, clientHeight, players_, Colors(chosenColor), scale);
+  PaintPlayers(chart, canvas, clientWidth, clientHeight, players_, Colors(chosenColor), scale, names_);
 }
 
 std::vector<LegendEntry> PlayersView::Legend(Color chosenColor) const {
@@ -30,7 +32,7 @@ std::vector<LegendEntry> PlayersView::Legend(Color chosenColor) const {
   const std::vector<Color> colors = Colors(chosenColor);
   std::vector<LegendEntry> legend;
   for (std::size_t k = 0; k < players_.size(); ++k) {
-    legend.push_back({colors[k], "Player " + std::to_string(players_[k].Player)});
+    legend.push_back({colors[k], names_[k]});
   }
   return legend;
 }

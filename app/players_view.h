@@ -9,6 +9,7 @@
 #include "app/bottom_band.h"
 #include "chart/score_chart.h"
 #include "chart/screen_chart.h"
+#include "save/history/civilization_names.h"
 #include "save/history/history.h"
 
 // The "All Players" view of the current save: when it is on, the chart
@@ -20,18 +21,21 @@ class PlayersView {
   bool On() const { return on_; }
   void SetOn(bool on) { on_ = on; }
 
-  // The series now holds a loaded save's history; these are its records.
-  void SaveLoaded(std::span<const HistoryRecord> records);
+  // The series now holds a loaded save's history; these are its records
+  // and the names of its players.
+  void SaveLoaded(std::span<const HistoryRecord> records, const CivilizationNames& names);
   // The series no longer holds a save's history (the reference curve replaced it).
   void SaveReplaced();
   bool HasSave() const { return hasSave_; }
   // The players are drawn: the view is on and a save is current.
   bool Showing() const { return on_ && hasSave_; }
 
-  // The grid and each player's line, the player in entry 0 in `chosenColor`.
+  // The grid and each player's line, the player in entry 0 in `chosenColor`,
+  // each titled with the player's name.
   void Paint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color chosenColor,
              const ScreenScale& scale) const;
-  // One entry per line that Paint draws; none when the players are not shown.
+  // One entry per line that Paint draws, captioned with the player's name;
+  // none when the players are not shown.
   std::vector<LegendEntry> Legend(Color chosenColor) const;
   // The series of the lines drawn for the current save: the players' when
   // they are shown, else the score series alone.
@@ -43,5 +47,6 @@ class PlayersView {
   bool on_ = false;
   bool hasSave_ = false;
   std::vector<PlayerSeries> players_;
+  std::vector<std::string> names_;  // one per player
   std::optional<std::int32_t> entryZeroPlayer_;
 };

@@ -10,15 +10,30 @@ namespace {
 
 constexpr std::string_view kUsage = "tallyscope-cli history SAVE";
 
+// A field of a CSV line: as it is, or in quotes with its quotes doubled when
+// it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 const CommandHelp kHistoryHelp = {
     kUsage,
     "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
     "every player's score in each turn record of its history section to standard\n"
-    "output as CSV: a header line \"turn,player,score\", then one line per entry\n"
-    "the record keeps (its first 32), records in order from turn 0 and entries\n"
-    "in the record's order. A record without entries gives no line.\n"
+    "output as CSV: a header line \"turn,player,score,civilization\", then one\n"
+    "line per entry the record keeps (its first 32), records in order from turn 0\n"
+    "and entries in the record's order. A record without entries gives no line.\n"
+    "The civilization is the name of the player's civilisation as the save gives\n"
+    "it (\"English\"), or \"Player N\" where it gives none, in UTF-8, in quotes\n"
+    "when it holds a comma, a quote or a line break.\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
     "one that ends inside its history) gives the records before the damage; a\n"
     "line on standard error then says that it is damaged.\n"
@@ -35,14 +50,16 @@ int RunHistory(Arguments args) {
   const std::string path(args[0]);
   SeriesSlots series{};
   HistoryRecords history;
-  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series, &history);
+  CivilizationNames names;
+  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series, &history, &names);
   if (!result) return 1;
-  std::string csv = "turn,player,score\n";
+  std::string csv = "turn,player,score,civilization\n";
   const std::span<const HistoryRecord> records = history.Read();
   for (std::size_t turn = 0; turn < records.size(); ++turn) {
     for (int j = 0; j < StoredEntryCount(records[turn]); ++j) {
       const HistoryEntry entry = StoredEntry(records[turn], j);
-      csv += std::to_string(turn) + ',' + std::to_string(entry.A) + ',' + std::to_string(entry.C) + '\n';
+      csv += std::to_string(turn) + ',' + std::to_string(entry.A) + ',' + std::to_string(entry.C) + ',' +
+             CsvField(names.Of(entry.A)) + '\n';
     }
   }
   const bool printed = PrintToStandardOutput(csv);

@@ -136,19 +136,23 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 // and the command once more. False, with a message, when it cannot be loaded;
 // a damaged save is drawn as far as it was read and named in `damaged`.
 // With --players, every player's line in their palette colour, the player
-// in entry 0 in the save's colour if it has one.
+// in entry 0 in the save's colour if it has one, titled with the name of
+// the player's civilisation.
 bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save,
               std::vector<std::string>& damaged) {
   HistoryRecords history;
+  CivilizationNames names;
   const std::optional<LoadResult> result =
-      LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr);
+      LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr,
+                       options.players ? &names : nullptr);
   if (!result) return false;
   if (result->damaged) damaged.push_back(save.path);
   const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
   const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
+  const std::vector<std::string> titles = PlayerNames(players, names);
   for (int paint = 0; paint < 2; ++paint) {
     if (options.players) {
-      PaintPlayers(chart, canvas, options.width, options.height, players, colors);
+      PaintPlayers(chart, canvas, options.width, options.height, players, colors, ScreenScale(1), titles);
     } else {
       FormPaint(chart, canvas, options.width, options.height, save.color.value_or(clBlack));
     }
@@ -211,7 +215,8 @@ const CommandHelp kRenderHelp = {
     "in ascending player number, each in its own colour from a palette of nine\n"
     "that stay apart for colour-blind eyes (starting again past the ninth);\n"
     "COLOUR, when given, is the colour of the player in the first entry of the\n"
-    "turn records.\n"
+    "turn records. In SVG each player's line holds a <title> with the name of\n"
+    "their civilisation, which a browser shows on hover.\n"
     "\n"
     "Options:\n"
     "  --max N      the maximum score at the top of the chart, read as the window's\n"

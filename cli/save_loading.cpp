@@ -3,8 +3,8 @@
 #include <iostream>
 
 std::optional<LoadResult> LoadSaveOrSayWhy(const std::string& path, SeriesSlots& ScoreSeries,
-                                           HistoryRecords* history) {
-  const LoadResult result = LoadSave(path, ScoreSeries, history);
+                                           HistoryRecords* history, CivilizationNames* names) {
+  const LoadResult result = LoadSave(path, ScoreSeries, history, names);
   if (result.outcome == LoadOutcome::Loaded) return result;
   std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, path) << '\n';
   return std::nullopt;

@@ -3,13 +3,16 @@
 // one record per slot is read, the slots past the records read are 0, the
 // records handed out are those read, a history cut short has fewer than 541
 // records, and the players' series come in ascending player number with
-// nothing past the records read.
+// nothing past the records read. The players' names are read from the same
+// bytes, and each must be one that can be shown.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "save/history/civilization_names.h"
 #include "save/history/history.h"
 #include "save/history/player_series.h"
+#include "tests/load_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > INT32_MAX) return 0;
@@ -32,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = *read; i < kScoreSlots; ++i) {
       if (players[k].Slots[i] != 0) std::abort();
     }
+  }
+
+  const CivilizationNames names = ReadCivilizationNames(data, static_cast<std::int32_t>(size));
+  for (std::int32_t player = 0; player < 256; ++player) {
+    if (!IsShowableName(names.Of(player))) std::abort();
   }
   return 0;
 }

@@ -1,9 +1,11 @@
 // libFuzzer target: arbitrary bytes as a save file for the whole loading
 // routine. Each input is written to a file and loaded into a pre-filled
-// series; the target checks that the outcome is one that the file's bytes
-// decide (and that only Loaded says damaged), that only Loaded changes the
-// series (and then leaves the slots past the records read at 0), and that the
-// temporary folder holds nothing afterwards.
+// series, with the records and the players' names asked for; the target
+// checks that the outcome is one that the file's bytes decide (and that only
+// Loaded says damaged), that only Loaded changes the series (and then leaves
+// the slots past the records read at 0), the records and the names, that
+// every player's name can be shown, and that the temporary folder holds
+// nothing afterwards.
 //
 // The decompressor's window carries over from one input to the next, and
 // its bytes can become bytes of the image that the history reader reads. The
@@ -11,6 +13,7 @@
 // crash there does not hinge on what the window held.
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -54,13 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const SeriesSlots before = PrefilledSeries();
   SeriesSlots series = before;
-  const LoadResult result = LoadSave(folder.input, series);
+  HistoryRecords history;
+  std::array<std::string, kPlayerSlots> unread;
+  unread.fill("unread");
+  CivilizationNames names(unread);
+  const LoadResult result = LoadSave(folder.input, series, &history, &names);
   Check(IsResultOfTheBytes(result));
   if (result.outcome == LoadOutcome::Loaded) {
     Check(result.recordsRead >= 0 && result.recordsRead <= kScoreSlots);
     for (int i = result.recordsRead; i < kScoreSlots; ++i) Check(series[i] == 0);
+    Check(history.Read().size() == static_cast<std::size_t>(result.recordsRead));
+    // Every player number that an entry can carry.
+    for (std::int32_t player = 0; player < 256; ++player) Check(IsShowableName(names.Of(player)));
   } else {
     Check(series == before);
+    Check(history.table == nullptr);
+    for (std::int32_t player = 0; player < kPlayerSlots; ++player) Check(names.Of(player) == "unread");
   }
   Check(fs::is_empty(folder.root / "tmp"));
   return 0;

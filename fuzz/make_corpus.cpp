@@ -92,6 +92,24 @@ Bytes HistoryImage(int count, const std::vector<Bytes>& records) {
   return image;
 }
 
+// Players' sections as short as they can be, for players 0 to 8, and a race
+// list of nine: standard keys with nouns of their own, localised or missing,
+// and a mod's own races.
+Bytes NamedSections() {
+  Bytes sections = RaceList({{"RACE_BARBARIANS", "Barbarians"},
+                             {"RACE_EGYPTIANS", "Ptolemaics"},
+                             {"RACE_Mongols", "\xC3\xC9\xB9\xC5"},
+                             {"RACE_CHINESE", ""},
+                             {"RACE_MEXICAS", "Mexicas \xE9"},
+                             {"RACE_NOBODY", ""},
+                             {"RACE_HOLY", "Holy \"Roman\", Empire"},
+                             {"RACE_X", "\x81\x8D\x8F\x90\x9D"},
+                             {"RACE_BYZANTINES", std::string(40, 'B')}});
+  const Bytes players = LeaderSections({0, 1, 2, 3, 4, 5, 6, 7, 8}, 8);
+  sections.insert(sections.end(), players.begin(), players.end());
+  return sections;
+}
+
 void WriteExplodeSeeds(Corpus& corpus) {
   corpus.Add("example-aiai", {0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F});
   corpus.Add("example-a", {0x00, 0x04, 0x82, 0x02, 0xFE, 0x01});
@@ -122,6 +140,9 @@ void WriteHistorySeeds(Corpus& corpus) {
   const Bytes second = HistoryImage(2, {Record(1, 8), Record(1, 9)});
   twoMarkers.insert(twoMarkers.end(), second.begin(), second.end());
   corpus.Add("two-markers", twoMarkers);
+  const Bytes named = SaveImageOfRecords({{{1, 10}, {2, 20}}}, NamedSections());
+  corpus.Add("named-players", named);
+  corpus.Add("named-players-cut", Cut(named, named.size() / 2));
 }
 
 void WriteLoadSeeds(Corpus& corpus) {
@@ -137,6 +158,12 @@ void WriteLoadSeeds(Corpus& corpus) {
   corpus.Add("dictionary-code-7", {0x00, 0x07, 0xFF, 0xFF});
   corpus.Add("text", {'h', 'e', 'l', 'l', 'o', '\n'});
   corpus.Add("one-byte-c", {'C'});
+  std::vector<TurnRecord> turns;
+  for (int i = 0; i < 10; ++i) turns.push_back({{1, 10 * i}, {2, 20 * i}, {9, 5 * i}});
+  const Bytes named = SaveImageOfRecords(turns, NamedSections());
+  corpus.Add("save-named", named);
+  corpus.Add("save-named-code6", ImplodeCompress(named, 6));
+  corpus.Add("save-standard-names", SaveImageOfRecords(turns, LeaderSections({0, 16, 21, -1, 31, 32}, 8)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "save/file_kind.h"
+#include "save/history/civilization_names.h"
 #include "save/history/history.h"
 #include "save/image_buffer.h"
 #include "save/implode/explode.h"
@@ -44,48 +45,51 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
 }
 
 // Hands a save image of at least one byte to the history reader if it
-// starts with "C". An image that ends inside its history is damaged.
+// starts with "C", and reads its players' names when they are asked for. An
+// image that ends inside its history is damaged.
 LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries,
-                         HistoryRecords* history) {
+                         HistoryRecords* history, CivilizationNames* names) {
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
   HistoryRecords read;
   const std::optional<int> records = ReadHistory(ScoreSeries, image, length, &read);
   if (!records) return {LoadOutcome::OutOfMemory};
   const bool cutShort = read.cutShort;
   if (history) *history = std::move(read);
+  if (names) *names = ReadCivilizationNames(image, length);
   return {LoadOutcome::Loaded, *records, cutShort};
 }
 
 // Reads the whole open file, at most kLongestImage bytes, into memory as a
 // save image.
 LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
-                     LoadOutcome whenEmpty) {
+                     CivilizationNames* names, LoadOutcome whenEmpty) {
   if (length <= 0) return {whenEmpty};
   const std::unique_ptr<std::uint8_t[]> image = NewImageBuffer(static_cast<std::size_t>(length));
   if (!image) return {LoadOutcome::OutOfMemory};
   // A file that shrank since its length was taken gives the bytes it still has.
   const auto read = static_cast<std::int32_t>(std::fread(image.get(), 1, static_cast<std::size_t>(length), file));
   if (read == 0) return {whenEmpty};
-  return ReadSaveImage(image.get(), read, ScoreSeries, history);
+  return ReadSaveImage(image.get(), read, ScoreSeries, history, names);
 }
 
 // Reads the decompressed image back from the temporary file, which holds
 // `length` bytes and is ours alone: mapped where the system can, which spares
 // copying it, else read.
 LoadResult ReadDecompressedImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries,
-                                 HistoryRecords* history) {
+                                 HistoryRecords* history, CivilizationNames* names) {
   if (length <= 0) return {LoadOutcome::EmptyImage};
   if (const std::optional<MappedFile> image = MappedFile::Map(file, static_cast<std::size_t>(length))) {
-    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries, history);
+    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries, history, names);
   }
   std::rewind(file);
-  return ReadImage(file, length, ScoreSeries, history, LoadOutcome::EmptyImage);
+  return ReadImage(file, length, ScoreSeries, history, names, LoadOutcome::EmptyImage);
 }
 
 // Decompresses the open file into a temporary file, stopping before the image
 // passes the longest there can be, and reads the image back. What a damaged
 // stream gave is read as well, and the result says so.
-LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRecords* history) {
+LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRecords* history,
+                          CivilizationNames* names) {
   const std::optional<TemporaryFile> decompressed = TemporaryFile::Create();
   if (!decompressed) return {LoadOutcome::CannotCreateTemporary};
   const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTemporaryFileBuffer]);
@@ -100,14 +104,15 @@ LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRec
     return {LoadOutcome::CannotWriteTemporary};
   }
   const std::optional<std::int64_t> length = LengthOf(image.get());
-  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries, history);
+  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries, history, names);
   if (status == ExplodeStatus::Damaged) result.damaged = result.outcome == LoadOutcome::Loaded;
   return result;
 }
 
 }  // namespace
 
-LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history) {
+LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history,
+                    CivilizationNames* names) {
   switch (KindOfFile(path)) {
     case FileKind::Folder:
       return {LoadOutcome::Folder};
@@ -124,8 +129,10 @@ LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRe
   const int first = std::fgetc(file.get());
   if (!length || first == EOF) return {LoadOutcome::EmptyFile};
   std::rewind(file.get());
-  if (first == kUncompressedMark) return ReadImage(file.get(), *length, ScoreSeries, history, LoadOutcome::EmptyFile);
-  return LoadCompressed(file.get(), ScoreSeries, history);
+  if (first == kUncompressedMark) {
+    return ReadImage(file.get(), *length, ScoreSeries, history, names, LoadOutcome::EmptyFile);
+  }
+  return LoadCompressed(file.get(), ScoreSeries, history, names);
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/score_series.h"
+#include "save/history/civilization_names.h"
 #include "save/history/history.h"
 
 // What became of a load. Every outcome but Loaded leaves the series untouched.
@@ -36,9 +37,11 @@ struct LoadResult {
 // decompressed into a temporary file that is removed again in every case, and
 // refused as too large as soon as its image would pass 2 GiB - 1. An image
 // that starts with "C" is read by the history reader. When `history` is
-// given, a load that ends Loaded hands it the records read as well; any other
-// leaves it untouched.
-LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history = nullptr);
+// given, a load that ends Loaded hands it the records read as well, and when
+// `names` is, the names of the save's players; any other leaves them
+// untouched.
+LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history = nullptr,
+                    CivilizationNames* names = nullptr);
 
 // A short sentence on why a save could not be loaded, naming the file.
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path);

@@ -149,6 +149,28 @@ TEST(Svg, WritesFillsLinesOnceAndPolylines) {
             "</svg>\n");
 }
 
+TEST(Svg, TitlesTheStrokesDrawnUnderATitleAsXmlText) {
+  RecordingCanvas canvas;
+  canvas.SetTitle("English");
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(1, 1);
+  canvas.LineTo(2, 0);
+  // A new title ends the run, even where the line goes on.
+  canvas.SetTitle("Fish & <Chips> \x01\t\xC3\xA9");
+  canvas.LineTo(3, 3);
+  canvas.SetTitle("");
+  canvas.LineTo(4, 4);
+  EXPECT_EQ(ToSvg(canvas, 5, 5),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5\" height=\"5\" viewBox=\"0 0 5 5\" "
+            "shape-rendering=\"crispEdges\" stroke-width=\"1\">\n"
+            "<polyline points=\"0,0 1,1 2,0\" stroke=\"#000000\" fill=\"none\"><title>English</title></polyline>\n"
+            "<line x1=\"2\" y1=\"0\" x2=\"3\" y2=\"3\" stroke=\"#000000\">"
+            "<title>Fish &amp; &lt;Chips&gt; \xEF\xBF\xBD\t\xC3\xA9</title></line>\n"
+            "<line x1=\"3\" y1=\"3\" x2=\"4\" y2=\"4\" stroke=\"#000000\"/>\n"
+            "</svg>\n");
+}
+
 TEST(Png, HoldsTheImagesPixels) {
   Image image(5, 3, clWindow);
   image.SetPixel(4, 2, kRed);

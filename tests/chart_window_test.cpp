@@ -410,7 +410,8 @@ SeriesSlots PlayerSlots(const std::vector<TurnRecord>& records, std::uint8_t pla
 TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   Start();
   const std::vector<TurnRecord> records = ThreePlayers();
-  Open(Save("three.SAV", SaveImageOfRecords(records)), kRed);
+  // Players 1 and 2 play the English and the Celts; player 3's slot names no civilisation.
+  Open(Save("three.SAV", SaveImageOfRecords(records, LeaderSections({0, 16, 21, -1}))), kRed);
   EXPECT_TRUE(view.band.legend.empty());  // the view is off: as before
 
   window->OnAllPlayersClicked();
@@ -419,7 +420,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   // Player 1 is in entry 0: the chosen colour; the others the palette's second and third.
   const Color second = PlayerLineColor(1), third = PlayerLineColor(2);
   EXPECT_EQ(view.band.legend,
-            (std::vector<LegendEntry>{{kRed, "Player 1"}, {second, "Player 2"}, {third, "Player 3"}}));
+            (std::vector<LegendEntry>{{kRed, "English"}, {second, "Celts"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(records, 1), 30000, kRed)
@@ -428,6 +429,16 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
                     .Framed()
                     .Picture());
   EXPECT_FALSE(PixelsOf(view.picture, third).empty());
+  // The chart saved as SVG titles each line with the legend's name.
+  dialogs.saveAnswers.push_back(folder.File("players.svg"));
+  window->OnSaveChartAsClicked();
+  const Bytes svg = ReadBytes(folder.File("players.svg"));
+  const std::string text(svg.begin(), svg.end());
+  std::vector<std::string> titles;
+  for (std::size_t at = text.find("<title>"); at != std::string::npos; at = text.find("<title>", at + 1)) {
+    titles.push_back(text.substr(at + 7, text.find("</title>", at) - at - 7));
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"English", "Celts", "Player 3"}));
 
   // Clear brings back the reference curve: no save, no legend.
   window->OnClearClicked();

@@ -356,7 +356,8 @@ TEST_F(CliTest, HistoryListsEveryStoredEntryOfEachRecordInOrder) {
   const std::vector<TurnRecord> turns = {
       {{1, 0}, {2, 0}}, {}, {{2, 21}, {1, -11}, {2, 2147483647}}, {{255, -2147483647 - 1}}};
   const std::string expected =
-      "turn,player,score\n0,1,0\n0,2,0\n2,2,21\n2,1,-11\n2,2,2147483647\n3,255,-2147483648\n";
+      "turn,player,score,civilization\n0,1,0,Player 1\n0,2,0,Player 2\n2,2,21,Player 2\n2,1,-11,Player 1\n"
+      "2,2,2147483647,Player 2\n3,255,-2147483648,Player 255\n";
   EXPECT_EQ(RunCli("history " + Quoted(Save("plain.SAV", SaveImageOfRecords(turns)))).output, expected);
   EXPECT_EQ(RunCli("history " + Quoted(Save("packed.SAV", ImplodeCompress(SaveImageOfRecords(turns), 5)))).output,
             expected);
@@ -366,11 +367,39 @@ TEST_F(CliTest, HistoryListsEveryStoredEntryOfEachRecordInOrder) {
   for (int p = 1; p <= 40; ++p) forty.push_back({static_cast<std::uint8_t>(p), p * 10});
   const CliRun many = RunCli("history " + Quoted(Save("forty.SAV", SaveImageOfRecords({forty}))));
   EXPECT_EQ(CountOf(many.output, "\n"), 33u);
-  EXPECT_NE(many.output.find("\n0,32,320\n"), std::string::npos);
+  EXPECT_NE(many.output.find("\n0,32,320,Player 32\n"), std::string::npos);
 
   const CliRun noHistory = RunCli("history " + Quoted(Save("nohist.SAV", {'C', 1, 2, 3})));
   EXPECT_EQ(noHistory.exitStatus, 0);
-  EXPECT_EQ(noHistory.output, "turn,player,score\n");
+  EXPECT_EQ(noHistory.output, "turn,player,score,civilization\n");
+}
+
+TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
+  const std::vector<RaceText> races = {
+      {"RACE_BARBARIANS", "Barbarians"},
+      {"RACE_ENGLISH", "English"},
+      {"RACE_HOLY", "Holy \"Roman\", Empire"},
+      {"RACE_MEXICAS", "Mexicas \xE9"},
+      {"RACE_TWO", "Two\r\nLines"},
+      {"RACE_COMMA", "A,B"},
+  };
+  Bytes sections = RaceList(races);
+  const Bytes players = LeaderSections({0, 1, 2, 3, 4, 5});
+  sections.insert(sections.end(), players.begin(), players.end());
+  const std::vector<TurnRecord> turns = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}}};
+  const std::string expected =
+      "turn,player,score,civilization\n"
+      "0,1,10,English\n"
+      "0,2,20,\"Holy \"\"Roman\"\", Empire\"\n"
+      "0,3,30,Mexicas \xC3\xA9\n"
+      "0,4,40,\"Two\r\nLines\"\n"
+      "0,5,50,\"A,B\"\n"
+      "0,6,60,Player 6\n";
+  for (const Bytes& file : {SaveImageOfRecords(turns, sections), ImplodeCompress(SaveImageOfRecords(turns, sections), 6)}) {
+    const CliRun run = RunCli("history " + Quoted(Save("named.SAV", file)));
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.output, expected);
+  }
 }
 
 TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
@@ -428,6 +457,28 @@ TEST_F(CliTest, RenderWithPlayersGivesTheColourToThePlayerInTheFirstEntry) {
   EXPECT_EQ(lines[1].color, ToHex(PlayerLineColor(0)));  // player 2
   EXPECT_EQ(lines[2].color, "#c80000");                 // player 5
   EXPECT_EQ(lines[3].color, ToHex(PlayerLineColor(2)));  // player 7
+}
+
+TEST_F(CliTest, RenderWithPlayersTitlesEachLineWithItsCivilisation) {
+  Bytes sections = RaceList({{"RACE_BARBARIANS", ""}, {"RACE_ENGLISH", "English"}, {"RACE_ODD", "Fish & <Chips>"}});
+  const Bytes players = LeaderSections({0, 2, -1, 1});
+  sections.insert(sections.end(), players.begin(), players.end());
+  std::vector<TurnRecord> turns;
+  for (int i = 0; i < 20; ++i) turns.push_back({{3, 100 * i}, {1, 50 * i}, {2, 10 * i}});
+  const std::string save = Save("named.SAV", SaveImageOfRecords(turns, sections));
+
+  // The lines come in ascending player number, each with its own title.
+  const std::string svg = RunCli("render --max 3000 --players " + Quoted(save)).output;
+  const std::string titled = "\" fill=\"none\"><title>";
+  std::vector<std::string> titles;
+  for (std::size_t at = svg.find(titled); at != std::string::npos; at = svg.find(titled, at + 1)) {
+    const std::size_t start = at + titled.size();
+    titles.push_back(svg.substr(start, svg.find("</title></polyline>", start) - start));
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Fish &amp; &lt;Chips&gt;", "Player 2", "English"}));
+  EXPECT_EQ(Polylines(svg).size(), 6u);  // the reference curve, three players, the frame
+
+  EXPECT_EQ(CountOf(RunCli("render --max 3000 " + Quoted(save)).output, "<title>"), 0u);
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {

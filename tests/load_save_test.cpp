@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "save/history/civilization_names.h"
 #include "save/history/player_series.h"
+#include "save/implode/explode.h"
 #include "save/load_save.h"
 #include "tests/implode_encoder.h"
 #include "tests/save_images.h"
@@ -85,6 +87,24 @@ TEST_F(LoadSaveTest, HandsOutTheRecordsReadWhenAskedAndFillsTheSeriesAlike) {
   EXPECT_EQ(LoadSave(Write("text.SAV", {'h', 'i'}), series, &history).outcome, LoadOutcome::EmptyImage);
   ASSERT_EQ(history.Read().size(), 1u);
   EXPECT_EQ(StoredEntry(history.Read()[0], 0).A, 3);
+}
+
+TEST_F(LoadSaveTest, HandsOutThePlayersNamesWhenAskedOnlyForASaveLoaded) {
+  const Bytes named = SaveImageOfRecords({{{1, 7}, {2, 9}}}, LeaderSections({0, 16, 21}));
+  for (const Bytes& file : {named, Compressed(named)}) {
+    SeriesSlots series{};
+    CivilizationNames names;
+    ASSERT_EQ(LoadSave(Write("game.SAV", file), series, nullptr, &names).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(names.Of(1), "English");
+    EXPECT_EQ(names.Of(2), "Celts");
+    // A load that fails leaves them as they were; one that succeeds replaces them.
+    EXPECT_EQ(LoadSave(Write("text.SAV", {'h', 'i'}), series, nullptr, &names).outcome, LoadOutcome::EmptyImage);
+    EXPECT_EQ(LoadSave(Write("other.SAV", Compressed({'P', 'K'})), series, nullptr, &names).outcome,
+              LoadOutcome::NotASave);
+    EXPECT_EQ(names.Of(1), "English");
+    ASSERT_EQ(LoadSave(Write("unnamed.SAV", SaveImage({1})), series, nullptr, &names).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(names.Of(1), "Player 1");
+  }
 }
 
 TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
@@ -311,6 +331,56 @@ TEST(RealSaves, TheGameAtItsStartHasEightPlayers) {
   if (!fs::exists(save)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
   const LoadedPlayers loaded = LoadPlayers(save.string());
   EXPECT_EQ(PlayerNumbers(loaded.players), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// The names of the players of each real save, as the game's own screens and
+// the saves' city names tell them.
+TEST(RealSaves, NameTheirPlayersCivilisationsPlainOrCompressed) {
+  const struct {
+    const char* file;
+    std::vector<std::string> names;  // players 1, 2, ...
+  } cases[] = {
+      {"game-259-turns.SAV", {"English", "Celts", "Mongols", "Koreans"}},
+      // Its race list has nouns in a Chinese code page under the standard keys.
+      {"game-start-8-civs.SAV", {"Chinese", "Aztecs", "Americans", "Iroquois", "Incans", "Mayans", "Dutch", "Mongols"}},
+  };
+  if (!fs::exists(kFixtures)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
+  const TempDir dir;
+  for (const auto& c : cases) {
+    const fs::path save = kFixtures / c.file;
+    const std::string compressed = dir.File(c.file);
+    WriteBytes(compressed, Compressed(ReadBytes(save.string())));
+    for (const std::string& path : {save.string(), compressed}) {
+      SeriesSlots series{};
+      HistoryRecords history;
+      CivilizationNames names;
+      ASSERT_EQ(LoadSave(path, series, &history, &names).outcome, LoadOutcome::Loaded) << path;
+      const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
+      EXPECT_EQ(PlayerNames(players, names), c.names) << path;
+      EXPECT_EQ(names.Of(0), "Barbarians") << path;
+      EXPECT_EQ(names.Of(static_cast<std::int32_t>(c.names.size()) + 1), "Player " + std::to_string(c.names.size() + 1))
+          << path << ": the first slot past the players has no civilisation";
+    }
+  }
+}
+
+// A scenario's race list renames civilisations under the standard keys: the
+// scenario's names win. The scenario has no players' sections of a save, so
+// the test gives it three.
+TEST(RealSaves, AScenariosRaceListNamesItsOwnCivilisations) {
+  const fs::path scenario = kFixtures / "scenario-rome.biq";
+  if (!fs::exists(scenario)) GTEST_SKIP() << "needs the real files in " << kFixtures << ", which is absent here";
+  const TempDir dir;
+  const std::string decompressed = dir.File("rome.bin");
+  ASSERT_EQ(Explode(scenario.string().c_str(), decompressed.c_str()), ExplodeStatus::Done);
+  Bytes image = ReadBytes(decompressed);
+  const Bytes players = LeaderSections({0, 2, 3, 5, 1});
+  image.insert(image.end(), players.begin(), players.end());
+  const CivilizationNames names = ReadCivilizationNames(image.data(), static_cast<std::int32_t>(image.size()));
+  EXPECT_EQ(names.Of(1), "Ptolemaics");   // RACE_EGYPTIANS
+  EXPECT_EQ(names.Of(2), "Macedonians");  // RACE_GREEKS
+  EXPECT_EQ(names.Of(3), "Seleucids");    // RACE_PERSIAN
+  EXPECT_EQ(names.Of(4), "Romans");
 }
 
 TEST(RealSaves, TheLongGameHolds259TurnsPlainOrCompressed) {

@@ -3,6 +3,7 @@
 // Save images for tests: what the game writes, cut down to what the program reads.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/test_files.h"
@@ -14,11 +15,34 @@ struct TurnEntry {
 };
 using TurnRecord = std::vector<TurnEntry>;
 
-// An uncompressed save image: "C" and some filler, then a history section
-// with one record per element of `records`, each holding those entries (B
-// and D 0) behind the head word of a real record (0xF060), then a little
-// more filler.
-Bytes SaveImageOfRecords(const std::vector<TurnRecord>& records);
+// An uncompressed save image: "C" and some filler, then `sections`, then a
+// history section with one record per element of `records`, each holding
+// those entries (B and D 0) behind the head word of a real record (0xF060),
+// then a little more filler.
+Bytes SaveImageOfRecords(const std::vector<TurnRecord>& records, const Bytes& sections = {});
+
+// The length of a "LEAD" section as the game writes it.
+inline constexpr std::int32_t kLeaderSectionLength = 5532;
+
+// A "LEAD" section of a player slot: the player's index and race index,
+// then filler up to `length` bytes after the length.
+Bytes LeaderSection(std::int32_t player, std::int32_t race, std::int32_t length = kLeaderSectionLength);
+
+// A "LEAD" section for each player from 0 on, with the race index at the
+// player's place in `races`.
+Bytes LeaderSections(const std::vector<std::int32_t>& races, std::int32_t length = kLeaderSectionLength);
+
+// A race of a race list: its key and its noun, each written NUL-padded (a
+// text as long as its field or longer fills it without a NUL).
+struct RaceText {
+  std::string key;
+  std::string noun;
+};
+
+// A race list: "RACE", the count, and one record per race, each of which
+// starts with a list of city names of its own length before the key, as
+// the game writes it, so that the key is at a different offset in each.
+Bytes RaceList(const std::vector<RaceText>& races);
 
 // A save image with one record of one entry, of player 0, per score.
 Bytes SaveImage(const std::vector<std::int32_t>& scores);

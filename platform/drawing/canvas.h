@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/drawing/color.h"
 
 struct Point {
@@ -32,4 +34,7 @@ class Canvas {
   virtual void LineTo(int x, int y) = 0;
   // Fills the rectangle, pen untouched.
   virtual void FillRect(const Rect& rect, Color color) = 0;
+  // Names the lines drawn from now on, empty for none: whose line it is, for
+  // a drawing that shows it on hover. A canvas of pixels has no use for it.
+  virtual void SetTitle(const std::string& title) { static_cast<void>(title); }
 };

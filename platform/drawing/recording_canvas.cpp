@@ -12,7 +12,7 @@ void RecordingCanvas::MoveTo(int x, int y) {
 
 void RecordingCanvas::LineTo(int x, int y) {
   if (!runOpen_) {
-    items_.push_back(Stroke{pen_, {current_}});
+    items_.push_back(Stroke{pen_, {current_}, title_});
     runOpen_ = true;
   }
   current_ = {x, y};
@@ -20,8 +20,15 @@ void RecordingCanvas::LineTo(int x, int y) {
 }
 
 void RecordingCanvas::FillRect(const Rect& rect, Color color) {
-  items_.push_back(Fill{rect, color});
+  // Built in place: a push of a temporary makes GCC 12 warn, wrongly, of
+  // uninitialised strokes moved along.
+  items_.emplace_back(std::in_place_type<Fill>, Fill{rect, color});
   runOpen_ = false;
+}
+
+void RecordingCanvas::SetTitle(const std::string& title) {
+  if (title != title_) runOpen_ = false;
+  title_ = title;
 }
 
 std::vector<Stroke> RecordingCanvas::Strokes() const {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/drawing/canvas.h"
 
 // One run of connected lines in one colour: the point where the run started,
-// then the end point of each LineTo. A MoveTo or a change of pen colour ends
-// the run; a MoveTo that no LineTo follows leaves no trace.
+// then the end point of each LineTo, and the title it was drawn under. A
+// MoveTo, a change of pen colour or of title ends the run; a MoveTo that no
+// LineTo follows leaves no trace.
 struct Stroke {
   Color color;
   std::vector<Point> points;
+  std::string title = {};
 
   friend bool operator==(const Stroke&, const Stroke&) = default;
 };
@@ -32,6 +35,7 @@ class RecordingCanvas final : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void FillRect(const Rect& rect, Color color) override;
+  void SetTitle(const std::string& title) override;
 
   const std::vector<CanvasItem>& Items() const { return items_; }
   // The strokes alone, in order.
@@ -40,6 +44,7 @@ class RecordingCanvas final : public Canvas {
  private:
   std::vector<CanvasItem> items_;
   Color pen_ = clBlack;
+  std::string title_;
   Point current_;
   bool runOpen_ = false;
 };

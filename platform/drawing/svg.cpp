@@ -1,15 +1,49 @@
 #include "platform/drawing/svg.h"
 
+#include <string>
 #include <set>
 #include <sstream>
 
 namespace {
 
+// Text as the content of an element: the characters that mark up escaped,
+// and the control characters that XML does not allow replaced by U+FFFD.
+std::string XmlText(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+          out += "\xEF\xBF\xBD";
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+// The end of a stroke's element: a title element holding its title, if it
+// has one, for a browser to show on hover.
+std::string ElementEnd(const Stroke& stroke, const char* name) {
+  if (stroke.title.empty()) return "/>";
+  return "><title>" + XmlText(stroke.title) + "</title></" + name + ">";
+}
+
 std::string LineElement(const Stroke& stroke) {
   std::ostringstream out;
   out << "<line x1=\"" << stroke.points[0].x << "\" y1=\"" << stroke.points[0].y << "\" x2=\""
       << stroke.points[1].x << "\" y2=\"" << stroke.points[1].y << "\" stroke=\"" << ToHex(stroke.color)
-      << "\"/>";
+      << '"' << ElementEnd(stroke, "line");
   return out.str();
 }
 
@@ -19,7 +53,7 @@ std::string PolylineElement(const Stroke& stroke) {
   for (std::size_t i = 0; i < stroke.points.size(); ++i) {
     out << (i ? " " : "") << stroke.points[i].x << ',' << stroke.points[i].y;
   }
-  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"/>";
+  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"" << ElementEnd(stroke, "polyline");
   return out.str();
 }
 

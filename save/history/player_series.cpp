@@ -49,3 +49,9 @@ std::optional<std::int32_t> EntryZeroPlayer(std::span<const HistoryRecord> recor
   }
   return std::nullopt;
 }
+
+std::vector<std::string> PlayerNames(std::span<const PlayerSeries> players, const CivilizationNames& names) {
+  std::vector<std::string> named;
+  for (const PlayerSeries& player : players) named.push_back(names.Of(player.Player));
+  return named;
+}
