@@ -1,9 +1,12 @@
-// Decompression from file to file on a real save: ExplodeFile on the save
-// compressed by our encoder (dictionary code 6), beside zlib's inflate of the
-// same save deflated at level 6. Both read 16384-byte blocks and write
-// 4096-byte blocks through stdio streams; bytes_per_second is the output's.
+// Decompression from memory to memory on real saves, beside the fastest
+// decoders of deflate on the same data: 32 copies of game-259-turns.SAV one
+// after the other (29 MB), compressed by our encoder with dictionary code 6
+// for ours, and deflated at level 6 by zlib for zlib's uncompress and
+// libdeflate's libdeflate_deflate_decompress (the same deflate bytes, without
+// zlib's header and checksum). Each decodes into a buffer made once; the
+// bytes per second are the output's.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -21,24 +24,17 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kInputBlock = 16384;
-constexpr std::size_t kOutputBlock = 4096;
+constexpr int kCopies = 32;
 
-struct BenchFiles {
-  std::string imploded;
-  std::string deflated;
-  std::string output;
-  std::size_t saveSize = 0;
+struct BenchData {
+  Bytes data;
+  Bytes imploded;
+  Bytes zlibStream;  // zlib's header, the deflate stream, the checksum
 };
 
 Bytes ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes Deflate(const Bytes& data) {
@@ -49,49 +45,50 @@ Bytes Deflate(const Bytes& data) {
   return deflated;
 }
 
-// zlib's inflate from file to file, block by block like ExplodeFile.
-bool InflateFile(const char* inputPath, const char* outputPath) {
-  static unsigned char input[kInputBlock];
-  static unsigned char output[kOutputBlock];
-  std::FILE* in = std::fopen(inputPath, "rb");
-  if (in == nullptr) return false;
-  std::FILE* out = std::fopen(outputPath, "wb");
-  if (out == nullptr) {
-    std::fclose(in);
-    return false;
-  }
-  z_stream stream{};
-  inflateInit(&stream);
-  int status = Z_OK;
-  while (status == Z_OK) {
-    if (stream.avail_in == 0) {
-      stream.avail_in = static_cast<uInt>(std::fread(input, 1, kInputBlock, in));
-      stream.next_in = input;
-      if (stream.avail_in == 0) break;
+void SetBytes(benchmark::State& state, const BenchData& bench) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bench.data.size()));
+}
+
+void Ours(benchmark::State& state, const BenchData& bench) {
+  Bytes output(bench.data.size() + kExplodeOverrun);
+  for (auto _ : state) {
+    std::size_t produced = 0;
+    if (ExplodeMemory(bench.imploded, output, &produced) != ExplodeStatus::Done || produced != bench.data.size()) {
+      state.SkipWithError("ExplodeMemory failed");
     }
-    stream.next_out = output;
-    stream.avail_out = kOutputBlock;
-    status = inflate(&stream, Z_NO_FLUSH);
-    std::fwrite(output, 1, kOutputBlock - stream.avail_out, out);
+    benchmark::DoNotOptimize(output.data());
   }
-  inflateEnd(&stream);
-  std::fclose(in);
-  std::fclose(out);
-  return status == Z_STREAM_END;
+  SetBytes(state, bench);
 }
 
-void ExplodeSave(benchmark::State& state, const BenchFiles& files) {
+void ZlibUncompress(benchmark::State& state, const BenchData& bench) {
+  Bytes output(bench.data.size());
   for (auto _ : state) {
-    if (ExplodeFile(files.imploded.c_str(), files.output.c_str()) != 1) state.SkipWithError("ExplodeFile failed");
+    uLongf size = output.size();
+    if (uncompress(output.data(), &size, bench.zlibStream.data(), bench.zlibStream.size()) != Z_OK) {
+      state.SkipWithError("uncompress failed");
+    }
+    benchmark::DoNotOptimize(output.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.saveSize));
+  SetBytes(state, bench);
 }
 
-void InflateSave(benchmark::State& state, const BenchFiles& files) {
+void Libdeflate(benchmark::State& state, const BenchData& bench) {
+  Bytes output(bench.data.size());
+  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+  // The raw deflate stream inside zlib's: after its 2-byte header, before its 4-byte checksum.
+  const std::uint8_t* deflate = bench.zlibStream.data() + 2;
+  const std::size_t deflateSize = bench.zlibStream.size() - 6;
   for (auto _ : state) {
-    if (!InflateFile(files.deflated.c_str(), files.output.c_str())) state.SkipWithError("inflate failed");
+    std::size_t size = 0;
+    if (libdeflate_deflate_decompress(decompressor, deflate, deflateSize, output.data(), output.size(), &size) !=
+        LIBDEFLATE_SUCCESS) {
+      state.SkipWithError("libdeflate_deflate_decompress failed");
+    }
+    benchmark::DoNotOptimize(output.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.saveSize));
+  libdeflate_free_decompressor(decompressor);
+  SetBytes(state, bench);
 }
 
 }  // namespace
@@ -104,24 +101,19 @@ int main(int argc, char** argv) {
                 save.string().c_str());
     return 0;
   }
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
-  const std::string stem = "implode-bench-" + std::to_string(::getpid());
-  BenchFiles files{(folder / (stem + ".imp")).string(), (folder / (stem + ".z")).string(),
-                   (folder / (stem + ".out")).string()};
-  const Bytes data = ReadFile(save);
-  files.saveSize = data.size();
-  const Bytes imploded = ImplodeCompress(data, 6);
-  const Bytes deflated = Deflate(data);
-  WriteFile(files.imploded, imploded);
-  WriteFile(files.deflated, deflated);
-  std::printf("save: %zu bytes; imploded (code 6): %zu bytes; deflated (level 6): %zu bytes\n", data.size(),
-              imploded.size(), deflated.size());
+  BenchData bench;
+  const Bytes one = ReadFile(save);
+  for (int i = 0; i < kCopies; ++i) bench.data.insert(bench.data.end(), one.begin(), one.end());
+  bench.imploded = ImplodeCompress(bench.data, 6);
+  bench.zlibStream = Deflate(bench.data);
+  std::printf("%d copies of the save: %zu bytes; imploded (code 6): %zu bytes; deflated (level 6): %zu bytes\n",
+              kCopies, bench.data.size(), bench.imploded.size(), bench.zlibStream.size() - 6);
 
-  benchmark::RegisterBenchmark("ExplodeFile", ExplodeSave, files)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("ZlibInflateFile", InflateSave, files)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ExplodeMemory", Ours, bench)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ZlibUncompress", ZlibUncompress, bench)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LibdeflateDecompress", Libdeflate, bench)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const std::string& path : {files.imploded, files.deflated, files.output}) std::remove(path.c_str());
   return 0;
 }

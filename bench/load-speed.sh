@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Whole-process cost of loading a compressed save beside decoding it into a
-# file: `tallyscope-cli scores SAVE` against `tallyscope-cli explode SAVE OUT`,
-# with OUT in the same temporary folder that the load decompresses into. The
-# two alternate, run after run; the script prints the median wall time and the
-# median CPU time (user + system) of each, in ms, and the ratio of the medians.
+# Whole-process cost of decompressing and of loading a compressed save,
+# beside libdeflate-gunzip (the fastest inflate at hand) and gzip on the same
+# bytes gzip-compressed:
 #
-# The saves: game-259-turns.SAV from ../shared/fixtures (a generated save of
-# the same size where that folder is absent), and eight copies of it one after
-# the other, each compressed with dictionary code 6 by the test encoder.
+#   libdeflate-gunzip -c BIG.gz >/dev/null
+#   tallyscope-cli explode BIG.SAV /dev/null
+#   tallyscope-cli scores BIG.SAV >/dev/null    (the whole load: decompress, read the history)
+#   gzip -dc BIG.gz >/dev/null
 #
-# Usage: bench/load-speed.sh BUILD_DIR [RUNS]   (RUNS: 41)
-set -euo pipefail
+# BIG is 32 copies of game-259-turns.SAV from ../shared/fixtures one after
+# the other (29 MB; a generated save of the same size where that folder is
+# absent), compressed with dictionary code 6 by the test encoder, and with
+# gzip -6. The commands take turns, run after run, with the load's temporary
+# folder on the same disk as /tmp; the script prints the median wall time and
+# the median CPU time (user + system) of each, in ms, and each median's ratio
+# to libdeflate-gunzip's. On a loaded machine the CPU times say more.
+#
+# Usage: bench/load-speed.sh BUILD_DIR [RUNS]   (RUNS: 21)
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
+ensure_packages libdeflate-tools gzip
+
 build="$(cd "$1" && pwd)"
-runs="${2:-41}"
+runs="${2:-21}"
 cli="$build/cli/tallyscope-cli"
 encode="$build/tests/implode-encode"
-fixture="$(dirname "${BASH_SOURCE[0]}")/../../shared/fixtures/game-259-turns.SAV"
+fixture="$ROOT/../shared/fixtures/game-259-turns.SAV"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -26,33 +35,42 @@ else
   "$build/tests/save-image" "$scratch/one.img" $(seq 10 10 2590)
   head -c 914000 /dev/urandom | tr -c 'A-Ea-e\n' '\0' >>"$scratch/one.img"
 fi
-for i in 1 2 3 4 5 6 7 8; do cat "$scratch/one.img"; done >"$scratch/eight.img"
-"$encode" "$scratch/one.img" "$scratch/one.SAV" 6
-"$encode" "$scratch/eight.img" "$scratch/eight.SAV" 6
+for i in $(seq 32); do cat "$scratch/one.img"; done >"$scratch/big.img"
+"$encode" "$scratch/big.img" "$scratch/big.SAV" 6
+gzip -6 -c "$scratch/big.img" >"$scratch/big.gz"
 export TMPDIR="$scratch"
 
-# One line per run: the kind, wall ms, CPU ms.
+names=(libdeflate-gunzip explode scores gzip)
+run() {
+  case "$1" in
+    libdeflate-gunzip) libdeflate-gunzip -c "$scratch/big.gz" ;;
+    explode) "$cli" explode "$scratch/big.SAV" /dev/null ;;
+    scores) "$cli" scores "$scratch/big.SAV" ;;
+    gzip) gzip -dc "$scratch/big.gz" ;;
+  esac
+}
+
+# One line per run: the name, wall ms, CPU ms.
 time_runs() {
-  local save="$1" TIMEFORMAT='%3R %3U %3S' i
+  local TIMEFORMAT='%3R %3U %3S' i name
   for ((i = 0; i < runs; i++)); do
-    { time "$cli" scores "$save" >/dev/null; } 2>&1 | awk '{ print "scores", $1 * 1000, ($2 + $3) * 1000 }'
-    { time "$cli" explode "$save" "$scratch/out.bin"; } 2>&1 | awk '{ print "explode", $1 * 1000, ($2 + $3) * 1000 }'
+    for name in "${names[@]}"; do
+      { time run "$name" >/dev/null; } 2>&1 | awk -v n="$name" '{ print n, $1 * 1000, ($2 + $3) * 1000 }'
+    done
   done
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-for name in one eight; do
-  save="$scratch/$name.SAV"
-  "$cli" scores "$save" >/dev/null && "$cli" explode "$save" "$scratch/out.bin"  # warm the caches
-  time_runs "$save" >"$scratch/times"
-  sw=$(awk '$1 == "scores" { print $2 }' "$scratch/times" | median)
-  sc=$(awk '$1 == "scores" { print $3 }' "$scratch/times" | median)
-  ew=$(awk '$1 == "explode" { print $2 }' "$scratch/times" | median)
-  ec=$(awk '$1 == "explode" { print $3 }' "$scratch/times" | median)
-  echo "$name time(s) the save: $(stat -c %s "$scratch/$name.img") bytes, $(stat -c %s "$save") compressed; $runs runs"
-  echo "  scores   wall $sw ms, cpu $sc ms"
-  echo "  explode  wall $ew ms, cpu $ec ms"
-  awk -v sw="$sw" -v ew="$ew" -v sc="$sc" -v ec="$ec" \
-    'BEGIN { printf "  scores / explode: wall %.2f, cpu %.2f\n", sw / ew, (ec > 0 ? sc / ec : 0) }'
+for name in "${names[@]}"; do run "$name" >/dev/null; done  # warm the caches
+time_runs >"$scratch/times"
+echo "the save 32 times: $(stat -c %s "$scratch/big.img") bytes; $(stat -c %s "$scratch/big.SAV") imploded (code 6)," \
+  "$(stat -c %s "$scratch/big.gz") gzipped (-6); medians of $runs runs"
+printf '  %-18s %9s %9s %13s %12s\n' command "wall ms" "cpu ms" "wall ratio" "cpu ratio"
+for name in "${names[@]}"; do
+  wall=$(awk -v n="$name" '$1 == n { print $2 }' "$scratch/times" | median)
+  cpu=$(awk -v n="$name" '$1 == n { print $3 }' "$scratch/times" | median)
+  [ "$name" = libdeflate-gunzip ] && { baseWall=$wall; baseCpu=$cpu; }
+  awk -v n="$name" -v w="$wall" -v c="$cpu" -v bw="$baseWall" -v bc="$baseCpu" \
+    'BEGIN { printf "  %-18s %9.1f %9.1f %13.2f %12.2f\n", n, w, c, w / bw, (bc > 0 ? c / bc : 0) }'
 done

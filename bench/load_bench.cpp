@@ -1,7 +1,8 @@
-// The whole load of a compressed save (decompress into a temporary file,
-// read it back, read its history) beside decompression alone, on the same
-// file: a real save of about 1.5 MB compressed by our encoder (code 6), or a
-// generated one of the same size where the real saves are absent.
+// The whole load of a compressed save (decompress into a temporary file
+// mapped into memory, read its history there) beside decompression alone
+// from file to file, on the same file: a real save of about 1.5 MB
+// compressed by our encoder (code 6), or a generated one of the same size
+// where the real saves are absent.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -1,18 +1,18 @@
 #include "save/load_save.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <optional>
 #include <utility>
 
+#include "save/decompressed_image.h"
 #include "save/file_kind.h"
 #include "save/history/civilization_names.h"
 #include "save/history/history.h"
 #include "save/image_buffer.h"
 #include "save/implode/explode.h"
-#include "save/mapped_file.h"
 #include "save/temporary_file.h"
 
 #include <sys/stat.h>
@@ -20,11 +20,9 @@
 namespace {
 
 constexpr int kUncompressedMark = 'C';
-// The longest image: its length is a signed 32-bit number.
-constexpr std::int64_t kLongestImage = INT32_MAX;
-// The decoder hands the temporary file 4096 bytes at a time; collecting them
-// in a larger buffer spares the system a write call for each.
-constexpr std::size_t kTemporaryFileBuffer = std::size_t{64} << 10;
+// Saves shrink to about a tenth when compressed: the room first made for
+// the image of a compressed save is that much larger than the file.
+constexpr std::int64_t kExpectedExpansion = 10;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -59,8 +57,8 @@ LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesS
   return {LoadOutcome::Loaded, *records, cutShort};
 }
 
-// Reads the whole open file, at most kLongestImage bytes, into memory as a
-// save image.
+// Reads the whole open file, whose length is within the longest image, into
+// memory as a save image.
 LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries, HistoryRecords* history,
                      CivilizationNames* names, LoadOutcome whenEmpty) {
   if (length <= 0) return {whenEmpty};
@@ -72,39 +70,22 @@ LoadResult ReadImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSer
   return ReadSaveImage(image.get(), read, ScoreSeries, history, names);
 }
 
-// Reads the decompressed image back from the temporary file, which holds
-// `length` bytes and is ours alone: mapped where the system can, which spares
-// copying it, else read.
-LoadResult ReadDecompressedImage(std::FILE* file, std::int64_t length, SeriesSlots& ScoreSeries,
-                                 HistoryRecords* history, CivilizationNames* names) {
-  if (length <= 0) return {LoadOutcome::EmptyImage};
-  if (const std::optional<MappedFile> image = MappedFile::Map(file, static_cast<std::size_t>(length))) {
-    return ReadSaveImage(image->Bytes(), static_cast<std::int32_t>(length), ScoreSeries, history, names);
-  }
-  std::rewind(file);
-  return ReadImage(file, length, ScoreSeries, history, names, LoadOutcome::EmptyImage);
-}
-
-// Decompresses the open file into a temporary file, stopping before the image
-// passes the longest there can be, and reads the image back. What a damaged
-// stream gave is read as well, and the result says so.
-LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRecords* history,
-                          CivilizationNames* names) {
-  const std::optional<TemporaryFile> decompressed = TemporaryFile::Create();
-  if (!decompressed) return {LoadOutcome::CannotCreateTemporary};
-  const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kTemporaryFileBuffer]);
-  if (!buffer) return {LoadOutcome::OutOfMemory};
-  const File image = Open(decompressed->Path(), "w+b");
-  if (!image) return {LoadOutcome::CannotCreateTemporary};
-  std::setvbuf(image.get(), buffer.get(), _IOFBF, kTemporaryFileBuffer);
-
-  const ExplodeStatus status = ExplodeStream(input, image.get(), kLongestImage);
+// Decompresses the open file, of `fileLength` bytes, straight into a
+// temporary file mapped into memory, stopping before the image passes
+// `longestImage` bytes, and reads the image there. What a damaged stream gave
+// is read as well, and the result says so.
+LoadResult LoadCompressed(std::FILE* input, std::int64_t fileLength, std::int64_t longestImage,
+                          SeriesSlots& ScoreSeries, HistoryRecords* history, CivilizationNames* names) {
+  std::optional<TemporaryFile> file = TemporaryFile::Create();
+  if (!file) return {LoadOutcome::CannotCreateTemporary};
+  const std::int64_t expectedLength = std::min(fileLength * kExpectedExpansion, longestImage);
+  DecompressedImage image(std::move(*file), static_cast<std::size_t>(expectedLength));
+  const ExplodeStatus status = ExplodeStream(input, image, longestImage);
   if (status == ExplodeStatus::TooLong) return {LoadOutcome::TooLarge};
-  if (status == ExplodeStatus::CannotWriteOutput || std::fflush(image.get()) != 0) {
-    return {LoadOutcome::CannotWriteTemporary};
-  }
-  const std::optional<std::int64_t> length = LengthOf(image.get());
-  LoadResult result = ReadDecompressedImage(image.get(), length.value_or(0), ScoreSeries, history, names);
+  if (status == ExplodeStatus::CannotWriteOutput) return {LoadOutcome::CannotWriteTemporary};
+  if (image.Length() == 0) return {LoadOutcome::EmptyImage};
+  LoadResult result =
+      ReadSaveImage(image.Bytes(), static_cast<std::int32_t>(image.Length()), ScoreSeries, history, names);
   if (status == ExplodeStatus::Damaged) result.damaged = result.outcome == LoadOutcome::Loaded;
   return result;
 }
@@ -113,6 +94,12 @@ LoadResult LoadCompressed(std::FILE* input, SeriesSlots& ScoreSeries, HistoryRec
 
 LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history,
                     CivilizationNames* names) {
+  return LoadSaveUpTo(kLongestSaveImage, path, ScoreSeries, history, names);
+}
+
+LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, SeriesSlots& ScoreSeries,
+                        HistoryRecords* history, CivilizationNames* names) {
+  longestImage = std::min(longestImage, kLongestSaveImage);  // the history reader's lengths are 32-bit
   switch (KindOfFile(path)) {
     case FileKind::Folder:
       return {LoadOutcome::Folder};
@@ -125,14 +112,14 @@ LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRe
   const File file = Open(path, "rb");
   if (!file) return {LoadOutcome::CannotOpenFile};
   const std::optional<std::int64_t> length = LengthOf(file.get());
-  if (length && *length > kLongestImage) return {LoadOutcome::TooLarge};
+  if (length && *length > longestImage) return {LoadOutcome::TooLarge};
   const int first = std::fgetc(file.get());
   if (!length || first == EOF) return {LoadOutcome::EmptyFile};
   std::rewind(file.get());
   if (first == kUncompressedMark) {
     return ReadImage(file.get(), *length, ScoreSeries, history, names, LoadOutcome::EmptyFile);
   }
-  return LoadCompressed(file.get(), ScoreSeries, history, names);
+  return LoadCompressed(file.get(), *length, longestImage, ScoreSeries, history, names);
 }
 
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "chart/score_series.h"
@@ -34,14 +35,24 @@ struct LoadResult {
 // Loads a save into the series. Only a regular file is opened: a folder, a
 // device or a named pipe is refused before anything is read. A file whose
 // first byte is "C" is the save image itself; any other is an implode stream,
-// decompressed into a temporary file that is removed again in every case, and
-// refused as too large as soon as its image would pass 2 GiB - 1. An image
+// decompressed straight into a temporary file mapped into memory, which
+// leaves nothing behind whatever happens, and refused as too large as soon
+// as its image would pass 2 GiB - 1. An image
 // that starts with "C" is read by the history reader. When `history` is
 // given, a load that ends Loaded hands it the records read as well, and when
 // `names` is, the names of the save's players; any other leaves them
 // untouched.
 LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history = nullptr,
                     CivilizationNames* names = nullptr);
+
+// The longest save image: its length is a signed 32-bit number.
+inline constexpr std::int64_t kLongestSaveImage = INT32_MAX;
+
+// LoadSave with another bound than kLongestSaveImage on the length of the
+// file and of its image, beyond which either is TooLarge: tests reach it
+// with small files.
+LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, SeriesSlots& ScoreSeries,
+                        HistoryRecords* history = nullptr, CivilizationNames* names = nullptr);
 
 // A short sentence on why a save could not be loaded, naming the file.
 std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path);

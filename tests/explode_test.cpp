@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -270,16 +272,20 @@ TEST_F(ExplodeTest, StreamCutAnywhereStopsWithTheBytesDecodedSoFar) {
 }
 
 TEST_F(ExplodeTest, WindowCarriesOverToTheNextCallHoweverTheStreamEnded) {
-  // A stream of 5000 bytes with code 6, whole or cut short, leaves its
-  // output in the window: byte i at window index i modulo 4096.
+  // A stream with code 6, whole or cut short, short or longer than the
+  // decoder's output blocks, leaves its output in the window: byte i at
+  // window index i modulo 4096.
   const struct {
     const char* name;
+    std::size_t bytes;
     std::size_t cutBytes;
     ExplodeStatus status;
-  } ends[] = {{"end code", 0, ExplodeStatus::Done}, {"cut short", 3, ExplodeStatus::Damaged}};
+  } ends[] = {{"end code", 5000, 0, ExplodeStatus::Done},
+              {"cut short", 5000, 3, ExplodeStatus::Damaged},
+              {"long, end code", 300001, 0, ExplodeStatus::Done}};
   for (const auto& end : ends) {
     SCOPED_TRACE(end.name);
-    Bytes stream = StreamBuilder(6).Literals(RandomBytes(5000, random_)).End();
+    Bytes stream = StreamBuilder(6).Literals(RandomBytes(end.bytes, random_)).End();
     stream.resize(stream.size() - end.cutBytes);
     const Decoded first = Decode(stream);
     ASSERT_EQ(first.status, end.status);
@@ -364,6 +370,98 @@ TEST_F(ExplodeTest, RandomStreamsDecodeAsTheModelSays) {
       ASSERT_EQ(decoded.status, ExplodeStatus::Done);
       ASSERT_EQ(decoded.output, stream.Expected());
       model_.Keep(decoded.output, code);
+    }
+  }
+}
+
+// An output that hands the decoder rooms of its own choosing: just the room
+// asked for and some random bytes more, a new buffer each time (as a
+// mapping that is made anew), keeping all the bytes, or the same buffer,
+// keeping only the last `keep` (as a file written block by block).
+class ChoosyOutput final : public ExplodeOutput {
+ public:
+  ChoosyOutput(bool keepsAll, std::mt19937& random) : keepsAll_(keepsAll), random_(random) {}
+
+  bool MakeRoom(Buffer& buffer, std::size_t keep, std::size_t least, std::size_t most) override {
+    EXPECT_GE(most, least);
+    const std::size_t room = std::min(most, least + random_() % 100);
+    if (!keepsAll_ && buffer.filled > keep) {
+      written_.insert(written_.end(), buffer.bytes, buffer.bytes + buffer.filled - keep);
+      std::memmove(buffer.bytes, buffer.bytes + buffer.filled - keep, keep);
+      buffer.filled = keep;
+    }
+    // Bytes that are not the output's, where the decoder must not look.
+    auto next = std::make_unique<Bytes>(buffer.filled + room, 0xEE);
+    if (buffer.filled > 0) std::memcpy(next->data(), buffer.bytes, buffer.filled);
+    buffers_.push_back(std::move(next));
+    buffer = {buffers_.back()->data(), buffer.filled, buffers_.back()->size()};
+    return true;
+  }
+
+  bool Finish(const Buffer& buffer) override {
+    written_.insert(written_.end(), buffer.bytes, buffer.bytes + buffer.filled);
+    return true;
+  }
+
+  const Bytes& Written() const { return written_; }
+
+ private:
+  bool keepsAll_;
+  std::mt19937& random_;
+  std::vector<std::unique_ptr<Bytes>> buffers_;
+  Bytes written_;
+};
+
+// The same streams and the same window give the same bytes and status from
+// a file into a file, from memory into memory, and into outputs that give
+// the least room they may, move their buffer or drop all but the last bytes.
+TEST_F(ExplodeTest, EveryWayInAndOutDecodesAlike) {
+  const Bytes window = RandomBytes(kWindowCapacity, random_);
+  std::vector<Bytes> streams = {{0x00, 0x04, 0x82, 0x24, 0x25, 0x8F, 0x80, 0x7F}, {0x00, 0x04, 0x01, 0xFF},
+                                {0x01, 0x04, 0x01, 0xFF}, {0x00}};
+  for (int code = 0; code <= 6; ++code) {
+    StreamBuilder stream(code, Bytes(window.begin(), window.begin() + WindowSize(code)));
+    stream.Copy(7, std::min(63, WindowSize(code) - 1));  // from the window
+    stream.Literals(RandomBytes(40, random_));
+    for (int item = 0; item < 2000; ++item) {
+      const int length = 2 + static_cast<int>(random_() % (item % 7 == 0 ? 517 : 30));
+      stream.Copy(length, static_cast<int>(random_() % static_cast<unsigned>(length == 2 ? 64 : WindowSize(code))));
+      if (item % 3 == 0) stream.Literals(RandomBytes(1 + random_() % 3, random_));
+    }
+    const Bytes whole = stream.End();
+    streams.push_back(whole);
+    streams.push_back(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
+  }
+  for (std::size_t i = 0; i < streams.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "stream " << i);
+    FillWindow(window);
+    const Decoded fromFile = Decode(streams[i]);
+
+    FillWindow(window);
+    Bytes memory(fromFile.output.size() + kExplodeOverrun);
+    std::size_t produced = 0;
+    EXPECT_EQ(ExplodeMemory(streams[i], memory, &produced), fromFile.status);
+    if (fromFile.status == ExplodeStatus::Done || fromFile.status == ExplodeStatus::Damaged) {
+      EXPECT_EQ(Bytes(memory.begin(), memory.begin() + static_cast<std::ptrdiff_t>(produced)), fromFile.output);
+      if (!fromFile.output.empty()) {
+        // One byte less room is too little.
+        FillWindow(window);
+        memory.pop_back();
+        EXPECT_EQ(ExplodeMemory(streams[i], memory, &produced), ExplodeStatus::TooLong);
+      }
+    }
+
+    for (const bool keepsAll : {true, false}) {
+      FillWindow(window);
+      WriteBytes(in_, streams[i]);
+      ChoosyOutput output(keepsAll, random_);
+      std::FILE* input = std::fopen(in_.c_str(), "rb");
+      ASSERT_NE(input, nullptr);
+      EXPECT_EQ(ExplodeStream(input, output, INT64_MAX), fromFile.status) << keepsAll;
+      std::fclose(input);
+      if (fromFile.status == ExplodeStatus::Done || fromFile.status == ExplodeStatus::Damaged) {
+        EXPECT_EQ(output.Written(), fromFile.output) << keepsAll;
+      }
     }
   }
 }

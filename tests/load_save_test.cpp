@@ -6,21 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "save/decompressed_image.h"
 #include "save/history/civilization_names.h"
 #include "save/history/player_series.h"
 #include "save/implode/explode.h"
 #include "save/load_save.h"
+#include "save/temporary_file.h"
 #include "tests/implode_encoder.h"
 #include "tests/save_images.h"
 #include "tests/test_files.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 #endif
 
@@ -29,6 +36,41 @@ namespace {
 namespace fs = std::filesystem;
 
 Bytes Compressed(const Bytes& image) { return ImplodeCompress(image, 6); }
+
+// The views of files in `folder` that this process has mapped into memory,
+// as the system lists them.
+int MappingsOfFilesIn(const fs::path& folder) {
+  int count = 0;
+#ifdef _WIN32
+  // Each view, by the name of its file, which Windows gives in a form of its
+  // own: the folder's last part, a random name, tells ours.
+  const std::wstring mark = folder.filename().wstring();
+  MEMORY_BASIC_INFORMATION region{};
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.Type != MEM_MAPPED || region.BaseAddress != region.AllocationBase) continue;
+    wchar_t name[MAX_PATH * 2] = {};
+    if (K32GetMappedFileNameW(GetCurrentProcess(), region.BaseAddress, name, MAX_PATH * 2) == 0) continue;
+    if (std::wstring(name).find(mark) != std::wstring::npos) ++count;
+  }
+#else
+  std::ifstream maps("/proc/self/maps");
+  const std::string prefix = folder.string() + "/";
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t path = line.find(" /");
+    if (path != std::string::npos && line.compare(path + 1, prefix.size(), prefix) == 0) ++count;
+  }
+#endif
+  return count;
+}
+
+// A plain save image of exactly `length` bytes (a few hundred at least):
+// its history, then zeros.
+Bytes PlainSaveOfLength(std::size_t length) {
+  Bytes image = SaveImage({10, 20, 30});
+  image.resize(length, 0);
+  return image;
+}
 
 // Runs each test in a folder of its own that is also the temporary folder
 // and the current folder, so that what a load leaves behind shows.
@@ -225,6 +267,96 @@ TEST_F(LoadSaveTest, RefusesFilesBeyondTwoGibibytesBeforeReadingThem) {
   }
 }
 
+// The longest image, through a lower limit: a file or an image one byte
+// longer than the limit is too large, and nothing is read into the series.
+TEST_F(LoadSaveTest, AnImageOneBytePastTheLimitIsTooLarge) {
+  constexpr std::int64_t kLimit = 3000;
+  Bytes incompressible(kLimit + 1);
+  for (std::size_t i = 0; i < incompressible.size(); ++i) incompressible[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+  incompressible[0] = 'C';
+  const struct {
+    const char* name;
+    Bytes file;
+    LoadOutcome outcome;
+  } cases[] = {
+      {"plain, at the limit", PlainSaveOfLength(kLimit), LoadOutcome::Loaded},
+      {"plain, one byte past it", PlainSaveOfLength(kLimit + 1), LoadOutcome::TooLarge},
+      {"compressed, its image at the limit", Compressed(PlainSaveOfLength(kLimit)), LoadOutcome::Loaded},
+      {"compressed, its image one byte past it", Compressed(PlainSaveOfLength(kLimit + 1)), LoadOutcome::TooLarge},
+      {"compressed, far past it", Compressed(PlainSaveOfLength(1 << 20)), LoadOutcome::TooLarge},
+      {"compressed, the file itself past it", Compressed(incompressible), LoadOutcome::TooLarge},
+  };
+  for (const auto& c : cases) {
+    SeriesSlots series;
+    series.fill(99);
+    const LoadResult result = LoadSaveUpTo(kLimit, Write("game.SAV", c.file), series);
+    EXPECT_EQ(result.outcome, c.outcome) << c.name;
+    EXPECT_EQ(series[1], c.outcome == LoadOutcome::Loaded ? 20 : 99) << c.name;
+    EXPECT_TRUE(TemporaryFolderIsEmpty()) << c.name;
+  }
+}
+
+// An image many times longer than its compressed file outgrows the room
+// first made for it, more than once.
+TEST_F(LoadSaveTest, AnImageFarLongerThanItsFileLoadsWhole) {
+  Bytes image = SaveImage(RisingScores(300, 10, 7));
+  image.insert(image.begin() + 8, std::size_t{5} << 20, 0);
+  const Bytes file = Compressed(image);
+  ASSERT_LT(file.size() * 100, image.size());
+  SeriesSlots series{};
+  const LoadResult result = LoadSave(Write("game.SAV", file), series);
+  EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(result.recordsRead, 300);
+  EXPECT_EQ(series[299], 10 + 7 * 299);
+}
+
+// Each load maps its temporary file into memory; whatever the load comes to,
+// the mapping is gone when it returns.
+TEST_F(LoadSaveTest, EveryLoadUnmapsItsImage) {
+  const Bytes whole = Compressed(SaveImage(RisingScores(300, 10, 7)));
+  const struct {
+    const char* name;
+    Bytes file;
+    std::int64_t limit;
+    LoadOutcome outcome;
+  } cases[] = {
+      {"a save", whole, kLongestSaveImage, LoadOutcome::Loaded},
+      {"a damaged save", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)),
+       kLongestSaveImage, LoadOutcome::Loaded},
+      {"not a save", Compressed({'P', 'K', 1, 2, 3}), kLongestSaveImage, LoadOutcome::NotASave},
+      {"an image past the limit", whole, 1000, LoadOutcome::TooLarge},
+      {"nothing decompressed", {0, 4, 0x01, 0xFF}, kLongestSaveImage, LoadOutcome::EmptyImage},
+  };
+  for (const auto& c : cases) {
+    SeriesSlots series{};
+    EXPECT_EQ(LoadSaveUpTo(c.limit, Write("game.SAV", c.file), series).outcome, c.outcome) << c.name;
+    EXPECT_EQ(MappingsOfFilesIn(scratch_.Temporary()), 0) << c.name;
+  }
+}
+
+TEST_F(LoadSaveTest, ADecompressedImageKeepsItsBytesAsItGrowsAndIsUnmappedWhenItGoes) {
+  std::optional<TemporaryFile> file = TemporaryFile::Create();
+  ASSERT_TRUE(file);
+  {
+    DecompressedImage image(std::move(*file), 0);
+    ExplodeOutput::Buffer buffer;
+    // Room made again and again, each time a little past the last.
+    for (std::size_t step = 0; step < 6; ++step) {
+      ASSERT_TRUE(image.MakeRoom(buffer, 4096, buffer.size - buffer.filled + 1, std::size_t{1} << 30)) << step;
+      ASSERT_NE(buffer.bytes, nullptr);
+      for (std::size_t i = buffer.filled; i < buffer.size; ++i) buffer.bytes[i] = static_cast<std::uint8_t>(i % 251);
+      buffer.filled = buffer.size;
+    }
+    EXPECT_EQ(MappingsOfFilesIn(scratch_.Temporary()), 1);
+    ASSERT_TRUE(image.Finish(buffer));
+    ASSERT_EQ(image.Length(), buffer.filled);
+    ASSERT_GT(image.Length(), std::size_t{6} << 20);
+    for (std::size_t i = 0; i < image.Length(); ++i) ASSERT_EQ(image.Bytes()[i], i % 251) << i;
+  }
+  EXPECT_EQ(MappingsOfFilesIn(scratch_.Temporary()), 0);
+  EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+
 TEST_F(LoadSaveTest, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
   SeriesSlots series;
   series.fill(99);
@@ -249,23 +381,29 @@ TEST_F(LoadSaveTest, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
 
 #ifndef _WIN32
 // A temporary file that cannot be written in full (here, past the limit on
-// the size of the files this process writes) gives no series at all.
+// the size of the files this process writes) gives no series at all: when
+// the first room for the image cannot be made, and when more cannot.
 TEST_F(LoadSaveTest, ATemporaryFileThatCannotBeWrittenGivesNoSeries) {
-  const std::string path = Write("game.SAV", Compressed(SaveImage(RisingScores(300, 10, 7))));
-  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 2000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  SeriesSlots series;
-  series.fill(99);
-  const LoadOutcome outcome = LoadSave(path, series).outcome;
-  setrlimit(RLIMIT_FSIZE, &previous);
-  signal(SIGXFSZ, previousHandler);
-  EXPECT_EQ(outcome, LoadOutcome::CannotWriteTemporary);
-  EXPECT_EQ(series[0], 99);
-  EXPECT_TRUE(TemporaryFolderIsEmpty());
+  Bytes image = SaveImage(RisingScores(300, 10, 7));
+  image.insert(image.begin() + 8, std::size_t{3} << 20, 0);
+  const std::string path = Write("game.SAV", Compressed(image));
+  for (const rlim_t fileSizeLimit : {rlim_t{2000}, rlim_t{1200000}}) {
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    SeriesSlots series;
+    series.fill(99);
+    const LoadOutcome outcome = LoadSave(path, series).outcome;
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(outcome, LoadOutcome::CannotWriteTemporary) << fileSizeLimit;
+    EXPECT_EQ(series[0], 99) << fileSizeLimit;
+    EXPECT_TRUE(TemporaryFolderIsEmpty()) << fileSizeLimit;
+    EXPECT_EQ(MappingsOfFilesIn(scratch_.Temporary()), 0) << fileSizeLimit;
+  }
 }
 #endif
 

@@ -12,126 +12,141 @@
 //   followed by k plain low bits (2 low bits for copies of length 2). A copy
 //   repeats, byte by byte, the bytes D + 1 places back, so it may overlap the
 //   bytes it produces, and D = 0 repeats the last byte.
-// - The length and distance codes are prefix codes, read one bit at a time;
-//   below they are written out as decision trees, the first bit read deciding
-//   the first branch.
+// - The length and distance codes are prefix codes. Below they are written
+//   out as decision trees, the first bit read deciding the first branch; the
+//   trees read the last items of a stream bit by bit, and build the lookup
+//   tables through which all other items are read in one step each.
+//
+// How the decoder is laid out:
+// - The bit reader keeps up to 64 bits of input in one word, the next bit
+//   lowest. While 8 more input bytes are at hand it refills that word with
+//   one load before each item, which then has all the bits it can need (an
+//   item takes at most 30). Only the last bytes of the input are read byte by
+//   byte, where a stream that ends early must be told apart from one that
+//   ends exactly.
+// - The output goes straight into a buffer that the caller provides (see
+//   ExplodeOutput): the image in memory for a load, a block that is written
+//   out when full for a file. The bytes before a call's first byte are those
+//   of the window, which the first copies of a call read from there.
 #include "save/implode/explode.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr int kBlockWords = 4096;  // input is read in blocks of 16384 bytes
-constexpr int kBlockBytes = kBlockWords * 4;
 constexpr int kWindowCapacity = 4096;
-constexpr int kOutputBlock = 4096;  // output is written in blocks of 4096 bytes
 constexpr int kLargestDictionaryCode = 6;
 constexpr int kLongestCopy = 518;
 constexpr int kEndOfStream = 519;  // the length that ends the stream
 constexpr int kCopyChunk = 16;     // copies move bytes in chunks of this size
+constexpr std::size_t kShortCopy = 32;  // copies up to this long take two chunks and no loop
+// The longest item's bytes and the most that a chunked copy writes past them.
+static_assert(kExplodeOverrun == kLongestCopy + kShortCopy);
+
+constexpr std::size_t kInputBlock = 16384;  // a file's input is read in blocks of this size
+constexpr std::size_t kOutputBlock = std::size_t{128} << 10;  // a file's output is written in blocks of this size
 
 // ---------------------------------------------------------------------------
-// The module state. It lives for the program's run. Each call resets the
-// reader, the output fill and the window position (implied by the fill, see
-// below); the window's bytes and the input buffer carry over.
-//
-// While a call decodes, the bytes of the window sit in stream order in
-// `history`, right before the output block, so that a copy reads its source
-// as one run of bytes and never wraps. When the call ends, they go back into
-// `window`, which uses its first window-size bytes circularly: the byte at
-// output offset i (counted from the call's first byte, negative for the
-// bytes of earlier calls) belongs at window index i modulo the window size.
+// The module state. It lives for the program's run; the window's bytes carry
+// over from one call to the next. The window is used circularly: the byte at
+// output offset i (counted from a call's first byte, negative for the bytes
+// of earlier calls) belongs at window index i modulo the window size, and a
+// call with a smaller window uses only the window's first bytes.
 struct DecoderState {
-  std::FILE* input = nullptr;
-  std::FILE* output = nullptr;
-
-  // The bit reader. The block holds 4096 little-endian 32-bit words; `word`
-  // holds the unconsumed bits of word `wordIndex` at its low end.
-  std::uint8_t block[kBlockBytes] = {};
-  int blockBytes = 0;  // bytes that the last block read delivered
-  int wordIndex = 0;
-  int bitsLeft = 0;
-  std::uint32_t word = 0;
-  bool pastEnd = false;  // a request asked for bits beyond the end of the input
-
-  int dictionaryCode = 0;
-  int windowSize = 0;
   std::uint8_t window[kWindowCapacity] = {};  // all zero when the program starts
-
-  // The window's bytes in stream order, then the output block, then room for
-  // a copy that runs past the block's end and for the chunked copy's overrun.
-  std::uint8_t history[kWindowCapacity + kOutputBlock + kLongestCopy + kCopyChunk] = {};
-  int outputFill = 0;  // bytes in the output block
-  std::int64_t written = 0;  // bytes of this call's output in the blocks written
-  std::int64_t outputLimit = 0;
-
-  std::uint8_t* OutputBlock() { return history + kWindowCapacity; }
+  std::uint8_t inputBlock[kInputBlock] = {};
+  // A file's output: a block, with room in front for the last window-size
+  // bytes of the block before, kept for the copies that reach back across
+  // the block's start, and behind for an item's overrun.
+  std::uint8_t outputBlock[kWindowCapacity + kOutputBlock + kExplodeOverrun] = {};
 };
 
 DecoderState state;
 
 // ---------------------------------------------------------------------------
-// Input and the bit reader.
+// The bit reader.
 
-std::uint32_t WordAt(int index) {
-  const std::uint8_t* bytes = state.block + 4 * index;
-  return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-         std::uint32_t{bytes[3]} << 24;
-}
-
-void ReadNextBlock() {
-  state.blockBytes = static_cast<int>(std::fread(state.block, 1, kBlockBytes, state.input));
-}
-
-// Moves on to the next word, reading the next block when the buffer is used up.
-void MoveToNextWord() {
-  ++state.wordIndex;
-  if (state.wordIndex >= kBlockWords) {
-    ReadNextBlock();
-    state.wordIndex = 0;
-  }
-  state.word = WordAt(state.wordIndex);
-  state.bitsLeft = 32;
-}
-
-// True when the first `bits` bits of the current block reach past its data.
-bool PastEndOfData(int bits) { return bits > state.blockBytes * 8; }
-
-// The next n bits (0 <= n <= 8), the first one read in the lowest bit. A
-// request that uses up the current word exactly moves on to the next word at
-// once, and so reads the next block before any of its bits is needed. Once a
-// request goes beyond the end of the input, this and every later request
-// yield 0 and `pastEnd` tells the decoder to stop.
-unsigned GetBits(int n) {
-  if (n == 0 || state.pastEnd) return 0;
-  unsigned bits = 0;
-  if (state.bitsLeft > n) {
-    bits = state.word & ((1u << n) - 1);
-    state.word >>= n;
-    state.bitsLeft -= n;
+std::uint64_t LoadLittleEndian64(const std::uint8_t* bytes) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, bytes, sizeof word);
   } else {
-    const int kept = state.bitsLeft;
-    const unsigned keptBits = state.word;
-    // The rest of the current word is used up: in the last block, it may lie
-    // past the data.
-    if (kept > 0 && PastEndOfData((state.wordIndex + 1) * 32)) {
-      state.pastEnd = true;
+    for (int i = 0; i < 8; ++i) word |= std::uint64_t{bytes[i]} << (8 * i);
+  }
+  return word;
+}
+
+// The next input bits sit at the low end of `bits`, the next one lowest;
+// `count` of them are valid. The bits above them are the bits of the input
+// bytes from `next` on, or zero, so that adding those bytes again changes
+// nothing.
+struct BitReader {
+  std::uint64_t bits = 0;
+  unsigned count = 0;
+  const std::uint8_t* next = nullptr;  // the first input byte not yet counted in `bits`
+  const std::uint8_t* end = nullptr;   // the end of the input read so far
+  std::FILE* file = nullptr;           // where more input comes from; null once it has all come
+
+  bool HasFastInput() const { return end - next >= 8; }
+
+  // Fills `bits` to 56 bits or more with one load: needs HasFastInput().
+  void Refill() {
+    bits |= LoadLittleEndian64(next) << count;
+    next += (63 - count) >> 3;
+    count |= 56;
+  }
+
+  void Consume(unsigned n) {
+    bits >>= n;
+    count -= n;
+  }
+
+  // Reads the next block of a file, behind the bytes not yet counted. False
+  // when nothing more came.
+  bool ReadMore() {
+    if (file == nullptr) return false;
+    const auto kept = static_cast<std::size_t>(end - next);
+    std::memmove(state.inputBlock, next, kept);
+    const std::size_t read = std::fread(state.inputBlock + kept, 1, kInputBlock - kept, file);
+    next = state.inputBlock;
+    end = state.inputBlock + kept + read;
+    if (read == 0) file = nullptr;
+    return read > 0;
+  }
+
+  // At least n (at most 32) valid bits, added byte by byte; false when the
+  // input holds fewer.
+  bool Fill(unsigned n) {
+    while (count < n) {
+      if (next == end && !ReadMore()) return false;
+      bits |= std::uint64_t{*next++} << count;
+      count += 8;
+    }
+    return true;
+  }
+};
+
+// The next n bits of the input (0 <= n <= 8), the first one read in the
+// lowest bit. Once a request goes beyond the end of the input, this and every
+// later request yield 0, and `pastEnd` tells the decoder to stop.
+struct InputBits {
+  BitReader& reader;
+  bool pastEnd = false;
+
+  unsigned GetBits(int n) {
+    if (n == 0 || pastEnd) return 0;
+    if (!reader.Fill(static_cast<unsigned>(n))) {
+      pastEnd = true;
       return 0;
     }
-    MoveToNextWord();
-    bits = (GetBits(n - kept) << kept) | keptBits;
+    const auto bits = static_cast<unsigned>(reader.bits & ((1u << n) - 1));
+    reader.Consume(static_cast<unsigned>(n));
+    return bits;
   }
-  if (PastEndOfData(state.wordIndex * 32 + (32 - state.bitsLeft))) state.pastEnd = true;
-  return bits;
-}
-
-// The code trees below read their bits from any source with GetBits(n): the
-// input, or a fixed bit pattern when the lookup tables of the fast path are
-// built from them at compile time.
-struct InputBits {
-  unsigned GetBits(int n) { return ::GetBits(n); }
 };
 
 // The next n bits, in the reverse order: the first bit read ends up highest.
@@ -144,9 +159,11 @@ constexpr unsigned GetBitsReversed(Bits& bits, int n) {
 }
 
 // ---------------------------------------------------------------------------
+// The code trees. They read their bits from any source with GetBits(n): the
+// input, or a fixed bit pattern when the lookup tables are built from them.
+
 // The length code: 16 codes of 2 to 7 bits, each giving a base length and a
 // number of plain bits that follow and are added to it.
-
 struct LengthCode {
   int base;
   int extraBits;
@@ -198,13 +215,13 @@ constexpr int DecodeDistance(Bits& bits) {
   return 63 - static_cast<int>(GetBitsReversed(bits, 4));                      // 0 0 0 0 rev 4
 }
 
-// The plain low bits of a copy's distance.
-int LowDistanceBits(int length) { return length == 2 ? 2 : state.dictionaryCode; }
+// The number of plain low bits of a copy's distance.
+unsigned LowDistanceBits(unsigned length, unsigned dictionaryCode) { return length == 2 ? 2 : dictionaryCode; }
 
 // ---------------------------------------------------------------------------
-// Lookup tables for the fast path, built at compile time from the trees
-// above: indexed by the next 7 (length) or 8 (distance) bits of the input,
-// they give what the tree would read and how many bits its code takes.
+// Lookup tables built at compile time from the trees: indexed by the next 7
+// (length) or 8 (distance) bits of the input, they give what the tree would
+// read from them and how many bits it would take.
 
 // A fixed bit pattern, read like the input.
 struct PatternBits {
@@ -217,10 +234,14 @@ struct PatternBits {
   }
 };
 
+// A copy's item up to its distance: the flag bit, the length code and its
+// plain bits. length = base + ((bits >> extraShift) & extraMask), and the
+// whole takes itemBits bits.
 struct LengthEntry {
   std::uint16_t base;
-  std::uint8_t codeBits;
-  std::uint8_t extraBits;
+  std::uint16_t extraMask;
+  std::uint8_t extraShift;
+  std::uint8_t itemBits;
 };
 
 struct DistanceEntry {
@@ -238,8 +259,11 @@ constexpr CodeTables BuildCodeTables() {
   for (unsigned pattern = 0; pattern < 128; ++pattern) {
     PatternBits bits{pattern};
     const LengthCode code = ReadLengthCode(bits);
-    tables.length[pattern] = {static_cast<std::uint16_t>(code.base), static_cast<std::uint8_t>(bits.used),
-                              static_cast<std::uint8_t>(code.extraBits)};
+    const int extraShift = 1 + bits.used;  // after the flag bit and the code
+    tables.length[pattern] = {static_cast<std::uint16_t>(code.base),
+                              static_cast<std::uint16_t>((1u << code.extraBits) - 1),
+                              static_cast<std::uint8_t>(extraShift),
+                              static_cast<std::uint8_t>(extraShift + code.extraBits)};
   }
   for (unsigned pattern = 0; pattern < 256; ++pattern) {
     PatternBits bits{pattern};
@@ -252,59 +276,58 @@ constexpr CodeTables BuildCodeTables() {
 constexpr CodeTables kCodeTables = BuildCodeTables();
 
 // ---------------------------------------------------------------------------
-// Output: the output block and the window.
+// Copies. They move 16 bytes at a time, which may write up to 31 bytes past
+// a copy's end: a buffer keeps room for that (kExplodeOverrun), and the
+// bytes that follow overwrite them.
 
-void PutLiteral(unsigned byte) { state.OutputBlock()[state.outputFill++] = static_cast<std::uint8_t>(byte); }
+// 16 bytes from `from` to `to`, two runs that do not overlap.
+inline void CopyChunk(std::uint8_t* to, const std::uint8_t* from) { std::memcpy(to, from, kCopyChunk); }
 
-// Copies `length` bytes from `distance` + 1 places back, byte by byte in
-// effect, so that an overlapping copy repeats its first distance + 1 bytes.
-void CopyBytes(int distance, int length) {
-  std::uint8_t* to = state.OutputBlock() + state.outputFill;
-  const std::uint8_t* from = to - distance - 1;
-  state.outputFill += length;
-  if (distance == 0) {
-    std::memset(to, *from, static_cast<std::size_t>(length));
-  } else if (distance + 1 >= kCopyChunk) {
-    // Chunks never overlap themselves; the last may run past the copy's end
-    // into bytes that are written again later.
-    for (int done = 0; done < length; done += kCopyChunk) std::memcpy(to + done, from + done, kCopyChunk);
-  } else {
-    for (int i = 0; i < length; ++i) to[i] = from[i];
+// For a copy from close by (distance + 1 below 16 places back): the
+// smallest multiple of distance + 1 that is 16 or more. The bytes that far
+// back repeat as the copy's own, and a chunk read from there does not
+// overlap the chunk it writes.
+struct ChunkSteps {
+  std::uint8_t step[kCopyChunk - 1];
+};
+
+constexpr ChunkSteps BuildChunkSteps() {
+  ChunkSteps steps{};
+  for (int distance = 0; distance < kCopyChunk - 1; ++distance) {
+    const int period = distance + 1;
+    steps.step[distance] = static_cast<std::uint8_t>((kCopyChunk + period - 1) / period * period);
   }
+  return steps;
 }
 
-// Writes the full output block and moves the window's bytes, and any bytes
-// of a copy that ran past the block, in front of the next block. False when
-// the write failed.
-bool WriteOutputBlock() {
-  const bool written = std::fwrite(state.OutputBlock(), 1, kOutputBlock, state.output) == kOutputBlock;
-  state.written += kOutputBlock;
-  state.outputFill -= kOutputBlock;
-  std::uint8_t* nextBlock = state.OutputBlock() + kOutputBlock;
-  std::memmove(state.OutputBlock() - state.windowSize, nextBlock - state.windowSize,
-               static_cast<std::size_t>(state.windowSize + state.outputFill));
-  return written;
-}
+constexpr ChunkSteps kChunkSteps = BuildChunkSteps();
 
-bool WriteRestOfOutput() {
-  const auto rest = static_cast<std::size_t>(state.outputFill);
-  return rest == 0 || std::fwrite(state.OutputBlock(), 1, rest, state.output) == rest;
-}
-
-// The window's bytes, in stream order, in front of the first output byte.
-void LoadWindow() {
-  std::memcpy(state.OutputBlock() - state.windowSize, state.window, static_cast<std::size_t>(state.windowSize));
-}
-
-// The last window-size bytes back into the window, each at its circular index.
-// The window size divides the output block's size, so a byte's index follows
-// from its offset in the output block.
-void StoreWindow() {
-  const int size = state.windowSize;
-  const std::uint8_t* last = state.OutputBlock() + state.outputFill - size;
-  const int first = state.outputFill & (size - 1);  // index of the oldest of them
-  std::memcpy(state.window + first, last, static_cast<std::size_t>(size - first));
-  std::memcpy(state.window, last + (size - first), static_cast<std::size_t>(first));
+// Copies `length` bytes to `to` from distance + 1 places back, with the
+// effect of a copy byte by byte: an overlapping copy repeats its first
+// distance + 1 bytes.
+inline void CopyMatch(std::uint8_t* to, std::size_t distance, std::size_t length) {
+  const std::uint8_t* from = to - distance - 1;
+  if (distance >= kCopyChunk - 1) {
+    // Most copies are 32 bytes or shorter: two chunks and no loop.
+    CopyChunk(to, from);
+    CopyChunk(to + kCopyChunk, from + kCopyChunk);
+    for (std::size_t done = kShortCopy; done < length; done += kCopyChunk) CopyChunk(to + done, from + done);
+    return;
+  }
+  // The first 16 bytes: a run of one byte, two halves from 8 places back or
+  // more, or byte by byte.
+  if (distance == 0) {
+    std::memset(to, *from, kCopyChunk);
+  } else if (distance >= 7) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + 8, from + 8, 8);
+  } else {
+    const std::size_t head = std::min<std::size_t>(length, kCopyChunk);
+    for (std::size_t i = 0; i < head; ++i) to[i] = from[i];
+  }
+  // Then chunks from a whole number of repeats back.
+  const std::uint8_t* const repeat = to - kChunkSteps.step[distance];
+  for (std::size_t done = kCopyChunk; done < length; done += kCopyChunk) CopyChunk(to + done, repeat + done);
 }
 
 // ---------------------------------------------------------------------------
@@ -312,137 +335,278 @@ void StoreWindow() {
 
 enum class Step { Next, End, Damaged };
 
-// A copy of `length` bytes from `distance` + 1 places back. Only a copy of
-// length 2 can name a distance beyond the window (with dictionary codes 0 and
-// 1); such a stream is rejected rather than read outside the window.
-Step Copy(int distance, int length) {
-  if (distance >= state.windowSize) return Step::Damaged;
-  CopyBytes(distance, length);
-  return Step::Next;
-}
+class Decoder {
+ public:
+  Decoder(BitReader& reader, ExplodeOutput& output, std::int64_t outputLimit)
+      : reader_(reader), output_(output), outputLimit_(outputLimit) {}
 
-// One item, read through GetBits: the reference path, and the path for the
-// items near the end of a block or of the input.
-Step DecodeItem() {
-  InputBits bits;
-  const unsigned isCopy = GetBits(1);
-  if (state.pastEnd) return Step::Damaged;
-  if (!isCopy) {
-    const unsigned byte = GetBits(8);
-    if (state.pastEnd) return Step::Damaged;
-    PutLiteral(byte);
-    return Step::Next;
+  // Reads and checks the header, then decodes the stream with the window of
+  // the earlier calls and keeps the window, whatever ended the stream.
+  ExplodeStatus Run() {
+    InputBits bits{reader_};
+    const unsigned literalMode = bits.GetBits(8);
+    dictionaryCode_ = bits.GetBits(8);
+    if (bits.pastEnd) return ExplodeStatus::Damaged;
+    if (literalMode != 0 || dictionaryCode_ > kLargestDictionaryCode) return ExplodeStatus::NotImplode;
+    windowSize_ = std::size_t{64} << dictionaryCode_;
+    const ExplodeStatus status = DecodeItems();
+    StoreWindow();
+    return status;
   }
-  const int length = DecodeLength(bits);
-  if (state.pastEnd) return Step::Damaged;
-  if (length == kEndOfStream) return Step::End;
-  const int lowBits = LowDistanceBits(length);
-  const int high = DecodeDistance(bits);
-  const int low = static_cast<int>(GetBits(lowBits));
-  if (state.pastEnd) return Step::Damaged;
-  return Copy((high << lowBits) | low, length);
-}
 
-// The fast path applies while the word after the current one lies within the
-// data of the current block. An item takes at most 30 bits (1 + 7 + 8 for the
-// length, 8 + 6 for the distance) and the current word has at least one bit
-// left, so the item then ends inside that next word: it needs no block read and
-// cannot run past the end of the input.
-bool CanDecodeFast() { return state.wordIndex + 1 < state.blockBytes / 4; }
+ private:
+  std::int64_t Produced() const { return dropped_ + static_cast<std::int64_t>(buffer_.filled); }
 
-// Consumes n bits (n <= 30) that the current and the next word hold, leaving
-// the reader as n bits' worth of GetBits calls would.
-void SkipBits(int n) {
-  if (n < state.bitsLeft) {
-    state.word >>= n;
-    state.bitsLeft -= n;
-    return;
+  // Room in the buffer for at least the longest item, and no more than the
+  // output could still need before it passes the limit.
+  bool MakeRoom() {
+    const std::int64_t headroom = outputLimit_ - Produced();
+    const std::size_t most = headroom >= static_cast<std::int64_t>(SIZE_MAX / 2)
+                                 ? SIZE_MAX / 2
+                                 : static_cast<std::size_t>(headroom) + kExplodeOverrun;
+    const std::size_t before = buffer_.filled;
+    if (!output_.MakeRoom(buffer_, windowSize_, kExplodeOverrun, most)) return false;
+    dropped_ += static_cast<std::int64_t>(before - buffer_.filled);
+    return buffer_.bytes != nullptr && buffer_.filled + kExplodeOverrun <= buffer_.size;
   }
-  const int intoNext = n - state.bitsLeft;
-  ++state.wordIndex;
-  state.word = WordAt(state.wordIndex) >> intoNext;
-  state.bitsLeft = 32 - intoNext;
-}
 
-std::uint32_t LowBits(std::uint64_t bits, int n) { return static_cast<std::uint32_t>(bits & ((1u << n) - 1)); }
-
-// One item, decoded from the next 33 or more bits at once with the tables.
-Step DecodeItemFast() {
-  const std::uint64_t bits = state.word | std::uint64_t{WordAt(state.wordIndex + 1)} << state.bitsLeft;
-  if ((bits & 1) == 0) {
-    PutLiteral(LowBits(bits >> 1, 8));
-    SkipBits(9);
-    return Step::Next;
-  }
-  const LengthEntry& lengthCode = kCodeTables.length[(bits >> 1) & 0x7F];
-  int used = 1 + lengthCode.codeBits;
-  const int length = lengthCode.base + static_cast<int>(LowBits(bits >> used, lengthCode.extraBits));
-  used += lengthCode.extraBits;
-  if (length == kEndOfStream) {
-    SkipBits(used);
-    return Step::End;
-  }
-  const DistanceEntry& distanceCode = kCodeTables.distance[(bits >> used) & 0xFF];
-  used += distanceCode.codeBits;
-  const int lowBits = LowDistanceBits(length);
-  const int distance = (distanceCode.high << lowBits) | static_cast<int>(LowBits(bits >> used, lowBits));
-  SkipBits(used + lowBits);
-  return Copy(distance, length);
-}
-
-// True when the bytes decoded so far pass the output limit. Checked before
-// each block is written and at the end, so nothing past the limit is written.
-bool PassesLimit() { return state.written + state.outputFill > state.outputLimit; }
-
-// Decodes items up to the end code, writing each full output block.
-ExplodeStatus DecodeItems() {
-  for (;;) {
-    const Step step = CanDecodeFast() ? DecodeItemFast() : DecodeItem();
-    if (step == Step::End) return ExplodeStatus::Done;
+  // Decodes items up to the end code, giving the buffer to the output
+  // whenever it runs out of room, and finishes the output.
+  ExplodeStatus DecodeItems() {
+    Step step = Step::Next;
+    while (step == Step::Next) {
+      if (buffer_.bytes == nullptr || buffer_.filled + kExplodeOverrun > buffer_.size) {
+        if (Produced() > outputLimit_) return ExplodeStatus::TooLong;
+        if (!MakeRoom()) return ExplodeStatus::CannotWriteOutput;
+      }
+      if (reader_.HasFastInput()) {
+        step = DecodeFast();
+      } else if (!reader_.ReadMore()) {
+        step = DecodeCarefully();
+      }
+    }
+    if (Produced() > outputLimit_) return ExplodeStatus::TooLong;
+    const bool finished = output_.Finish(buffer_);
     if (step == Step::Damaged) return ExplodeStatus::Damaged;
-    if (state.outputFill >= kOutputBlock) {
-      if (PassesLimit()) return ExplodeStatus::TooLong;
-      if (!WriteOutputBlock()) return ExplodeStatus::CannotWriteOutput;
+    return finished ? ExplodeStatus::Done : ExplodeStatus::CannotWriteOutput;
+  }
+
+  // Decodes items while the input holds 8 bytes more and the buffer room for
+  // the longest item. A refill gives 56 bits or more, enough for one copy
+  // (30 bits at most) or for up to three literals (9 bits each) and a copy
+  // after them, and each code takes one table lookup.
+  Step DecodeFast() {
+    // Kept in locals, which the compiler holds in registers.
+    std::uint64_t bits = reader_.bits;
+    unsigned count = reader_.count;
+    const std::uint8_t* next = reader_.next;
+    const std::uint8_t* const inputEnd = reader_.end;
+    std::uint8_t* const begin = buffer_.bytes;
+    std::uint8_t* to = begin + buffer_.filled;
+    std::uint8_t* const roomEnd = begin + (buffer_.size - kExplodeOverrun);
+    const unsigned dictionaryCode = dictionaryCode_;
+    const std::size_t windowSize = windowSize_;
+
+    Step step = Step::Next;
+    while (to <= roomEnd && inputEnd - next >= 8) {
+      bits |= LoadLittleEndian64(next) << count;
+      next += (63 - count) >> 3;
+      count |= 56;
+
+      if ((bits & 1) == 0) {  // a literal
+        *to++ = static_cast<std::uint8_t>(bits >> 1);
+        bits >>= 9;
+        count -= 9;
+        if ((bits & 1) == 0) {
+          *to++ = static_cast<std::uint8_t>(bits >> 1);
+          bits >>= 9;
+          count -= 9;
+          if ((bits & 1) == 0) {
+            *to++ = static_cast<std::uint8_t>(bits >> 1);
+            bits >>= 9;
+            count -= 9;
+            continue;
+          }
+        }
+      }
+
+      // A copy.
+      const LengthEntry lengthCode = kCodeTables.length[(bits >> 1) & 0x7F];
+      const unsigned length =
+          lengthCode.base + (static_cast<unsigned>(bits >> lengthCode.extraShift) & lengthCode.extraMask);
+      bits >>= lengthCode.itemBits;
+      count -= lengthCode.itemBits;
+      if (length == kEndOfStream) {
+        step = Step::End;
+        break;
+      }
+      const DistanceEntry distanceCode = kCodeTables.distance[bits & 0xFF];
+      bits >>= distanceCode.codeBits;
+      count -= distanceCode.codeBits;
+      const unsigned lowBits = LowDistanceBits(length, dictionaryCode);
+      const std::size_t distance = std::size_t{distanceCode.high} << lowBits | (bits & ((1u << lowBits) - 1));
+      bits >>= lowBits;
+      count -= lowBits;
+
+      if (distance >= static_cast<std::size_t>(to - begin) || distance >= windowSize) {
+        // Before the call's first byte, or outside the window.
+        buffer_.filled = static_cast<std::size_t>(to - begin);
+        if (!CopyWithCare(distance, length)) {
+          step = Step::Damaged;
+          break;
+        }
+        to = begin + buffer_.filled;
+        continue;
+      }
+      CopyMatch(to, distance, length);
+      to += length;
+    }
+    reader_.bits = bits;
+    reader_.count = count;
+    reader_.next = next;
+    buffer_.filled = static_cast<std::size_t>(to - begin);
+    return step;
+  }
+
+  // One item read bit by bit through the trees: for the last bytes of the
+  // input, where it may end in the middle of an item.
+  Step DecodeCarefully() {
+    InputBits bits{reader_};
+    const unsigned isCopy = bits.GetBits(1);
+    if (bits.pastEnd) return Step::Damaged;
+    if (!isCopy) {
+      const unsigned byte = bits.GetBits(8);
+      if (bits.pastEnd) return Step::Damaged;
+      buffer_.bytes[buffer_.filled++] = static_cast<std::uint8_t>(byte);
+      return Step::Next;
+    }
+    const auto length = static_cast<unsigned>(DecodeLength(bits));
+    if (bits.pastEnd) return Step::Damaged;
+    if (length == kEndOfStream) return Step::End;
+    const unsigned lowBits = LowDistanceBits(length, dictionaryCode_);
+    const auto high = static_cast<std::size_t>(DecodeDistance(bits));
+    const std::size_t low = bits.GetBits(static_cast<int>(lowBits));
+    if (bits.pastEnd) return Step::Damaged;
+    return CopyWithCare(high << lowBits | low, length) ? Step::Next : Step::Damaged;
+  }
+
+  // A copy at the buffer's filled end that may reach back before the call's
+  // first byte, into the window. Only a copy of length 2 can name a distance
+  // beyond the window (with dictionary codes 0 and 1); such a stream is
+  // rejected rather than read outside the window.
+  bool CopyWithCare(std::size_t distance, std::size_t length) {
+    if (distance >= windowSize_) return false;
+    std::uint8_t* const to = buffer_.bytes + buffer_.filled;
+    if (distance < buffer_.filled) {
+      CopyMatch(to, distance, length);
+    } else {
+      // The buffer holds the whole output of the call so far: what comes
+      // before it is the window's.
+      const auto first = static_cast<std::ptrdiff_t>(buffer_.filled) - static_cast<std::ptrdiff_t>(distance) - 1;
+      for (std::size_t i = 0; i < length; ++i) {
+        const std::ptrdiff_t from = first + static_cast<std::ptrdiff_t>(i);
+        to[i] = from < 0 ? state.window[from + static_cast<std::ptrdiff_t>(windowSize_)] : buffer_.bytes[from];
+      }
+    }
+    buffer_.filled += length;
+    return true;
+  }
+
+  // The last window-size bytes back into the window, each at its circular
+  // index; a call that produced fewer leaves the rest as it was.
+  void StoreWindow() {
+    const std::int64_t produced = Produced();
+    const std::int64_t kept = std::min(produced, static_cast<std::int64_t>(windowSize_));
+    const std::uint8_t* const end = buffer_.bytes + buffer_.filled;
+    for (std::int64_t offset = produced - kept; offset < produced; ++offset) {
+      state.window[static_cast<std::size_t>(offset) & (windowSize_ - 1)] = end[offset - produced];
     }
   }
-}
 
-// Reads and checks the header, then decodes the stream with the window of
-// the earlier calls, keeps the window, whatever ended the stream, and writes
-// the rest of the output.
-ExplodeStatus DecodeStream() {
-  const unsigned literalMode = GetBits(8);
-  state.dictionaryCode = static_cast<int>(GetBits(8));
-  if (state.pastEnd) return ExplodeStatus::Damaged;
-  if (literalMode != 0 || state.dictionaryCode > kLargestDictionaryCode) return ExplodeStatus::NotImplode;
-  state.windowSize = 64 << state.dictionaryCode;
-  LoadWindow();
-  const ExplodeStatus status = DecodeItems();
-  StoreWindow();
-  if (PassesLimit()) return ExplodeStatus::TooLong;
-  const bool restWritten = WriteRestOfOutput();
-  return status == ExplodeStatus::Done && !restWritten ? ExplodeStatus::CannotWriteOutput : status;
-}
+  BitReader& reader_;
+  ExplodeOutput& output_;
+  const std::int64_t outputLimit_;
+  unsigned dictionaryCode_ = 0;
+  std::size_t windowSize_ = 0;
+  ExplodeOutput::Buffer buffer_;
+  std::int64_t dropped_ = 0;  // bytes of the call's output that the output took from the buffer
+};
 
-// Resets the reader so that the first request reads the first block.
-void ResetState(std::FILE* input, std::FILE* output, std::int64_t outputLimit) {
-  state.input = input;
-  state.output = output;
-  state.blockBytes = 0;
-  state.wordIndex = kBlockWords;
-  state.bitsLeft = 0;
-  state.word = 0;
-  state.pastEnd = false;
-  state.outputFill = 0;
-  state.written = 0;
-  state.outputLimit = outputLimit;
-}
+// The output of a file: the module's output block, written out whenever it
+// is full, its last bytes kept in front for the copies that follow.
+class FileOutput final : public ExplodeOutput {
+ public:
+  explicit FileOutput(std::FILE* file) : file_(file) {}
+
+  bool MakeRoom(Buffer& buffer, std::size_t keep, std::size_t, std::size_t) override {
+    if (buffer.bytes != nullptr) {
+      if (!WriteOut(buffer)) return false;
+      keep = std::min(keep, buffer.filled);
+      std::memmove(buffer.bytes, buffer.bytes + buffer.filled - keep, keep);
+      buffer.filled = keep;
+      written_ = keep;
+      return true;
+    }
+    buffer = {state.outputBlock, 0, sizeof state.outputBlock};
+    return true;
+  }
+
+  bool Finish(const Buffer& buffer) override { return WriteOut(buffer); }
+
+ private:
+  // Writes the filled bytes that have not been written yet.
+  bool WriteOut(const Buffer& buffer) {
+    const std::size_t count = buffer.filled - written_;
+    return count == 0 || std::fwrite(buffer.bytes + written_, 1, count, file_) == count;
+  }
+
+  std::FILE* file_;
+  std::size_t written_ = 0;  // leading bytes of the buffer that were written before
+};
+
+// The output of ExplodeMemory: one buffer given whole at the start.
+class MemoryOutput final : public ExplodeOutput {
+ public:
+  explicit MemoryOutput(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
+
+  bool MakeRoom(Buffer& buffer, std::size_t, std::size_t least, std::size_t) override {
+    if (buffer.bytes != nullptr || bytes_.size() < least) return false;
+    buffer = {bytes_.data(), 0, bytes_.size()};
+    return true;
+  }
+
+  bool Finish(const Buffer& buffer) override {
+    produced_ = buffer.filled;
+    return true;
+  }
+
+  std::size_t Produced() const { return produced_; }
+
+ private:
+  std::span<std::uint8_t> bytes_;
+  std::size_t produced_ = 0;
+};
 
 }  // namespace
 
+ExplodeStatus ExplodeStream(std::FILE* input, ExplodeOutput& output, std::int64_t outputLimit) {
+  BitReader reader{0, 0, state.inputBlock, state.inputBlock, input};
+  return Decoder(reader, output, outputLimit).Run();
+}
+
 ExplodeStatus ExplodeStream(std::FILE* input, std::FILE* output, std::int64_t outputLimit) {
-  ResetState(input, output, outputLimit);
-  return DecodeStream();
+  FileOutput fileOutput(output);
+  return ExplodeStream(input, fileOutput, outputLimit);
+}
+
+ExplodeStatus ExplodeMemory(std::span<const std::uint8_t> input, std::span<std::uint8_t> output,
+                            std::size_t* produced) {
+  BitReader reader{0, 0, input.data(), input.data() + input.size(), nullptr};
+  MemoryOutput memoryOutput(output);
+  const auto limit = static_cast<std::int64_t>(output.size() >= kExplodeOverrun ? output.size() - kExplodeOverrun : 0);
+  const ExplodeStatus status = Decoder(reader, memoryOutput, limit).Run();
+  *produced = memoryOutput.Produced();
+  return status;
 }
 
 ExplodeStatus Explode(const char* inputPath, const char* outputPath) {

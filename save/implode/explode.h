@@ -1,15 +1,18 @@
 #pragma once
 
 // Decompression of implode streams with uncoded literals and a dictionary code
-// of 0 to 6 (a window of 64 to 4096 bytes), from one file into another.
+// of 0 to 6 (a window of 64 to 4096 bytes): from a file or from memory, into
+// a file or into memory that the caller provides.
 //
 // The decoder keeps its state for the program's run and is not reentrant: one
 // call at a time. Its 4096-byte window carries over from one call to the next,
 // so a copy that reaches back before the first byte of a call repeats bytes
 // left by an earlier call (zeros in the first call of the program).
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 enum class ExplodeStatus {
   Done,              // the end-of-stream code was reached; the output is complete
@@ -23,11 +26,54 @@ enum class ExplodeStatus {
                      // at most that many bytes were written
 };
 
-// Decompresses the open binary stream `input` into the open binary stream
-// `output`, each from where it stands, and stops as soon as the output would
-// pass `outputLimit` bytes. Closes neither stream; what `output` still
-// buffers is for the caller to flush.
+// Where the decoder puts what it decodes: a run of bytes that it fills from
+// the start, and that its owner makes room in when the decoder asks.
+class ExplodeOutput {
+ public:
+  struct Buffer {
+    std::uint8_t* bytes = nullptr;
+    std::size_t filled = 0;  // the latest output, from bytes[0]
+    std::size_t size = 0;
+  };
+
+  virtual ~ExplodeOutput() = default;
+
+  // Makes room for at least `least` bytes after the buffer's filled ones; the
+  // decoder never needs more than `most`. The first call comes with an empty
+  // buffer. The owner may write out filled bytes and drop them from the
+  // buffer, but keeps at least the last `keep` of them at its start, and it
+  // may move the buffer. False when there is no room to be had: the buffer is
+  // then as it was.
+  virtual bool MakeRoom(Buffer& buffer, std::size_t keep, std::size_t least, std::size_t most) = 0;
+
+  // The output ends with the buffer's filled bytes. False when they cannot
+  // be kept (a failed write).
+  virtual bool Finish(const Buffer& buffer) = 0;
+};
+
+// What the decoder may write beyond the bytes it decodes: a buffer that is to
+// hold n bytes of output needs n + kExplodeOverrun bytes.
+inline constexpr std::size_t kExplodeOverrun = 550;
+
+// Decompresses the open binary stream `input`, from where it stands, into
+// `output`, and stops as soon as the output would pass `outputLimit` bytes
+// (TooLong; `output` is then not finished). Reads the input in blocks, no
+// further than a block past the bits it decodes. Does not close `input`.
+ExplodeStatus ExplodeStream(std::FILE* input, ExplodeOutput& output, std::int64_t outputLimit);
+
+// The same from the open binary stream `input` into the open binary stream
+// `output`, each from where it stands. Closes neither stream; what `output`
+// still buffers is for the caller to flush.
 ExplodeStatus ExplodeStream(std::FILE* input, std::FILE* output, std::int64_t outputLimit);
+
+// The same from a stream in memory into `output`, which must hold the whole
+// output and kExplodeOverrun bytes more: the output passing
+// output.size() - kExplodeOverrun bytes is TooLong, and an output of fewer
+// than kExplodeOverrun bytes has no room at all (CannotWriteOutput). When the
+// stream is Done or Damaged, `*produced` is set to the number of bytes
+// decoded into `output`, else to 0.
+ExplodeStatus ExplodeMemory(std::span<const std::uint8_t> input, std::span<std::uint8_t> output,
+                            std::size_t* produced);
 
 // Decompresses the file at inputPath into the file at outputPath (created, or
 // emptied when it exists), however long the output. Every file it opened is
