@@ -1,54 +1,41 @@
 #include "app/chart_export.h"
 
-#include <string_view>
-
-#include "chart/screen_chart.h"
-#include "chart/window_picture.h"
+#include "platform/ascii_case.h"
 #include "platform/drawing/png.h"
+#include "platform/drawing/raster_canvas.h"
+#include "platform/drawing/recording_canvas.h"
 #include "platform/drawing/svg.h"
-#include "platform/registry/ascii_case.h"
 
 namespace {
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
-  return text.size() >= ending.size() && EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
+void PaintShown(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
+  PaintScene(scene, canvas, scale);
+  PaintSceneItem(scene, MarginBands{}, canvas, scale);
 }
 
 }  // namespace
 
 std::optional<ChartFileType> ChartFileTypeOf(const std::string& path) {
-  if (EndsWithIgnoringCase(path, ".png")) return ChartFileType::Png;
-  if (EndsWithIgnoringCase(path, ".svg")) return ChartFileType::Svg;
+  if (EndsWithIgnoringAsciiCase(path, ".png")) return ChartFileType::Png;
+  if (EndsWithIgnoringAsciiCase(path, ".svg")) return ChartFileType::Svg;
   return std::nullopt;
 }
 
-void ChartExport::Restart(int clientWidth, int clientHeight) {
-  clientWidth_ = clientWidth;
-  clientHeight_ = clientHeight;
-  drawing_ = RecordingCanvas();
-  drawing_.FillRect({0, 0, clientWidth, clientHeight}, clWindow);
+Image ShownPicture(const ChartScene& scene, double pixelRatio) {
+  const ScreenScale scale(pixelRatio);
+  Image picture(scale.PixelsIn(scene.layout.ClientWidth), scale.PixelsIn(scene.layout.ClientHeight), clWindow);
+  RasterCanvas canvas(picture);
+  PaintShown(scene, canvas, scale);
+  return picture;
 }
 
-// The bands around the plot area's pixels, where the window's margins lie.
-Image ChartExport::ShownPicture(const Image& picture, double pixelRatio) const {
-  Image shown = picture;
-  const Rect plot = PlotAreaOnScreen(clientWidth_, clientHeight_, ScreenScale(pixelRatio));
-  const int right = plot.left + plot.width;
-  const int bottom = plot.top + plot.height;
-  shown.FillRect({0, 0, shown.Width(), plot.top}, clBtnFace);
-  shown.FillRect({0, bottom, shown.Width(), shown.Height() - bottom}, clBtnFace);
-  shown.FillRect({0, plot.top, plot.left, plot.height}, clBtnFace);
-  shown.FillRect({right, plot.top, shown.Width() - right, plot.height}, clBtnFace);
-  return shown;
+std::string ShownSvg(const ChartScene& scene) {
+  RecordingCanvas drawing;
+  PaintShown(scene, drawing, ScreenScale(1));
+  return ToSvg(drawing, scene.layout.ClientWidth, scene.layout.ClientHeight);
 }
 
-std::string ChartExport::Svg() const {
-  RecordingCanvas shown = drawing_;
-  DrawMargins(shown, clientWidth_, clientHeight_);
-  return ToSvg(shown, clientWidth_, clientHeight_);
-}
-
-FileWriteResult ChartExport::Write(const std::string& path, const Image& picture, double pixelRatio) const {
-  if (ChartFileTypeOf(path) == ChartFileType::Svg) return WriteSvg(Svg(), path);
-  return WritePng(ShownPicture(picture, pixelRatio), path);
+FileWriteResult WriteChart(const std::string& path, const ChartScene& scene, double pixelRatio) {
+  if (ChartFileTypeOf(path) == ChartFileType::Svg) return WriteSvg(ShownSvg(scene), path);
+  return WritePng(ShownPicture(scene, pixelRatio), path);
 }

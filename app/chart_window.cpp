@@ -3,11 +3,11 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/chart_export.h"
 #include "app/file_drop.h"
 #include "app/saves_folder.h"
 #include "chart/fit_to_save.h"
 #include "chart/max_score_text.h"
-#include "chart/screen_chart.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/utf8_path.h"
 #include "save/load_save.h"
@@ -23,21 +23,18 @@ std::string FolderOf(const std::string& fileName) { return Utf8FromPath(PathFrom
 
 }  // namespace
 
-ChartWindow::ChartWindow(FormView& view, Dialogs& dialogs, RegistryStore& registry)
-    : OpenDialog(dialogs),
-      ColorDialog(dialogs),
-      SaveChartDialog(dialogs),
-      view_(view),
-      dialogs_(dialogs),
-      registry_(registry) {
+ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
+    : view_(view),
+      dialogs_(parts.dialogs),
+      registry_(parts.registry),
+      clipboard_(parts.clipboard),
+      OpenDialog(parts.dialogs),
+      ColorDialog(parts.dialogs),
+      SaveChartDialog(parts.dialogs),
+      follower_(parts.notifier, parts.timer,
+                [this](const std::string& fileName, bool) { return LoadFollowedSave(fileName); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
-}
-
-void ChartWindow::UsePlatformParts(FolderChangeNotifier& notifier, OneShotTimer& timer, Clipboard& clipboard) {
-  follower_ = std::make_unique<SavesFolderFollower>(
-      notifier, timer, [this](const std::string& fileName, bool) { return LoadFollowedSave(fileName); });
-  clipboard_ = &clipboard;
 }
 
 // --- Events ---------------------------------------------------------------
@@ -85,7 +82,7 @@ void ChartWindow::OnFilesDropped(const std::vector<std::string>& fileNames) {
 
 void ChartWindow::OpenFromCommandLine(const std::string& fileName) {
   view_.Post([this, fileName] {
-    OpenDialog.FileName = fileName;
+    document_.SaveFile = fileName;
     Raise(&ChartWindow::LoadSaveFile);
     Raise(&ChartWindow::FormPaint);
   });
@@ -124,25 +121,31 @@ void ChartWindow::Invalidate() {
   view_.Post([this] { RepaintInFull(); });
 }
 
+// The client area shows nothing yet but the window colour; then the paint
+// and the frame.
 void ChartWindow::RepaintInFull() {
   repaintQueued_ = false;
-  Image& picture = view_.Picture();
-  picture.FillRect({0, 0, picture.Width(), picture.Height()}, clWindow);
-  export_.Restart(view_.ClientWidth(), view_.ClientHeight());
+  document_.Shown = ChartScene{PlotLayout(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore), {}};
+  RasterCanvas canvas(view_.Picture());
+  PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
   Raise(&ChartWindow::FormPaint);
-  RasterCanvas canvas(picture);
-  PaintPlotFrameOnScreen(canvas, view_.ClientWidth(), view_.ClientHeight(), ScreenScale(view_.PixelRatio()));
-  PaintPlotFrameOnScreen(export_.Drawing(), view_.ClientWidth(), view_.ClientHeight(), ScreenScale(1));
+  Show(PlotFrame{});
   view_.Update();
+}
+
+void ChartWindow::Show(SceneItem item) {
+  document_.Shown.items.push_back(std::move(item));
+  RasterCanvas canvas(view_.Picture());
+  PaintSceneItem(document_.Shown, document_.Shown.items.back(), canvas, ScreenScale(view_.PixelRatio()));
 }
 
 // --- Handlers -------------------------------------------------------------
 
 void ChartWindow::FormCreate() {
   LocateSavesFolder();
-  Chart.MaxScore = 30000;
-  SetMemoText(std::to_string(Chart.MaxScore));  // runs MemoMaxScoreChange at once
-  view_.SetMaxLabel(std::to_string(Chart.MaxScore));
+  document_.Chart.MaxScore = 30000;
+  SetMemoText(std::to_string(document_.Chart.MaxScore));  // runs MemoMaxScoreChange at once
+  view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
   Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -155,27 +158,17 @@ void ChartWindow::SetMemoText(const std::string& text) {
 }
 
 // Draws the grid and the score series, or the current save's players in
-// the All Players view: into the picture at the screen's resolution, and in
-// units into the drawing kept for export.
+// the All Players view, over what the client area shows, for the client
+// area as it is now.
 void ChartWindow::FormPaint() {
-  RasterCanvas canvas(view_.Picture());
-  const auto paint = [this](Canvas& target, const ScreenScale& scale) {
-    if (Players.Showing()) {
-      Players.Paint(Chart, target, view_.ClientWidth(), view_.ClientHeight(), ColorDialog.Color, scale);
-    } else {
-      PaintChartOnScreen(Chart, target, view_.ClientWidth(), view_.ClientHeight(), ColorDialog.Color, scale);
-    }
-  };
-  paint(canvas, ScreenScale(view_.PixelRatio()));
-  paint(export_.Drawing(), ScreenScale(1));
+  Show(document_.PaintNow(view_.ClientWidth(), view_.ClientHeight()));
   view_.Update();
   UpdateBottomBand();
 }
 
 void ChartWindow::UpdateBottomBand() {
-  const bool following = follower_ && follower_->Following();
-  const std::string note = following ? FollowingNote(follower_->Folder(), lastFollowedSave_) : "";
-  const BandContent band{note, Players.Legend(ColorDialog.Color)};
+  const std::string note = follower_.Following() ? FollowingNote(follower_.Folder(), document_.FollowedSave) : "";
+  const BandContent band{note, document_.Legend()};
   if (band == band_) return;
   band_ = band;
   view_.ShowInBottomBand(band_);
@@ -187,8 +180,8 @@ void ChartWindow::FormResize() {
 }
 
 void ChartWindow::MemoMaxScoreChange() {
-  Chart.MaxScore = MaxScoreFromText(view_.MemoText());
-  view_.SetMaxLabel(std::to_string(Chart.MaxScore));
+  document_.Chart.MaxScore = MaxScoreFromText(view_.MemoText());
+  view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
   Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -206,14 +199,14 @@ void ChartWindow::ExitClick() { view_.Close(); }
 
 // The reference curve replaces a loaded save's history, unless there is no scale to draw it at.
 void ChartWindow::FillReferenceCurve() {
-  if (Chart.MaxScore > 0) Players.SaveReplaced();
-  ::FillReferenceCurve(Chart);
+  if (document_.Chart.MaxScore > 0) document_.Players.SaveReplaced();
+  FillReferenceSlots(document_.Chart.ScoreSeries, document_.Chart.MaxScore);
 }
 
 // Switches the All Players view and repaints in full.
 void ChartWindow::AllPlayersClick() {
-  Players.SetOn(!Players.On());
-  view_.SetChecked(MenuCheck::AllPlayers, Players.On());
+  document_.Players.SetOn(!document_.Players.On());
+  view_.SetChecked(Command::AllPlayers, document_.Players.On());
   Invalidate();
 }
 
@@ -221,42 +214,41 @@ void ChartWindow::AllPlayersClick() {
 // into the memo without its change handler, which would bring back the
 // reference curve, and the save's lines are drawn again at the new scale.
 void ChartWindow::FitToSaveClick() {
-  if (!Players.HasSave()) return;
-  const std::optional<std::int32_t> fitted = FitToSave(Players.LinesDrawn(Chart.ScoreSeries));
+  const std::optional<std::int32_t> fitted = FitToSave(document_.LinesOfSave());
   if (!fitted) return;
-  Chart.MaxScore = *fitted;
-  view_.SetMemoText(std::to_string(Chart.MaxScore));
-  view_.SetMaxLabel(std::to_string(Chart.MaxScore));
+  document_.Chart.MaxScore = *fitted;
+  view_.SetMemoText(std::to_string(document_.Chart.MaxScore));
+  view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
   Invalidate();
   FormPaint();
 }
 
 void ChartWindow::LocateSavesFolder() {
-  ::LocateSavesFolder(
+  LookUpSavesFolder(
       registry_, [this](const std::string& text) { dialogs_.ShowMessage(text); }, OpenDialog.InitialDir);
 }
 
 // Cancel in either dialog does not stop the command: the file chosen
 // before (if any) is read again, in the colour chosen before.
 void ChartWindow::OpenClick() {
-  OpenDialog.Execute();
-  ColorDialog.Execute();
+  if (const std::optional<std::string> file = OpenDialog.Execute(document_.SaveFile)) document_.SaveFile = *file;
+  if (const std::optional<Color> color = ColorDialog.Execute(document_.SaveColor)) document_.SaveColor = *color;
   LoadSaveFile();
   FormPaint();
 }
 
 // Loads the chosen save into the series and draws it over the chart.
 void ChartWindow::LoadSaveFile() {
-  const LoadResult result = LoadIntoChart(OpenDialog.FileName);
+  const LoadResult result = LoadIntoChart(document_.SaveFile);
   FormPaint();
-  ReportLoad(result, OpenDialog.FileName);
+  ReportLoad(result, document_.SaveFile);
 }
 
 LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
   HistoryRecords records;
   CivilizationNames names;
-  const LoadResult result = LoadSave(fileName, Chart.ScoreSeries, &records, &names);
-  if (result.outcome == LoadOutcome::Loaded) Players.SaveLoaded(records.Read(), names);
+  const LoadResult result = LoadSave(fileName, document_.Chart.ScoreSeries, &records, &names);
+  if (result.outcome == LoadOutcome::Loaded) document_.Players.SaveLoaded(records.Read(), names);
   return result;
 }
 
@@ -276,8 +268,7 @@ void ChartWindow::ReportLoad(const LoadResult& result, const std::string& fileNa
 // --- Following a folder ---------------------------------------------------
 
 void ChartWindow::FollowSavesFolderClick() {
-  if (!follower_) return;
-  if (follower_->Following()) {
+  if (follower_.Following()) {
     StopFollowing();
   } else if (const std::optional<std::string> folder = FolderToFollow()) {
     StartFollowing(*folder);
@@ -286,27 +277,26 @@ void ChartWindow::FollowSavesFolderClick() {
 
 std::optional<std::string> ChartWindow::FolderToFollow() {
   if (IsFolder(OpenDialog.InitialDir)) return OpenDialog.InitialDir;
-  if (!OpenDialog.FileName.empty() && IsFolder(FolderOf(OpenDialog.FileName))) return FolderOf(OpenDialog.FileName);
+  if (!document_.SaveFile.empty() && IsFolder(FolderOf(document_.SaveFile))) return FolderOf(document_.SaveFile);
   return dialogs_.ChooseFolder("Follow which folder of saves?", "");
 }
 
 // A folder that is not there is said so, and nothing is followed.
 void ChartWindow::StartFollowing(const std::string& folder) {
-  if (!follower_) return;
   if (!IsFolder(folder)) {
     dialogs_.ShowMessage("Cannot follow '" + folder + "': it is not a folder.");
     return;
   }
-  lastFollowedSave_.clear();
-  follower_->Start(folder);
-  view_.SetChecked(MenuCheck::FollowSavesFolder, true);
+  document_.FollowedSave.clear();
+  follower_.Start(folder);
+  view_.SetChecked(Command::FollowSavesFolder, true);
   UpdateBottomBand();
 }
 
 void ChartWindow::StopFollowing() {
-  follower_->Stop();
-  lastFollowedSave_.clear();
-  view_.SetChecked(MenuCheck::FollowSavesFolder, false);
+  follower_.Stop();
+  document_.FollowedSave.clear();
+  view_.SetChecked(Command::FollowSavesFolder, false);
   UpdateBottomBand();
 }
 
@@ -319,8 +309,8 @@ SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& file
     if (result.outcome == LoadOutcome::CannotOpenFile || result.outcome == LoadOutcome::EmptyFile) {
       return SavesFolderFollower::Taken::NotYet;
     }
-    OpenDialog.FileName = fileName;
-    if (result.outcome == LoadOutcome::Loaded) lastFollowedSave_ = fileName;
+    document_.SaveFile = fileName;
+    if (result.outcome == LoadOutcome::Loaded) document_.FollowedSave = fileName;
     Invalidate();
     UpdateBottomBand();
     ReportLoad(result, fileName);
@@ -338,14 +328,13 @@ void ChartWindow::SaveChartAsClick() {
   if (!SaveChartDialog.Execute()) return;
   if (!ChartFileTypeOf(SaveChartDialog.FileName)) SaveChartDialog.FileName += ".png";
   const std::string& fileName = SaveChartDialog.FileName;
-  if (!export_.Write(fileName, view_.Picture(), view_.PixelRatio())) {
+  if (!WriteChart(fileName, document_.Shown, view_.PixelRatio())) {
     dialogs_.ShowMessage("Cannot write '" + fileName + "'.");
   }
 }
 
 void ChartWindow::CopyChartClick() {
-  if (!clipboard_) return;
-  if (!clipboard_->SetImage(export_.ShownPicture(view_.Picture(), view_.PixelRatio()))) {
+  if (!clipboard_.SetImage(ShownPicture(document_.Shown, view_.PixelRatio()))) {
     dialogs_.ShowMessage("Cannot put the chart on the clipboard: another program holds it.");
   }
 }
@@ -355,10 +344,10 @@ void ChartWindow::CopyChartClick() {
 // Each file in its colour, which becomes the current one as a choice in the
 // colour dialog would: a repaint shows the last file in the colour it was drawn in.
 void ChartWindow::FilesDropped(const std::vector<std::string>& fileNames) {
-  const std::vector<Color> colors = DropColors(ColorDialog.Color, fileNames.size());
+  const std::vector<Color> colors = DropColors(document_.SaveColor, fileNames.size());
   for (std::size_t k = 0; k < fileNames.size(); ++k) {
-    ColorDialog.Color = colors[k];
-    OpenDialog.FileName = fileNames[k];
+    document_.SaveColor = colors[k];
+    document_.SaveFile = fileNames[k];
     LoadSaveFile();
     FormPaint();
   }

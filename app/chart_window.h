@@ -1,52 +1,49 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/chart_export.h"
+#include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
-#include "app/players_view.h"
 #include "app/saves_folder_follower.h"
-#include "chart/score_chart.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
 #include "platform/watch/folder_change_notifier.h"
 #include "platform/watch/one_shot_timer.h"
+#include "program_info.h"
 #include "save/load_save.h"
-
-inline constexpr char kApplicationTitle[] = "Tallyscope";
 
 // The controls that take the keyboard focus; everything else is Other.
 enum class FocusTarget { Memo, Clear, Other };
 
-// The program's one window, whatever toolkit shows it: its state (the chart,
-// the two dialogs and the focus) and its answer to every event. A front end
-// (FormView) shows the controls and the picture and reports the events.
+// The platform's parts that the window asks and is told through: its
+// dialogs, the registry, change notifications of folders with a timer (for
+// following a folder) and the clipboard. A front end makes them before the
+// window, and they outlive it.
+struct PlatformParts {
+  Dialogs& dialogs;
+  RegistryStore& registry;
+  FolderChangeNotifier& notifier;
+  OneShotTimer& timer;
+  Clipboard& clipboard;
+};
+
+// The program's one window, whatever toolkit shows it: its state (the
+// document, the dialogs and the focus) and its answer to every event. A front
+// end (FormView) shows the controls and the picture and reports the events.
 //
-// The handlers carry the form's names. The On... calls are the events as the
-// toolkit raises them: each runs its handler, and an exception that escapes
-// it is shown in the error box while the program goes on.
+// The On... calls are the events as the toolkit raises them: each runs the
+// handler of the form's name behind it, and an exception that escapes it is
+// shown in the error box while the program goes on.
 class ChartWindow {
  public:
-  ChartWindow(FormView& view, Dialogs& dialogs, RegistryStore& registry);
-
-  // Hands the window the platform's change notifications, a timer and the
-  // clipboard, for following a folder and copying the chart; until then
-  // those two commands do nothing. They must outlive the window.
-  void UsePlatformParts(FolderChangeNotifier& notifier, OneShotTimer& timer, Clipboard& clipboard);
-
-  // The chart: ScoreSeries, GraphHeight, GraphWidth and MaxScore.
-  ChartState Chart;
-  TOpenDialog OpenDialog;
-  TColorDialog ColorDialog;
-  // The "All Players" view of the current save.
-  PlayersView Players;
-  // Where "Save Chart As" writes.
-  TSaveDialog SaveChartDialog;
+  ChartWindow(FormView& view, const PlatformParts& parts);
+  ChartWindow(const ChartWindow&) = delete;
+  ChartWindow& operator=(const ChartWindow&) = delete;
 
   // Runs once, when the window and its controls are built and before it is
   // first shown. An exception that escapes it passes to the caller.
@@ -65,7 +62,7 @@ class ChartWindow {
   void OnSaveChartAsClicked();
   void OnCopyChartClicked();
   // Files dropped on the window, loaded as the file given at start is, each
-  // further one in another colour (FilesDropped).
+  // further one in another colour.
   void OnFilesDropped(const std::vector<std::string>& fileNames);
   // Opens the file as the Open command does, without its two dialogs, once
   // the event loop runs: after the first full paint, which creating and
@@ -77,6 +74,10 @@ class ChartWindow {
   // follow, and a message for what was left out.
   void StartFromCommandLine(const CommandLine& line);
 
+  // What the window shows and works on, to be read.
+  const ChartDocument& Document() const { return document_; }
+
+ private:
   // The handlers.
   void FormPaint();
   void FormResize();
@@ -95,7 +96,6 @@ class ChartWindow {
   void CopyChartClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
 
- private:
   // Sets the memo's text; a memo raises its change event whenever its text
   // changes, so the change handler runs at once, nested.
   void SetMemoText(const std::string& text);
@@ -104,6 +104,8 @@ class ChartWindow {
   // moment, and the plot area's lowered frame is painted over it.
   void Invalidate();
   void RepaintInFull();
+  // Adds the item to what the client area shows, drawn over its picture.
+  void Show(SceneItem item);
   // Shows in the bottom band what goes with the lines drawn.
   void UpdateBottomBand();
   void Raise(void (ChartWindow::*handler)());
@@ -125,12 +127,15 @@ class ChartWindow {
   FormView& view_;
   Dialogs& dialogs_;
   RegistryStore& registry_;
+  Clipboard& clipboard_;
+  TOpenDialog OpenDialog;
+  TColorDialog ColorDialog;
+  // Where "Save Chart As" writes.
+  TSaveDialog SaveChartDialog;
+  ChartDocument document_;
+  SavesFolderFollower follower_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool repaintQueued_ = false;
   bool shownBefore_ = false;
   BandContent band_;
-  ChartExport export_;
-  std::unique_ptr<SavesFolderFollower> follower_;
-  std::string lastFollowedSave_;  // the followed save loaded last
-  Clipboard* clipboard_ = nullptr;
 };

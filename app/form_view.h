@@ -4,10 +4,8 @@
 #include <string>
 
 #include "app/bottom_band.h"
+#include "app/commands.h"
 #include "platform/drawing/image.h"
-
-// The menu's items that carry a check mark.
-enum class MenuCheck { AllPlayers, FollowSavesFolder };
 
 // What the shared window asks of a front end (Qt, Win32, or the tests'):
 // the controls it shows, the picture of its client area, and its event
@@ -26,7 +24,8 @@ class FormView {
   virtual void SelectAllOfMemo() = 0;
   virtual void SetMaxLabel(const std::string& caption) = 0;
   virtual void ShowInBottomBand(const BandContent& content) = 0;
-  virtual void SetChecked(MenuCheck item, bool checked) = 0;
+  // Checks or unchecks a checkable command's menu item.
+  virtual void SetChecked(Command command, bool checked) = 0;
 
   // The client area's size in the window's units, and the screen pixels a
   // unit takes each way (1 on a screen of 96 dots per inch, 1.5, 2, ...).

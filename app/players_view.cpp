@@ -1,7 +1,6 @@
 #include "app/players_view.h"
 
 #include "chart/player_palette.h"
-#include "chart/players_chart.h"
 #include "save/history/player_series.h"
 
 void PlayersView::SaveLoaded(std::span<const HistoryRecord> records, const CivilizationNames& names) {
@@ -22,9 +21,11 @@ std::vector<Color> PlayersView::Colors(Color chosenColor) const {
   return PlayerLineColors(players_, entryZeroPlayer_, chosenColor);
 }
 
-void PlayersView::Paint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color chosenColor,
-                        const ScreenScale& scale) const {
-  PaintPlayers(chart, canvas, clientWidth, clientHeight, players_, Colors(chosenColor), scale, names_);
+std::vector<ChartLine> PlayersView::Lines(Color chosenColor) const {
+  const std::vector<Color> colors = Colors(chosenColor);
+  std::vector<ChartLine> lines;
+  for (std::size_t k = 0; k < players_.size(); ++k) lines.push_back({players_[k].Slots, colors[k], names_[k]});
+  return lines;
 }
 
 std::vector<LegendEntry> PlayersView::Legend(Color chosenColor) const {

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "app/bottom_band.h"
-#include "chart/score_chart.h"
-#include "chart/screen_chart.h"
+#include "chart/chart_scene.h"
 #include "save/history/civilization_names.h"
 #include "save/history/history.h"
 
@@ -30,11 +29,10 @@ class PlayersView {
   // The players are drawn: the view is on and a save is current.
   bool Showing() const { return on_ && hasSave_; }
 
-  // The grid and each player's line, the player in entry 0 in `chosenColor`,
-  // each titled with the player's name.
-  void Paint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color chosenColor,
-             const ScreenScale& scale) const;
-  // One entry per line that Paint draws, captioned with the player's name;
+  // Each player's line, the player in entry 0 in `chosenColor`, each titled
+  // with the player's name.
+  std::vector<ChartLine> Lines(Color chosenColor) const;
+  // One entry per line that Lines gives, captioned with the player's name;
   // none when the players are not shown.
   std::vector<LegendEntry> Legend(Color chosenColor) const;
   // The series of the lines drawn for the current save: the players' when

@@ -8,7 +8,7 @@ const std::string kGameKey = "SOFTWARE\\Infogrames\\Civ3PTW";
 
 }  // namespace
 
-void LocateSavesFolder(RegistryStore& registry, const std::function<void(const std::string&)>& showMessage,
+void LookUpSavesFolder(RegistryStore& registry, const std::function<void(const std::string&)>& showMessage,
                        std::string& initialDir) {
   TRegistry reg(registry);
   reg.RootKey = HKEY_LOCAL_MACHINE;

@@ -13,5 +13,5 @@
 // nothing and sets nothing; a key that cannot be opened after all shows
 // "Can not open program serial key.". An ERegistryException while reading is
 // shown with showMessage and leaves initialDir as it was; other exceptions pass.
-void LocateSavesFolder(RegistryStore& registry, const std::function<void(const std::string&)>& showMessage,
+void LookUpSavesFolder(RegistryStore& registry, const std::function<void(const std::string&)>& showMessage,
                        std::string& initialDir);

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/ascii_case.h"
 #include "platform/files/system_reason.h"
-#include "platform/registry/ascii_case.h"
 #include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +16,7 @@ namespace {
 
 bool IsSaveName(std::string_view name) {
   constexpr std::string_view kEnding = ".sav";
-  return name.size() > kEnding.size() && EqualsIgnoringAsciiCase(name.substr(name.size() - kEnding.size()), kEnding);
+  return name.size() > kEnding.size() && EndsWithIgnoringAsciiCase(name, kEnding);
 }
 
 bool Names(const std::vector<FolderNotWatched>& problems, const std::string& folder) {

@@ -1,27 +1,48 @@
 // A paint of the start picture on the raster canvas, at the default scale and
-// at the largest one, whose grid is two million lines on one row.
+// at the largest one, whose grid is two million lines on one row, on a
+// screen of one pixel a unit and of 1.5; beside it, as the floor any paint
+// stands on, the erasing of a picture of that size alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "chart/chart_scene.h"
 #include "chart/score_chart.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
 
 namespace {
 
+double RatioOf(const benchmark::State& state) { return static_cast<double>(state.range(1)) / 100; }
+
 void PaintOnRasterCanvas(benchmark::State& state) {
-  ChartState chart;
-  chart.MaxScore = static_cast<std::int32_t>(state.range(0));
-  FillReferenceCurve(chart);
-  Image image(540, 540, clWindow);
+  const auto maxScore = static_cast<std::int32_t>(state.range(0));
+  SeriesSlots reference{};
+  FillReferenceSlots(reference, maxScore);
+  const PlotLayout layout(540, 540, maxScore);
+  const ChartScene scene{layout, {ChartPaint{layout, {{reference, clBlack}}}, PlotFrame{}}};
+  const ScreenScale scale(RatioOf(state));
+  Image image(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(image);
   for (auto _ : state) {
-    FormPaint(chart, canvas, 540, 540, clBlack);
+    PaintScene(scene, canvas, scale);
     benchmark::DoNotOptimize(image.Pixels());
   }
 }
-BENCHMARK(PaintOnRasterCanvas)->Arg(30000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintOnRasterCanvas)
+    ->ArgsProduct({{30000, 2147483647}, {100, 150}})
+    ->ArgNames({"MaxScore", "ratio%"})
+    ->Unit(benchmark::kMicrosecond);
+
+void EraseOnly(benchmark::State& state) {
+  const ScreenScale scale(RatioOf(state));
+  Image image(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
+  for (auto _ : state) {
+    image.FillRect({0, 0, image.Width(), image.Height()}, clWindow);
+    benchmark::DoNotOptimize(image.Pixels());
+  }
+}
+BENCHMARK(EraseOnly)->ArgsProduct({{0}, {100, 150}})->ArgNames({"", "ratio%"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

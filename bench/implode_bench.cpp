@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "save/implode/explode.h"
-#include "tests/implode_encoder.h"
+#include "tests/support/implode_encoder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "save/implode/explode.h"
 #include "save/load_save.h"
-#include "tests/implode_encoder.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

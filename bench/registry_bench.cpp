@@ -10,7 +10,7 @@
 
 #include "app/saves_folder.h"
 #include "platform/registry/wine_registry.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,7 @@ void LookUpInLargePrefix(benchmark::State& state) {
   for (auto _ : state) {
     WineRegistry registry(prefix);
     std::string initialDir;
-    LocateSavesFolder(registry, [](const std::string&) {}, initialDir);
+    LookUpSavesFolder(registry, [](const std::string&) {}, initialDir);
     benchmark::DoNotOptimize(initialDir);
   }
 }

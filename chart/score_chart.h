@@ -4,14 +4,12 @@
 
 #include "chart/extended.h"
 #include "chart/score_series.h"
-#include "platform/drawing/canvas.h"
 
-// What the main window holds for its chart.
+// What the main window holds for its chart, beside the plot's size, which
+// every paint takes from the client area (PlotLayout).
 struct ChartState {
   SeriesSlots ScoreSeries{};
-  std::int32_t GraphHeight = 0;  // plot-area height: client height - 84, set at every paint
-  std::int32_t GraphWidth = 0;   // plot-area width: client width - 82, set at every paint
-  std::int32_t MaxScore = 0;     // score at the top of the axis; <= 0 plots nothing
+  std::int32_t MaxScore = 0;  // score at the top of the axis; <= 0 plots nothing
 };
 
 // Bits of the reference curve's constants: the extended values nearest
@@ -20,25 +18,11 @@ inline constexpr long double K1 = 0xDD0833CDEC244358p-73L;
 inline constexpr long double K2 = 0xA3D70A3D70A3D70Ap-75L;
 inline constexpr long double K3 = 0xE38E38E38E38E38Ep-67L;
 
-// Overwrites slots 1..540 with the reference curve for MaxScore, a parabola
-// MaxScore * 25/9 * ((i/593)^2 + i/3200) whose running average ends just
-// above MaxScore at turn 540. Does nothing when MaxScore <= 0.
-void FillReferenceCurve(ChartState& chart);
+// Overwrites slots 1..540 with the reference curve for maxScore, a parabola
+// maxScore * 25/9 * ((i/593)^2 + i/3200) whose running average ends just
+// above maxScore at turn 540. Does nothing when maxScore <= 0.
+void FillReferenceSlots(SeriesSlots& series, std::int32_t maxScore);
 
-// The grid: Count horizontal lines, Step pixels apart, upward from the zero line.
-struct GridLines {
-  std::int32_t Count;
-  std::int32_t Step;
-};
-GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight);
-
-// Draws the grid in black across the whole client width.
-void DrawGrid(const ChartState& chart, Canvas& canvas, int clientWidth);
-
-// The x of turn 0, and the y of MaxScore.
-inline constexpr int kPlotOrigin = 41;
-// The turn at the right-hand edge of the chart.
-inline constexpr int kLastTurn = 540;
 // Zero slots below this turn are plotted; from it on, a zero ends the line.
 inline constexpr int kAlwaysPlotted = 20;
 
@@ -57,17 +41,3 @@ void ForEachRunningAverage(const SeriesSlots& series, Plot plot) {
     plot(i, static_cast<double>(static_cast<Extended>(sum) / i));
   }
 }
-
-// The y of the zero line.
-inline std::int32_t ZeroLineY(const ChartState& chart) { return chart.GraphHeight + kPlotOrigin; }
-
-// Sets the plot-area size from the client size and draws the grid: what
-// every paint draws before its lines.
-void PaintGrid(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight);
-
-// Draws a series' running average in `color`, from the origin, at the scale
-// and plot size of the chart; nothing but the pen moves when MaxScore <= 0.
-void DrawSeriesLine(const ChartState& chart, const SeriesSlots& series, Canvas& canvas, Color color);
-
-// PaintGrid, then the line of ScoreSeries in seriesColor.
-void FormPaint(ChartState& chart, Canvas& canvas, int clientWidth, int clientHeight, Color seriesColor);

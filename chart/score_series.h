@@ -7,6 +7,8 @@
 // written but never drawn.
 inline constexpr int kScoreSlots = 541;
 using SeriesSlots = std::array<std::int32_t, kScoreSlots>;
+// The turn at the right-hand edge of the chart.
+inline constexpr int kLastTurn = kScoreSlots - 1;
 
 // One player's history, laid out as the score series is: slot i holds the
 // player's score in turn record i, or 0 when record i has no entry of theirs.

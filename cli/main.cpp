@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/standard_output.h"
 #include "cli/usage_error.h"
+#include "program_info.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("missing command", kUsage);
   if (IsHelpOption(args[0])) return Print(kHelp);
-  if (args[0] == "--version") return Print("tallyscope-cli " TALLYSCOPE_VERSION "\n");
+  if (args[0] == "--version") return Print(std::string("tallyscope-cli ") + kVersion + "\n");
   const Arguments rest = Arguments(args).subspan(1);
   if (args[0] == "help") return RunHelp(rest);
   const Command* command = FindCommand(args[0]);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_scene.h"
 #include "chart/max_score_text.h"
 #include "chart/player_palette.h"
-#include "chart/players_chart.h"
 #include "chart/score_chart.h"
-#include "chart/window_picture.h"
 #include "cli/commands.h"
 #include "cli/save_loading.h"
 #include "cli/standard_output.h"
 #include "cli/usage_error.h"
+#include "platform/ascii_case.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/png.h"
 #include "platform/drawing/raster_canvas.h"
@@ -42,10 +42,6 @@ struct RenderOptions {
   bool players = false;  // each save as one line per player
   std::vector<SaveToDraw> saves;
 };
-
-bool EndsWith(std::string_view text, std::string_view ending) {
-  return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
 
 std::optional<int> SideFromText(std::string_view text) {
   int side = 0;
@@ -122,7 +118,7 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
         return false;
       }
     } else {
-      if (!EndsWith(*value, ".svg") && !EndsWith(*value, ".png")) {
+      if (!EndsWithIgnoringAsciiCase(*value, ".svg") && !EndsWithIgnoringAsciiCase(*value, ".png")) {
         problem = "output file '" + std::string(*value) + "' must end in .svg or .png";
         return false;
       }
@@ -132,31 +128,31 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
-// Loads a save and draws it as the Open command does: the load paints once
-// and the command once more. False, with a message, when it cannot be loaded;
-// a damaged save is drawn as far as it was read and named in `damaged`.
-// With --players, every player's line in their palette colour, the player
-// in entry 0 in the save's colour if it has one, titled with the name of
-// the player's civilisation.
-bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, const SaveToDraw& save,
-              std::vector<std::string>& damaged) {
+// Loads a save and adds its paint as the Open command draws it. False, with
+// a message, when it cannot be loaded; a damaged save is drawn as far as it
+// was read and named in `damaged`. With --players, every player's line in
+// their palette colour, the player in entry 0 in the save's colour if it has
+// one, titled with the name of the player's civilisation.
+bool AddSave(ChartScene& scene, const PlotLayout& layout, const RenderOptions& options, const SaveToDraw& save,
+             std::vector<std::string>& damaged) {
+  SeriesSlots ScoreSeries{};
   HistoryRecords history;
   CivilizationNames names;
   const std::optional<LoadResult> result =
-      LoadSaveOrSayWhy(save.path, chart.ScoreSeries, options.players ? &history : nullptr,
+      LoadSaveOrSayWhy(save.path, ScoreSeries, options.players ? &history : nullptr,
                        options.players ? &names : nullptr);
   if (!result) return false;
   if (result->damaged) damaged.push_back(save.path);
-  const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
-  const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
-  const std::vector<std::string> titles = PlayerNames(players, names);
-  for (int paint = 0; paint < 2; ++paint) {
-    if (options.players) {
-      PaintPlayers(chart, canvas, options.width, options.height, players, colors, ScreenScale(1), titles);
-    } else {
-      FormPaint(chart, canvas, options.width, options.height, save.color.value_or(clBlack));
-    }
+  ChartPaint paint{layout, {}};
+  if (options.players) {
+    const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
+    const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
+    const std::vector<std::string> titles = PlayerNames(players, names);
+    for (std::size_t k = 0; k < players.size(); ++k) paint.lines.push_back({players[k].Slots, colors[k], titles[k]});
+  } else {
+    paint.lines.push_back({ScoreSeries, save.color.value_or(clBlack), ""});
   }
+  scene.items.push_back(std::move(paint));
   return true;
 }
 
@@ -166,15 +162,16 @@ bool DrawSave(ChartState& chart, Canvas& canvas, const RenderOptions& options, c
 // loaded; a damaged save is drawn as far as it was read and named in
 // `damaged`.
 bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
-  ChartState chart;
-  chart.MaxScore = MaxScoreFromText(options.maxText);
-  FillReferenceCurve(chart);
-  canvas.FillRect({0, 0, options.width, options.height}, clWindow);
-  FormPaint(chart, canvas, options.width, options.height, clBlack);
+  const PlotLayout layout(options.width, options.height, MaxScoreFromText(options.maxText));
+  SeriesSlots reference{};
+  FillReferenceSlots(reference, layout.MaxScore);
+  ChartScene scene{layout, {ChartPaint{layout, {{reference, clBlack}}}}};
   for (const SaveToDraw& save : options.saves) {
-    if (!DrawSave(chart, canvas, options, save, damaged)) return false;
+    if (!AddSave(scene, layout, options, save, damaged)) return false;
   }
-  DrawMarginsAndFrame(canvas, options.width, options.height);
+  scene.items.push_back(MarginBands{});
+  scene.items.push_back(PlotFrame{});
+  PaintScene(scene, canvas, ScreenScale(1));
   return true;
 }
 
@@ -189,7 +186,7 @@ int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
 // A file is written whole or not at all: one that was there stays as it was
 // when the new one cannot be written.
 int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged) {
-  if (EndsWith(options.out, ".png")) {
+  if (EndsWithIgnoringAsciiCase(options.out, ".png")) {
     Image image(options.width, options.height, clWindow);
     RasterCanvas canvas(image);
     if (!DrawPicture(options, canvas, damaged)) return 1;
@@ -226,7 +223,8 @@ const CommandHelp kRenderHelp = {
     "  --size WxH   the window's client size in pixels, each side 1 to 4096\n"
     "               (default 540x540)\n"
     "  --out FILE   write a PNG image when FILE ends in .png, an SVG drawing when it\n"
-    "               ends in .svg; without --out, SVG goes to standard output\n"
+    "               ends in .svg, in any case; without --out, SVG goes to standard\n"
+    "               output\n"
     "  --players    draw every player of each SAVE, one line each\n"
     "  -h, --help   show this help\n"
     "\n"

@@ -18,7 +18,7 @@
 #include <system_error>
 
 #include "save/implode/explode.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "save/history/civilization_names.h"
 #include "save/history/history.h"
 #include "save/history/player_series.h"
-#include "tests/load_checks.h"
+#include "tests/support/load_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > INT32_MAX) return 0;

@@ -21,8 +21,8 @@
 #include <system_error>
 
 #include "save/load_save.h"
-#include "tests/load_checks.h"
-#include "tests/test_files.h"
+#include "tests/support/load_checks.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/implode_encoder.h"
-#include "tests/save_images.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/save_images.h"
 
 namespace {
 

@@ -18,11 +18,13 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config zlib1g-dev)
-# The window: Qt Widgets, and the SVG plug-in that draws the program's icon.
-APP_PACKAGES=(qt6-base-dev libqt6svg6 libgl-dev)
-# The window's icons in PNG sizes, drawn from its SVG at build time.
-APP_PACKAGES+=(librsvg2-bin)
+# What the build folder is configured with: the compiler and tools, zlib,
+# the window's Qt Widgets with the SVG plug-in that draws the program's icon
+# and rsvg-convert for its icons in PNG sizes, GoogleTest for the tests, and
+# Google Benchmark and libdeflate (a peer of the decompression's) for the
+# benchmarks.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config zlib1g-dev qt6-base-dev libqt6svg6 libgl-dev librsvg2-bin
+  libgtest-dev libbenchmark-dev libdeflate-dev)
 # The package test: CPack's dependency lookup, validators of the desktop
 # entry and the metainfo, groff for the manual pages, the MIME database, and
 # lintian, Debian's checks of a package.
@@ -31,8 +33,30 @@ PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream groff-base shared-m
 # sanitizer and libFuzzer runtimes, and llvm-symbolizer for the reports.
 HARDENED_PACKAGES=(clang libclang-rt-14-dev llvm)
 
-# Configures and builds the project in $BUILD with the given CMake options.
-build_project() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja "$@" >/dev/null
-  cmake --build "$BUILD"
+# Configures $BUILD with everything the scripts build: the window, the
+# tests and the benchmarks. Every script configures it alike, so that none
+# undoes another's configuration and nothing is built again for it; it then
+# reads the program's version and window title from the build
+# (TALLYSCOPE_VERSION, TALLYSCOPE_WINDOW_TITLE).
+configure_build() {
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DTALLYSCOPE_BUILD_APP=ON -DTALLYSCOPE_BUILD_TESTS=ON \
+    -DTALLYSCOPE_BUILD_BENCH=ON >/dev/null
+  source "$BUILD/program.env"
+  export TALLYSCOPE_VERSION TALLYSCOPE_WINDOW_TITLE
+}
+
+# The plot area of a client area's picture that tallyscope-cli rendered, as
+# ImageMagick's geometry WxH+X+Y: the frame's shadow (#a0a0a0) runs along the
+# area's left edge and its top edge but for the last column, which the
+# highlight takes.
+plot_area_of() {
+  local width height x y
+  IFS='x+' read -r width height x y < <(convert "$1" -fill black +opaque '#a0a0a0' -format '%@\n' info:)
+  echo "$((width + 1))x${height}+${x}+${y}"
+}
+
+# Configures $BUILD and builds the given targets there (everything without any).
+build_targets() {
+  configure_build
+  cmake --build "$BUILD" ${1:+--target "$@"}
 }

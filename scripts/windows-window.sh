@@ -39,6 +39,7 @@ check_window_under_wine() {
   wineserver -w
 
   render start.png
+  read_client_area start.png
   render max1000.png --max 1000
   render rising.png --max 1000 rising.SAV
   [ -f "$FIXTURES/game-259-turns.SAV" ] && render real.png --max 1000 "$FIXTURES/game-259-turns.SAV=#c80000"
@@ -65,8 +66,23 @@ check_window_under_wine() {
 # The picture the chart code expects, rendered by the Linux command line.
 render() { "$cli" render --out "$@" >/dev/null; }
 
+# The client area's size and its plot area as the picture the command line
+# drew shows them: CLIENT_WIDTH, CLIENT_HEIGHT, PLOT (the plot area with its
+# frame) and INSIDE (what lies inside the frame), as ImageMagick geometries,
+# and PLOT_LEFT, PLOT_TOP and PLOT_BOTTOM (the first row below it).
+read_client_area() {
+  local width height
+  IFS=x read -r CLIENT_WIDTH CLIENT_HEIGHT < <(identify -format '%wx%h\n' "$1")
+  PLOT=$(plot_area_of "$1")
+  IFS='x+' read -r width height PLOT_LEFT PLOT_TOP <<<"$PLOT"
+  INSIDE="$((width - 2))x$((height - 2))+$((PLOT_LEFT + 1))+$((PLOT_TOP + 1))"
+  PLOT_BOTTOM=$((PLOT_TOP + height))
+}
+
 # The window Wine shows with the caption, once there is one.
-find_window() { xdotool search --name '^Tallyscope v\.02$' 2>/dev/null | head -1 || true; }
+find_window() {
+  xdotool search --name "^$(sed 's/[].[*^$\\]/\\&/g' <<<"$TALLYSCOPE_WINDOW_TITLE")\$" 2>/dev/null | head -1 || true
+}
 
 # Starts the window in the folder with the arguments that follow, and waits
 # until it shows its chart: sets program, window (Wine's X window for it)
@@ -93,14 +109,17 @@ start_window() {
 }
 
 # The client area's top in the window that Wine shows: below the menu bar,
-# 41 pixels above the plot area's frame, whose shadow is #a0a0a0.
+# as far above the plot area's frame, whose shadow is #a0a0a0, as in the
+# command line's picture.
 client_top() {
-  import -window "$1" png:- 2>/dev/null | convert - -crop 1x200+41+0 +repage txt:- 2>/dev/null |
-    awk -F'[,:]' '/#A0A0A0/ { print $2 - 41; exit }' || true
+  import -window "$1" png:- 2>/dev/null | convert - -crop "1x200+$PLOT_LEFT+0" +repage txt:- 2>/dev/null |
+    awk -F'[,:]' -v above="$PLOT_TOP" '/#A0A0A0/ { print $2 - above; exit }' || true
 }
 
 # The window's client area now, as client.png.
-capture() { import -window "$window" png:- | convert - -crop "540x540+0+$top" +repage client.png; }
+capture() {
+  import -window "$window" png:- | convert - -crop "${CLIENT_WIDTH}x$CLIENT_HEIGHT+0+$top" +repage client.png
+}
 
 # The number of pixels that differ between two pictures in an area
 # (geometry WxH+X+Y); the first may have a colour painted as black first.
@@ -125,10 +144,9 @@ expect_picture() {
   if [ "$differing" = 0 ]; then check ok; else check no "$what: $differing pixels differ"; fi
 }
 
-# The plot area with its frame, and its inside alone: a direct paint draws
-# the grid over the frame, which the command line's picture keeps on top.
-PLOT="458x458+41+41"
-INSIDE="456x456+42+42"
+# The checks compare the plot area with its frame (PLOT), or its inside
+# alone (INSIDE): a direct paint draws the grid over the frame, which the
+# command line's picture keeps on top.
 
 # Waits until the dialog of that title is up and has the keyboard focus.
 wait_for_dialog() {
@@ -148,14 +166,15 @@ wait_for_dialog() {
 drive_window() {
   local title size
   title=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
-  [ "$title" = '"Tallyscope v.02"' ] && check ok || check no "the window manager's title is $title"
+  [ "$title" = "\"$TALLYSCOPE_WINDOW_TITLE\"" ] && check ok || check no "the window manager's title is $title"
   size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-  [ "$size" = "540x$((top + 540))" ] && check ok ||
-    check no "the window is $size with the client area from $top down, not 540 x 540"
+  [ "$size" = "${CLIENT_WIDTH}x$((top + CLIENT_HEIGHT))" ] && check ok ||
+    check no "the window is $size with the client area from $top down, not $CLIENT_WIDTH x $CLIENT_HEIGHT"
   expect_picture start.png "$PLOT" "the start picture"
   # The margins are flat bands in one colour, the button face.
   capture
-  [ "$(convert client.png -crop 540x41+0+499 +repage -format %k info:)" = 1 ] && check ok ||
+  [ "$(convert client.png -crop "${CLIENT_WIDTH}x$((CLIENT_HEIGHT - PLOT_BOTTOM))+0+$PLOT_BOTTOM" +repage -format %k info:)" = 1 ] &&
+    check ok ||
     check no "the bottom margin is not one colour"
 
   # The memo has the focus, its text selected: typing replaces it.

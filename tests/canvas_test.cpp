@@ -14,7 +14,7 @@
 #include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
 #include "platform/drawing/svg.h"
-#include "tests/png_file.h"
+#include "tests/support/png_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_scene.h"
 #include "chart/max_score_text.h"
-#include "chart/players_chart.h"
 #include "chart/score_chart.h"
 #include "platform/drawing/recording_canvas.h"
 
@@ -61,7 +61,7 @@ TEST(MaxScoreFromText, ReadsTheMemoAsAtolWith32BitWrapping) {
   }
 }
 
-TEST(FillReferenceCurve, GivesTheExactSlotValues) {
+TEST(FillReferenceSlots, GivesTheExactSlotValues) {
   const struct {
     std::int32_t maxScore;
     int slot;
@@ -74,22 +74,35 @@ TEST(FillReferenceCurve, GivesTheExactSlotValues) {
       {774654290, 540, -2147483647},
   };
   for (const auto& c : cases) {
-    ChartState chart;
-    chart.MaxScore = c.maxScore;
-    FillReferenceCurve(chart);
-    EXPECT_EQ(chart.ScoreSeries[c.slot], c.value) << "MaxScore " << c.maxScore << ", slot " << c.slot;
+    SeriesSlots series{};
+    FillReferenceSlots(series, c.maxScore);
+    EXPECT_EQ(series[c.slot], c.value) << "MaxScore " << c.maxScore << ", slot " << c.slot;
   }
 }
 
-TEST(FillReferenceCurve, LeavesSlotZeroAndNonPositiveScalesAlone) {
+TEST(FillReferenceSlots, LeavesSlotZeroAndNonPositiveScalesAlone) {
   for (std::int32_t maxScore : {30000, 0, -5}) {
-    ChartState chart;
-    chart.ScoreSeries.fill(7);
-    chart.MaxScore = maxScore;
-    FillReferenceCurve(chart);
-    EXPECT_EQ(chart.ScoreSeries[0], 7);
-    EXPECT_EQ(chart.ScoreSeries[540] == 7, maxScore <= 0) << maxScore;
+    SeriesSlots series;
+    series.fill(7);
+    FillReferenceSlots(series, maxScore);
+    EXPECT_EQ(series[0], 7);
+    EXPECT_EQ(series[540] == 7, maxScore <= 0) << maxScore;
   }
+}
+
+SeriesSlots ReferenceSlots(std::int32_t maxScore) {
+  SeriesSlots series{};
+  FillReferenceSlots(series, maxScore);
+  return series;
+}
+
+// What a paint of the lines draws, in units, in a client area of that size.
+RecordingCanvas Painted(std::int32_t maxScore, int width, int height, const std::vector<ChartLine>& lines) {
+  RecordingCanvas canvas;
+  const PlotLayout layout(width, height, maxScore);
+  const ChartScene scene{layout, {ChartPaint{layout, lines}}};
+  PaintSceneItem(scene, scene.items[0], canvas, ScreenScale(1));
+  return canvas;
 }
 
 // The rows of the horizontal black lines that run across the whole width.
@@ -104,7 +117,7 @@ std::vector<int> GridRows(const RecordingCanvas& canvas, int clientWidth) {
   return rows;
 }
 
-TEST(DrawGrid, DrawsCountLinesStepPixelsApartFromTheZeroLine) {
+TEST(ChartPaint, DrawsCountGridLinesStepPixelsApartFromTheZeroLine) {
   const struct {
     std::int32_t maxScore;
     std::int32_t count;
@@ -134,16 +147,11 @@ TEST(DrawGrid, DrawsCountLinesStepPixelsApartFromTheZeroLine) {
     if (rows.empty() && c.step > 0) {
       for (int k = 0; k < c.count; ++k) rows.push_back(497 - k * c.step);
     }
-    ChartState chart;
-    chart.MaxScore = c.maxScore;
-    chart.GraphHeight = 456;
-    RecordingCanvas canvas;
-    DrawGrid(chart, canvas, 540);
-    EXPECT_EQ(GridRows(canvas, 540), rows) << c.maxScore;
+    EXPECT_EQ(GridRows(Painted(c.maxScore, 540, 540, {}), 540), rows) << c.maxScore;
   }
 }
 
-TEST(DrawGrid, TopRowsOfTheSpecialScales) {
+TEST(GridLinesFor, TopRowsOfTheSpecialScales) {
   EXPECT_EQ(497 - 30 * GridLinesFor(30000, 456).Step, 47);
   EXPECT_EQ(497 - 28 * GridLinesFor(28500, 456).Step, 77);
   EXPECT_EQ(497 - 100 * GridLinesFor(100000, 456).Step, 97);
@@ -151,11 +159,9 @@ TEST(DrawGrid, TopRowsOfTheSpecialScales) {
 }
 
 // Paints the series in red and returns its polyline: the MoveTo point, then every LineTo point.
-std::vector<Point> Polyline(ChartState& chart, int width, int height) {
-  RecordingCanvas canvas;
-  FormPaint(chart, canvas, width, height, kRed);
+std::vector<Point> Polyline(const SeriesSlots& series, std::int32_t maxScore, int width, int height) {
   std::vector<Point> points;
-  for (const Stroke& stroke : canvas.Strokes()) {
+  for (const Stroke& stroke : Painted(maxScore, width, height, {{series, kRed}}).Strokes()) {
     if (stroke.color == kRed) points = stroke.points;
   }
   return points;
@@ -169,7 +175,7 @@ std::vector<Point> Tail(const std::vector<Point>& points, std::size_t n) {
   return {points.end() - static_cast<std::ptrdiff_t>(std::min(n, points.size())), points.end()};
 }
 
-TEST(FormPaint, DrawsTheReferenceCurveToThePixel) {
+TEST(ChartPaint, DrawsTheReferenceCurveToThePixel) {
   const struct {
     std::int32_t maxScore;
     int width;
@@ -183,105 +189,73 @@ TEST(FormPaint, DrawsTheReferenceCurveToThePixel) {
       {999, 540, 540, {{41, 497}, {41, 497}}, {{499, 39}}},
   };
   for (const auto& c : cases) {
-    ChartState chart;
-    chart.MaxScore = c.maxScore;
-    FillReferenceCurve(chart);
-    const std::vector<Point> points = Polyline(chart, c.width, c.height);
+    const std::vector<Point> points = Polyline(ReferenceSlots(c.maxScore), c.maxScore, c.width, c.height);
     EXPECT_EQ(points.size(), 541u) << c.maxScore;
     EXPECT_EQ(Head(points, c.head.size()), c.head) << c.maxScore << " at " << c.width << 'x' << c.height;
     EXPECT_EQ(Tail(points, c.tail.size()), c.tail) << c.maxScore << " at " << c.width << 'x' << c.height;
-    EXPECT_EQ(chart.GraphHeight, c.height - 84);
-    EXPECT_EQ(chart.GraphWidth, c.width - 82);
+    const PlotLayout layout(c.width, c.height, c.maxScore);
+    EXPECT_EQ(layout.GraphHeight, c.height - 84);
+    EXPECT_EQ(layout.GraphWidth, c.width - 82);
   }
 }
 
-TEST(FormPaint, AShortGameSinksAsItsZeroTurnsEnterTheAverageAndEndsAtTurn20) {
-  ChartState chart;
-  chart.MaxScore = 30000;
-  for (int i = 1; i <= 5; ++i) chart.ScoreSeries[i] = 3000;
-  // The zero at turn 20 ends the line: the turns after it are not drawn.
-  for (int i = 21; i <= 540; ++i) chart.ScoreSeries[i] = 3000;
-  const std::vector<Point> expected = {
-      {41, 497}, {41, 451}, {42, 451}, {43, 451}, {44, 451}, {45, 451}, {46, 459}, {46, 464}, {47, 468}, {48, 471},
-      {49, 474}, {50, 476}, {51, 478}, {52, 479}, {52, 480}, {53, 481}, {54, 482}, {55, 483}, {56, 484}, {57, 485},
-  };
-  EXPECT_EQ(Polyline(chart, 540, 540), expected);
+// Turns 1..5 of 3000; the zero at turn 20 ends the line: the turns after it are not drawn.
+SeriesSlots ShortGame() {
+  SeriesSlots series{};
+  for (int i = 1; i <= 5; ++i) series[i] = 3000;
+  for (int i = 21; i <= 540; ++i) series[i] = 3000;
+  return series;
 }
 
-TEST(FormPaint, DrawsNoSeriesWithoutAPositiveScale) {
+const std::vector<Point> kShortGameLine = {
+    {41, 497}, {41, 451}, {42, 451}, {43, 451}, {44, 451}, {45, 451}, {46, 459}, {46, 464}, {47, 468}, {48, 471},
+    {49, 474}, {50, 476}, {51, 478}, {52, 479}, {52, 480}, {53, 481}, {54, 482}, {55, 483}, {56, 484}, {57, 485},
+};
+
+TEST(ChartPaint, AShortGameSinksAsItsZeroTurnsEnterTheAverageAndEndsAtTurn20) {
+  EXPECT_EQ(Polyline(ShortGame(), 30000, 540, 540), kShortGameLine);
+}
+
+TEST(ChartPaint, DrawsNoSeriesWithoutAPositiveScale) {
+  SeriesSlots thousands;
+  thousands.fill(1000);
   for (std::int32_t maxScore : {0, -5}) {
-    ChartState chart;
-    chart.ScoreSeries.fill(1000);
-    chart.MaxScore = maxScore;
-    RecordingCanvas canvas;
-    FormPaint(chart, canvas, 540, 540, kRed);
-    const std::vector<Stroke> strokes = canvas.Strokes();
+    const std::vector<Stroke> strokes = Painted(maxScore, 540, 540, {{thousands, kRed}}).Strokes();
     ASSERT_EQ(strokes.size(), 1u) << maxScore;  // the zero line alone
     EXPECT_EQ(strokes[0], (Stroke{clBlack, {{0, 497}, {540, 497}}}));
   }
 }
 
-TEST(FormPaint, ASeriesWithoutZerosRunsToTheRightEdgeAndNegativesGoBelowTheZeroLine) {
-  ChartState chart;
-  chart.MaxScore = 30000;
-  chart.ScoreSeries.fill(-1000);
-  const std::vector<Point> points = Polyline(chart, 540, 540);
+TEST(ChartPaint, ASeriesWithoutZerosRunsToTheRightEdgeAndNegativesGoBelowTheZeroLine) {
+  SeriesSlots negative;
+  negative.fill(-1000);
+  const std::vector<Point> points = Polyline(negative, 30000, 540, 540);
   ASSERT_EQ(points.size(), 541u);
   EXPECT_EQ(points.back(), (Point{499, 512}));
 }
 
-TEST(DrawSeriesLine, DrawsAnySeriesInAnyColourAsFormPaintDrawsTheScoreSeries) {
+// Each line of a paint runs from the origin through its own series' points,
+// over the one grid that the paint draws first: here the short game's line
+// after the reference curve's, in its own colour.
+TEST(ChartPaint, DrawsEachLineFromItsOwnSeriesOverOneGrid) {
   constexpr Color kTeal{0x44, 0xAA, 0x99};
-  SeriesSlots shortGame{};
-  for (int i = 1; i <= 5; ++i) shortGame[i] = 3000;
-  SeriesSlots negative;
-  negative.fill(-1000);
-  ChartState reference;
-  reference.MaxScore = 30000;
-  FillReferenceCurve(reference);
-  const struct {
-    std::string name;
-    SeriesSlots series;
-    std::int32_t maxScore;
-    int width;
-    int height;
-  } cases[] = {
-      {"reference curve", reference.ScoreSeries, 30000, 540, 540},
-      {"reference curve, larger window", reference.ScoreSeries, 30000, 800, 600},
-      {"short game", shortGame, 30000, 540, 540},
-      {"negative", negative, 1000, 540, 540},
-      {"no positive scale", shortGame, 0, 540, 540},
-  };
-  for (const auto& c : cases) {
-    ChartState painted;
-    painted.MaxScore = c.maxScore;
-    painted.ScoreSeries = c.series;
-    RecordingCanvas expected;
-    FormPaint(painted, expected, c.width, c.height, kTeal);
-
-    ChartState other;
-    other.MaxScore = c.maxScore;
-    other.ScoreSeries = reference.ScoreSeries;  // not drawn
-    RecordingCanvas canvas;
-    PaintGrid(other, canvas, c.width, c.height);
-    DrawSeriesLine(other, c.series, canvas, kTeal);
-    EXPECT_EQ(canvas.Items(), expected.Items()) << c.name;
-    EXPECT_EQ(other.GraphHeight, c.height - 84) << c.name;
-    EXPECT_EQ(other.GraphWidth, c.width - 82) << c.name;
-  }
+  const std::vector<Stroke> strokes =
+      Painted(30000, 540, 540, {{ReferenceSlots(30000), kTeal}, {ShortGame(), kRed}}).Strokes();
+  ASSERT_EQ(strokes.size(), 33u);  // 31 grid lines, then the two lines
+  EXPECT_EQ(strokes[30], (Stroke{clBlack, {{0, 47}, {540, 47}}}));
+  EXPECT_EQ(strokes[31].color, kTeal);
+  EXPECT_EQ(Head(strokes[31].points, 4), (std::vector<Point>{{41, 497}, {41, 496}, {42, 496}, {43, 496}}));
+  EXPECT_EQ(Tail(strokes[31].points, 3), (std::vector<Point>{{497, 41}, {498, 40}, {499, 38}}));
+  EXPECT_EQ(strokes[32], (Stroke{kRed, kShortGameLine}));
 }
 
-TEST(PaintPlayers, DrawsTheGridThenEachPlayersLineInItsColour) {
+TEST(ChartPaint, DrawsTheGridThenEachPlayersLineInItsColour) {
   constexpr Color kTeal{0x44, 0xAA, 0x99};
-  ChartState chart;
-  chart.MaxScore = 1000;
-  FillReferenceCurve(chart);  // not drawn
-  std::vector<PlayerSeries> players(2);
-  players[0].Slots.fill(400);
-  players[1].Slots.fill(800);
-  const Color colors[] = {kRed, kTeal};
-  RecordingCanvas canvas;
-  PaintPlayers(chart, canvas, 540, 540, players, colors);
+  SeriesSlots first;
+  first.fill(400);
+  SeriesSlots second;
+  second.fill(800);
+  const RecordingCanvas canvas = Painted(1000, 540, 540, {{first, kRed}, {second, kTeal}});
   const std::vector<Stroke> strokes = canvas.Strokes();
   ASSERT_EQ(strokes.size(), 4u);  // two grid lines, two players
   EXPECT_EQ(GridRows(canvas, 540), (std::vector<int>{497, 41}));
@@ -290,9 +264,41 @@ TEST(PaintPlayers, DrawsTheGridThenEachPlayersLineInItsColour) {
   EXPECT_EQ(strokes[3].color, kTeal);
   EXPECT_EQ(strokes[3].points.back(), (Point{499, 132}));  // 497 - 456 * 0.8
 
-  RecordingCanvas none;
-  PaintPlayers(chart, none, 540, 540, {}, {});
-  EXPECT_EQ(none.Strokes().size(), 2u);  // the grid alone
+  EXPECT_EQ(Painted(1000, 540, 540, {}).Strokes().size(), 2u);  // the grid alone
+}
+
+// Turn 0 on the plot area's left edge and turn 540 on its right, score 0 on
+// the zero line and MaxScore on the top edge; in whole units as the chart
+// truncates, exactly for finer screens, and back from a position to its
+// turn and score.
+TEST(PlotLayout, PlacesTurnsAndScoresAndFindsThemBackFromAPosition) {
+  const struct {
+    int width;
+    int height;
+    int turn;
+    double average;
+    Point units;
+    long double exactX;
+    long double exactY;
+  } cases[] = {
+      {540, 540, 540, 30000, {499, 41}, 499, 41},
+      {540, 540, 270, 15000, {270, 269}, 270, 269},
+      {540, 540, 1, 20, {41, 496}, 41 + 458.0L / 540, 497 - 0.304L},
+      {800, 600, 540, 30000, {759, 41}, 759, 41},
+      {800, 600, 100, -3000, {173, 608}, 41 + 71800.0L / 540, 557 + 51.6L},
+  };
+  for (const auto& c : cases) {
+    const PlotLayout layout(c.width, c.height, 30000);
+    const ChartPoint point = layout.PointOf(c.turn, c.average);
+    EXPECT_EQ(point.units, c.units) << c.turn << " at " << c.width << "x" << c.height;
+    EXPECT_NEAR(static_cast<double>(point.exactX), static_cast<double>(c.exactX), 1e-9) << c.turn;
+    EXPECT_NEAR(static_cast<double>(point.exactY), static_cast<double>(c.exactY), 1e-9) << c.turn;
+    EXPECT_NEAR(layout.TurnAt(static_cast<double>(point.exactX)), c.turn, 1e-9) << c.turn;
+    EXPECT_NEAR(layout.ScoreAt(static_cast<double>(point.exactY)), c.average, 1e-6) << c.turn;
+  }
+  const PlotLayout layout(540, 540, 30000);
+  EXPECT_EQ(layout.PlotArea(), (Rect{41, 41, 458, 458}));
+  EXPECT_EQ(layout.Origin().units, (Point{41, 497}));
 }
 
 }  // namespace

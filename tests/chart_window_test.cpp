@@ -12,24 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "app/chart_export.h"
 #include "app/chart_window.h"
 #include "app/command_line.h"
 #include "app/file_drop.h"
 #include "chart/player_palette.h"
-#include "chart/screen_chart.h"
+#include "chart/chart_scene.h"
 #include "platform/clipboard/kept_clipboard.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
+#include "platform/utf8_path.h"
 #include "platform/watch/manual_folder_change_notifier.h"
 #include "platform/watch/manual_one_shot_timer.h"
-#include "tests/expected_picture.h"
-#include "tests/failing_platform.h"
-#include "tests/implode_encoder.h"
-#include "tests/png_file.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
-#include "tests/test_form_view.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/failing_platform.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/png_file.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
+#include "tests/support/test_form_view.h"
 
 namespace {
 
@@ -93,8 +95,7 @@ class ChartWindowTest : public testing::Test {
   // platform's parts, opens the file it was given if any, sizes and shows
   // it, gives the memo the focus and lets the event loop run.
   void Start(const std::optional<std::string>& file = std::nullopt, RegistryStore* store = nullptr) {
-    window = std::make_unique<ChartWindow>(view, dialogs, store ? *store : registry);
-    window->UsePlatformParts(notifier, timer, clipboard);
+    window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, store ? *store : registry, notifier, timer, clipboard});
     window->FormCreate();
     if (file) window->OpenFromCommandLine(*file);
     window->OnResized();
@@ -127,6 +128,20 @@ class ChartWindowTest : public testing::Test {
     return path;
   }
 
+  // The game's folder of saves, made, as the lookup finds it through the
+  // registry when the window starts.
+  std::string GameSavesFolder() {
+    const std::string install = (folder.Path() / "Civ3").string();
+    registry.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Infogrames\\Civ3PTW", "Install_Path", TextValue(install));
+    const std::string saves = install + "\\Saves";
+    fs::create_directories(PathFromUtf8(saves));
+    return saves;
+  }
+
+  const ChartDocument& Document() const { return window->Document(); }
+  // The layout of the client area at the last full repaint.
+  const PlotLayout& LayoutShown() const { return Document().Shown.layout; }
+
   void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(view.picture, expected), ""); }
 };
 
@@ -135,7 +150,7 @@ TEST_F(ChartWindowTest, StartsWithTheReferenceCurveAndTheMemoSelected) {
   EXPECT_EQ(view.memo, "30000");
   EXPECT_TRUE(view.memoSelected);
   EXPECT_EQ(view.maxLabel, "30000");
-  EXPECT_EQ(window->Chart.MaxScore, 30000);
+  EXPECT_EQ(Document().Chart.MaxScore, 30000);
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(dialogs.errors.empty());
 
@@ -174,7 +189,7 @@ TEST_F(ChartWindowTest, TypingAScaleRelabelsTheAxisAndRedrawsTheGrid) {
   };
   for (const auto& c : cases) {
     Type(c.text);
-    EXPECT_EQ(window->Chart.MaxScore, c.maxScore) << c.text;
+    EXPECT_EQ(Document().Chart.MaxScore, c.maxScore) << c.text;
     EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore)) << c.text;
     EXPECT_EQ(GridRows(view.picture), c.gridRows) << c.text;
     EXPECT_EQ(BlackOffTheGrid(view.picture) > 0, c.curveOffTheGrid) << c.text;
@@ -199,8 +214,8 @@ TEST_F(ChartWindowTest, OpenDrawsEachSaveOverTheChartUntilARepaint) {
   view.Resize(800, 600);
   window->OnResized();
   view.RunEventLoop();
-  EXPECT_EQ(window->Chart.GraphWidth, 718);
-  EXPECT_EQ(window->Chart.GraphHeight, 516);
+  EXPECT_EQ(LayoutShown().GraphWidth, 718);
+  EXPECT_EQ(LayoutShown().GraphHeight, 516);
   ExpectPicture(ExpectedPicture(800, 600).Repainted(SeriesOf(second), 30000, kBlue).Picture());
 }
 
@@ -212,7 +227,7 @@ TEST_F(ChartWindowTest, AScreenOfTwoPixelsAUnitGetsAPictureAtItsResolution) {
   window->OnResized();
   view.RunEventLoop();
   EXPECT_EQ(view.picture.Width(), 1080);
-  EXPECT_EQ(window->Chart.GraphHeight, 456);
+  EXPECT_EQ(LayoutShown().GraphHeight, 456);
   EXPECT_EQ(view.picture.PixelAt(2 * 300, 2 * 497), clBlack);
   EXPECT_EQ(view.picture.PixelAt(2 * 300, 2 * 497 + 1), clBlack);
   EXPECT_EQ(view.picture.PixelAt(2 * 41 + 1, 2 * 300), clBtnShadow);
@@ -242,7 +257,7 @@ TEST_F(ChartWindowTest, CancelKeepsTheFileAndTheColourChosenBefore) {
   Open(std::nullopt, std::nullopt);  // and again, still in blue
   ASSERT_EQ(dialogs.fileQuestions.size(), 3u);
   EXPECT_EQ(dialogs.fileQuestions[1].fileName, save);
-  EXPECT_EQ(window->ColorDialog.Color, kBlue);
+  EXPECT_EQ(Document().SaveColor, kBlue);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
                     .PaintedOver(SeriesOf(scores), 30000, kRed)
@@ -274,7 +289,7 @@ TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
   const Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
   Open(Save("packed-notes.SAV", ImplodeCompress(text, 4)), kRed);
   EXPECT_EQ(dialogs.messages.size(), 3u);
-  EXPECT_EQ(window->Chart.ScoreSeries, ReferenceCurve(30000));
+  EXPECT_EQ(Document().Chart.ScoreSeries, ReferenceCurve(30000));
 }
 
 // Cut short, a compressed save still gives the turns before the cut: they
@@ -287,7 +302,7 @@ TEST_F(ChartWindowTest, ADamagedSaveIsDrawnAsFarAsItGoesAndSaidToBeDamaged) {
   const std::string cut = Save("cut.SAV", packed);
   Open(cut, kRed);
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"'" + cut + "' is damaged: only part of its history could be read."}));
-  const SeriesSlots drawn = window->Chart.ScoreSeries;
+  const SeriesSlots drawn = Document().Chart.ScoreSeries;
   EXPECT_GT(drawn[50], 0);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
@@ -306,7 +321,7 @@ TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNe
   EXPECT_TRUE(dialogs.fileQuestions.empty());
   EXPECT_TRUE(dialogs.colorQuestions.empty());
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(window->Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
                     .PaintedOver(SeriesOf(scores), 30000, clBlack)
@@ -319,6 +334,7 @@ TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNe
   window->OpenFromCommandLine(missing);
   view.RunEventLoop();
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "'."}));
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
 }
 
 TEST_F(ChartWindowTest, LeavingTheMemoForClearRedrawsTheReferenceCurveAndComingBackSelects) {
@@ -327,7 +343,7 @@ TEST_F(ChartWindowTest, LeavingTheMemoForClearRedrawsTheReferenceCurveAndComingB
   view.memoSelected = false;
 
   FocusOn(FocusTarget::Clear);
-  EXPECT_EQ(window->Chart.ScoreSeries[10], ReferenceCurve(30000)[10]);
+  EXPECT_EQ(Document().Chart.ScoreSeries[10], ReferenceCurve(30000)[10]);
   ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
 
   FocusOn(FocusTarget::Other);  // the window loses the focus: nothing runs
@@ -346,9 +362,10 @@ TEST_F(ChartWindowTest, AScaleOfZeroKeepsALoadedSaveButDrawsNoLine) {
   const std::vector<std::int32_t> scores = RisingScores(40, 100, 10);
   Open(Save("game.SAV", SaveImage(scores)), kRed);
   Type("0");
-  EXPECT_EQ(window->Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
   EXPECT_TRUE(PixelsOf(view.picture, kRed).empty());
   EXPECT_EQ(GridRows(view.picture), std::vector<int>{497});
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
 }
 
 TEST_F(ChartWindowTest, TheLookupPointsTheOpenDialogAtTheSaves) {
@@ -363,11 +380,11 @@ TEST_F(ChartWindowTest, TheLookupPointsTheOpenDialogAtTheSaves) {
 // application object shows it); the window stays without scale or curve.
 TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
   FailingRegistry failing;
-  window = std::make_unique<ChartWindow>(view, dialogs, failing);
+  window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, failing, notifier, timer, clipboard});
   EXPECT_THROW(window->FormCreate(), Exception);
   window->OnShown();
   view.RunEventLoop();
-  EXPECT_EQ(window->Chart.MaxScore, 0);
+  EXPECT_EQ(Document().Chart.MaxScore, 0);
   EXPECT_EQ(view.memo, "");
   EXPECT_EQ(view.maxLabel, "");
   EXPECT_EQ(GridRows(view.picture), std::vector<int>{497});
@@ -375,35 +392,40 @@ TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
 
 TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   FailingDialogs failing;
-  window = std::make_unique<ChartWindow>(view, failing, registry);
+  window = std::make_unique<ChartWindow>(view, PlatformParts{failing, registry, notifier, timer, clipboard});
   window->FormCreate();
   window->OnOpenClicked();
   EXPECT_EQ(failing.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));
   view.memo = "2000";
   window->OnMemoChanged();
-  EXPECT_EQ(window->Chart.MaxScore, 2000);
+  EXPECT_EQ(Document().Chart.MaxScore, 2000);
 }
 
 // Three players in 60 turns: player 1 in entry 0 with 100 points a turn,
 // player 2 gone after two turns, player 3 in from turn 10 with 20000.
+constexpr int kTurns = 60;
+int ScoreOf(int player, int turn) {
+  if (player == 1) return 100 * turn;
+  if (player == 2) return turn < 2 ? 5000 : 0;
+  return turn >= 10 ? 20000 : 0;
+}
+
 std::vector<TurnRecord> ThreePlayers() {
   std::vector<TurnRecord> records;
-  for (int turn = 0; turn < 60; ++turn) {
-    TurnRecord record{{1, 100 * turn}};
-    if (turn < 2) record.push_back({2, 5000});
-    if (turn >= 10) record.push_back({3, 20000});
+  for (int turn = 0; turn < kTurns; ++turn) {
+    TurnRecord record{{1, ScoreOf(1, turn)}};
+    if (turn < 2) record.push_back({2, ScoreOf(2, turn)});
+    if (turn >= 10) record.push_back({3, ScoreOf(3, turn)});
     records.push_back(record);
   }
   return records;
 }
 
-SeriesSlots PlayerSlots(const std::vector<TurnRecord>& records, std::uint8_t player) {
+// A player's line in the records of ThreePlayers: their score in each
+// turn's slot, 0 where they have no entry.
+SeriesSlots PlayerSlots(int player) {
   SeriesSlots slots{};
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    for (const TurnEntry& entry : records[i]) {
-      if (entry.player == player) slots[i] = entry.score;
-    }
-  }
+  for (int turn = 0; turn < kTurns; ++turn) slots[turn] = ScoreOf(player, turn);
   return slots;
 }
 
@@ -423,9 +445,9 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
             (std::vector<LegendEntry>{{kRed, "English"}, {second, "Celts"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
   ExpectPicture(ExpectedPicture(540, 540)
-                    .Repainted(PlayerSlots(records, 1), 30000, kRed)
-                    .Line(PlayerSlots(records, 2), second)
-                    .Line(PlayerSlots(records, 3), third)
+                    .Repainted(PlayerSlots(1), 30000, kRed)
+                    .Line(PlayerSlots(2), second)
+                    .Line(PlayerSlots(3), third)
                     .Framed()
                     .Picture());
   EXPECT_FALSE(PixelsOf(view.picture, third).empty());
@@ -457,22 +479,22 @@ TEST_F(ChartWindowTest, FitToSaveScalesToTheLinesDrawnAndKeepsTheSave) {
   Start();
   window->OnFitToSaveClicked();  // no save yet: nothing happens
   view.RunEventLoop();
-  EXPECT_EQ(window->Chart.MaxScore, 30000);
+  EXPECT_EQ(Document().Chart.MaxScore, 30000);
 
   const std::vector<TurnRecord> records = ThreePlayers();
   Open(Save("three.SAV", SaveImageOfRecords(records)), kRed);
   window->OnFitToSaveClicked();
   view.RunEventLoop();
-  EXPECT_EQ(window->Chart.MaxScore, 3000);
+  EXPECT_EQ(Document().Chart.MaxScore, 3000);
   EXPECT_EQ(view.memo, "3000");
   EXPECT_EQ(view.maxLabel, "3000");
-  EXPECT_EQ(window->Chart.ScoreSeries, PlayerSlots(records, 1));  // not the reference curve
-  ExpectPicture(ExpectedPicture(540, 540).Repainted(PlayerSlots(records, 1), 3000, kRed).Picture());
+  EXPECT_EQ(Document().Chart.ScoreSeries, PlayerSlots(1));  // not the reference curve
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(PlayerSlots(1), 3000, kRed).Picture());
 
   window->OnAllPlayersClicked();
   window->OnFitToSaveClicked();
   view.RunEventLoop();
-  EXPECT_EQ(window->Chart.MaxScore, 17000);
+  EXPECT_EQ(Document().Chart.MaxScore, 17000);
 }
 
 // --- Following a folder ---------------------------------------------------
@@ -487,57 +509,58 @@ void SettleAfterChange(ManualFolderChangeNotifier& notifier, ManualOneShotTimer&
 // The game writes a compressed save of three players in two steps while
 // the window follows its folder in the All Players view, then a damaged one.
 TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndViewAndNamesIt) {
+  const std::string saves = GameSavesFolder();
+  const auto inSaves = [&saves](const std::string& name) { return Utf8FromPath(PathFromUtf8(saves) / name); };
   Start();
   const std::string first = Save("first.SAV", SaveImage(RisingScores(50, 500, 90)));
   Open(first, kRed);
   window->OnAllPlayersClicked();
-  window->OpenDialog.InitialDir = folder.Path().string();  // as the lookup finds it
   window->OnFollowSavesFolderClicked();
   view.RunEventLoop();
   EXPECT_TRUE(view.followChecked);
   EXPECT_TRUE(dialogs.folderQuestions.empty());
-  EXPECT_EQ(view.band.note, "Following " + folder.Path().string());
+  EXPECT_EQ(view.band.note, "Following " + saves);
 
   const std::vector<TurnRecord> records = ThreePlayers();
   const Bytes packed = ImplodeCompress(SaveImageOfRecords(records), 6);
-  const std::string save = folder.File("Turn 60.SAV");
+  const std::string save = inSaves("Turn 60.SAV");
   WriteBytes(save, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
   notifier.Changed();
   WriteBytes(save, packed);  // complete before the settling time is over
   timer.Fire();
   view.RunEventLoop();
-  EXPECT_EQ(window->OpenDialog.FileName, first);  // not loaded while it changed
+  EXPECT_EQ(Document().SaveFile, first);  // not loaded while it changed
   timer.Fire();
   view.RunEventLoop();
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(window->OpenDialog.FileName, save);
-  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: Turn 60.SAV");
+  EXPECT_EQ(Document().SaveFile, save);
+  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: Turn 60.SAV");
   EXPECT_EQ(view.band.legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
-                    .Repainted(PlayerSlots(records, 1), 30000, kRed)
-                    .Line(PlayerSlots(records, 2), PlayerLineColor(1))
-                    .Line(PlayerSlots(records, 3), PlayerLineColor(2))
+                    .Repainted(PlayerSlots(1), 30000, kRed)
+                    .Line(PlayerSlots(2), PlayerLineColor(1))
+                    .Line(PlayerSlots(3), PlayerLineColor(2))
                     .Framed()
                     .Picture());
 
   // A save that stays cut short says it is damaged once, however often the
   // folder changes after; one that cannot be read at all is named once too.
-  const std::string damaged = folder.File("damaged.sav");
+  const std::string damaged = inSaves("damaged.sav");
   WriteBytes(damaged, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
   SettleAfterChange(notifier, timer, view);
   SettleAfterChange(notifier, timer, view);
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{DescribeDamagedSave(damaged)});
-  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: damaged.sav");
+  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: damaged.sav");
   Bytes broken = ImplodeCompress(SaveImage({1, 2, 3}), 6);
   broken[1] = 9;  // no dictionary code this program reads
-  const std::string unreadable = folder.File("unreadable.SAV");
+  const std::string unreadable = inSaves("unreadable.SAV");
   WriteBytes(unreadable, broken);
   SettleAfterChange(notifier, timer, view);
   SettleAfterChange(notifier, timer, view);
   ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_NE(dialogs.messages[1].find(unreadable), std::string::npos);
-  EXPECT_EQ(view.band.note, "Following " + folder.Path().string() + " - last loaded: damaged.sav");
-  EXPECT_EQ(window->OpenDialog.FileName, unreadable);  // offered next, as Open would
+  EXPECT_EQ(dialogs.messages[1], "'" + unreadable + "' is not a save that Tallyscope can read.");
+  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: damaged.sav");
+  EXPECT_EQ(Document().SaveFile, unreadable);  // offered next, as Open would
 
   // Off: the watch stops and the note goes.
   window->OnFollowSavesFolderClicked();
@@ -545,9 +568,9 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_FALSE(view.followChecked);
   EXPECT_EQ(view.band.note, "");
   EXPECT_TRUE(notifier.Watched().empty());
-  WriteBytes(folder.File("after.SAV"), SaveImage({1000}));
+  WriteBytes(inSaves("after.SAV"), SaveImage({1000}));
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(window->OpenDialog.FileName, unreadable);
+  EXPECT_EQ(Document().SaveFile, unreadable);
 }
 
 // Without the game's folder, the folder of the save opened last; with
@@ -623,7 +646,7 @@ TEST(ReadCommandLine, TakesTheFolderToFollowAndOneSave) {
 // included, and the margins' flat button face around it.
 std::string DifferenceFromShown(const Image& shown, const Image& picture, double ratio) {
   if (shown.Width() != picture.Width() || shown.Height() != picture.Height()) return "a picture of another size";
-  const Rect plot = PlotAreaOnScreen(540, 540, ScreenScale(ratio));
+  const Rect plot = PlotLayout(540, 540, 0).PlotAreaOn(ScreenScale(ratio));
   for (int y = 0; y < shown.Height(); ++y) {
     for (int x = 0; x < shown.Width(); ++x) {
       const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
@@ -770,8 +793,8 @@ TEST_F(ChartWindowTest, DroppedSavesAreDrawnOverTheChartEachInItsOwnColour) {
                     .PaintedOver(SeriesOf(first), 30000, clBlack)
                     .PaintedOver(SeriesOf(second), 30000, next)
                     .Picture());
-  EXPECT_EQ(window->ColorDialog.Color, next);  // a repaint keeps the last save's colour
-  EXPECT_EQ(window->OpenDialog.FileName, folder.File("second.SAV"));
+  EXPECT_EQ(Document().SaveColor, next);  // a repaint keeps the last save's colour
+  EXPECT_EQ(Document().SaveFile, folder.File("second.SAV"));
 }
 
 TEST(DropColors, TheCurrentColourFirstThenThePalettesOthers) {

@@ -8,7 +8,7 @@
 
 #include "save/history/civilization_names.h"
 #include "save/history/windows_1252.h"
-#include "tests/save_images.h"
+#include "tests/support/save_images.h"
 
 namespace {
 

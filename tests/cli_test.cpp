@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "chart/player_palette.h"
-#include "tests/implode_encoder.h"
-#include "tests/png_file.h"
-#include "tests/run_cli.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "platform/drawing/image.h"
+#include "program_info.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/png_file.h"
+#include "tests/support/run_cli.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -31,10 +33,32 @@ std::size_t CountOf(const std::string& text, const std::string& part) {
 // The first line with its line end.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n') + 1); }
 
-// A pixel of an RGB picture, three bytes a pixel, as 0xRRGGBB.
-std::uint32_t PixelAt(const std::vector<unsigned char>& pixels, int width, int x, int y) {
-  const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
-  return std::uint32_t{pixels[at]} << 16 | std::uint32_t{pixels[at + 1]} << 8 | pixels[at + 2];
+// A PNG picture that tallyscope-cli wrote: RGB, three bytes a pixel.
+struct PngPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+
+  // A pixel as 0xRRGGBB.
+  std::uint32_t At(int x, int y) const {
+    const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+    return std::uint32_t{pixels[at]} << 16 | std::uint32_t{pixels[at + 1]} << 8 | pixels[at + 2];
+  }
+  // How many pixels have the colour.
+  int CountOf(Color color) const {
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) count += At(x, y) == Image::WordOf(color);
+    }
+    return count;
+  }
+};
+
+// The picture of the PNG file, or an empty one when it cannot be read.
+PngPicture ReadPicture(const std::string& path) {
+  PngPicture picture;
+  if (!ReadOwnPng(path, picture.width, picture.height, picture.pixels)) return {};
+  return picture;
 }
 
 // An SVG polyline: its stroke colour and its points as written.
@@ -109,12 +133,9 @@ TEST_F(CliTest, RenderReadsTheScaleAsTheMemoDoesAndTakesASize) {
 TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   const std::string png = dir_.File("start.png");
   ASSERT_EQ(RunCli("render --out " + Quoted(png)).exitStatus, 0);
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-  ASSERT_TRUE(ReadOwnPng(png, width, height, pixels));
-  ASSERT_EQ(width, 540);
-  ASSERT_EQ(height, 540);
+  const PngPicture start = ReadPicture(png);
+  ASSERT_EQ(start.width, 540);
+  ASSERT_EQ(start.height, 540);
   const struct {
     int x;
     int y;
@@ -125,12 +146,20 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
       {300, 490, 0xFFFFFF, "the plot area"},  {42, 496, 0x000000, "the reference curve's second pixel"},
       {10, 10, 0xF0F0F0, "the top margin"},   {100, 41, 0xA0A0A0, "the frame"},
   };
-  for (const auto& p : picture) EXPECT_EQ(PixelAt(pixels, width, p.x, p.y), p.rgb) << p.what;
+  for (const auto& p : picture) EXPECT_EQ(start.At(p.x, p.y), p.rgb) << p.what;
 
   const std::string svg = dir_.File("start.svg");
   ASSERT_EQ(RunCli("render --out " + Quoted(svg)).exitStatus, 0);
   const Bytes text = ReadBytes(svg);
   EXPECT_EQ(std::string(text.begin(), text.end()), RunCli("render").output);
+
+  // The ending in any case, as the window takes it.
+  const std::string upper = dir_.File("START.PNG");
+  ASSERT_EQ(RunCli("render --out " + Quoted(upper)).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(upper), ReadBytes(png));
+  const std::string mixed = dir_.File("start.Svg");
+  ASSERT_EQ(RunCli("render --out " + Quoted(mixed)).exitStatus, 0);
+  EXPECT_EQ(ReadBytes(mixed), text);
 
   const struct {
     std::string arguments;
@@ -438,9 +467,13 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   ASSERT_EQ(palette.size(), 6u);
   EXPECT_EQ(palette[1].color, ToHex(PlayerLineColor(0)));
 
+  // As a PNG image too: each player's line in its palette colour.
   const std::string png = dir_.File("players.png");
   EXPECT_EQ(RunCli("render --players --out " + Quoted(png) + " " + Quoted(save)).exitStatus, 0);
-  EXPECT_GT(ReadBytes(png).size(), 8u);
+  const PngPicture picture = ReadPicture(png);
+  ASSERT_EQ(picture.width, 540);
+  ASSERT_EQ(picture.height, 540);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_GT(picture.CountOf(PlayerLineColor(k)), 10) << "player " << k + 1;
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
@@ -497,7 +530,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
 
   const CliRun version = RunCli("--version");
   EXPECT_EQ(version.exitStatus, 0);
-  EXPECT_EQ(version.output, "tallyscope-cli " TALLYSCOPE_VERSION "\n");
+  EXPECT_EQ(version.output, std::string("tallyscope-cli ") + kVersion + "\n");
 }
 
 TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {

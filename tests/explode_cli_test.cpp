@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "tests/implode_encoder.h"
-#include "tests/run_cli.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/run_cli.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

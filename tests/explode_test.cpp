@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "save/implode/explode.h"
-#include "tests/implode_encoder.h"
-#include "tests/sha256.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/sha256.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "chart/fit_to_save.h"
 #include "chart/score_chart.h"
-#include "tests/expected_picture.h"
+#include "tests/support/expected_picture.h"
 
 namespace {
 

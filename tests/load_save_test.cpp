@@ -12,9 +12,9 @@
 #include "save/implode/explode.h"
 #include "save/load_save.h"
 #include "save/temporary_file.h"
-#include "tests/implode_encoder.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "chart/player_palette.h"
+#include "platform/drawing/image.h"
 
 namespace {
 
@@ -49,7 +51,10 @@ Triple LabSeen(Color color, const Matrix& toSeen) {
 double Difference(const Triple& a, const Triple& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
 
 TEST(PlayerPalette, EightColoursOrMoreThatStayApartForColourBlindEyes) {
-  ASSERT_GE(kPlayerPalette.size(), 8u);
+  // The eight players of a full game get eight colours.
+  std::set<std::uint32_t> eight;
+  for (std::size_t k = 0; k < 8; ++k) eight.insert(Image::WordOf(PlayerLineColor(k)));
+  EXPECT_EQ(eight.size(), 8u);
   for (const auto& sight : kSights) {
     for (std::size_t a = 0; a < kPlayerPalette.size(); ++a) {
       const Triple seen = LabSeen(kPlayerPalette[a], sight.toSeen);

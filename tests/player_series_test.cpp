@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "save/history/player_series.h"
-#include "tests/save_images.h"
+#include "tests/support/save_images.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ struct LookupResult {
 
 LookupResult Lookup(RegistryStore& registry) {
   LookupResult result;
-  LocateSavesFolder(
+  LookUpSavesFolder(
       registry, [&](const std::string& text) { result.messages.push_back(text); }, result.initialDir);
   return result;
 }
@@ -91,7 +91,7 @@ const std::vector<LookupCase> kLookupCases = {
      kUnchanged},
 };
 
-TEST(LocateSavesFolder, HandlesEachSituationOfTheRegistry) {
+TEST(LookUpSavesFolder, HandlesEachSituationOfTheRegistry) {
   for (const auto& lookupCase : kLookupCases) {
     SCOPED_TRACE(lookupCase.situation);
     MemoryRegistry registry;
@@ -138,7 +138,7 @@ class ThrowingRegistry : public RegistryStore {
   MemoryRegistry inner_;
 };
 
-TEST(LocateSavesFolder, CatchesOnlyRegistryExceptionsWhileReading) {
+TEST(LookUpSavesFolder, CatchesOnlyRegistryExceptionsWhileReading) {
   const auto raiseBase = [] { throw Exception("Out of resources"); };
   const auto raiseOther = [] { throw std::runtime_error("disk gone"); };
   const auto raiseRegistry = [] { throw ERegistryException("Registry closed"); };

@@ -14,7 +14,7 @@
 
 #include "platform/watch/manual_folder_change_notifier.h"
 #include "platform/watch/manual_one_shot_timer.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 #ifndef _WIN32
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The tests' SHA-256 against the standard's examples and against messages
 // whose padding falls on each side of a block boundary.
-#include "tests/sha256.h"
+#include "tests/support/sha256.h"
 
 #include <gtest/gtest.h>
 

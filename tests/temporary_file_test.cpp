@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/implode_encoder.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>

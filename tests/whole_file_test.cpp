@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 #ifndef _WIN32
 #include <sched.h>

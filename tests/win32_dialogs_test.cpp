@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/dialogs/win32_dialogs.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

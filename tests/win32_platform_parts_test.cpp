@@ -18,7 +18,7 @@
 #include "platform/drop/win32_dropped_files.h"
 #include "platform/watch/win32_folder_change_notifier.h"
 #include "platform/watch/win32_one_shot_timer.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -21,100 +21,15 @@
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/registry/memory_registry.h"
 #include "platform/utf16.h"
-#include "tests/expected_picture.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "tests/support/control_places.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
 constexpr Color kRed{200, 0, 0};
 constexpr Color kOlive{128, 128, 0};
-
-Rect PlaceOf(ControlId id, const std::vector<Rect>& places) {
-  const auto controls = FormControls();
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].id == id) return places.at(i);
-  }
-  ADD_FAILURE() << "no control " << id;
-  return {};
-}
-
-std::string Describe(const Rect& rect) {
-  return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.width) + "x" +
-         std::to_string(rect.height);
-}
-
-// Each control in its parent, as the form's table gives it at the design
-// size; after a resize the bands follow the edges they are aligned to.
-TEST(FormControls, SitWhereTheFormPutsThem) {
-  const std::vector<Rect> design = PlaceControls(540, 540, ScreenScale(1));
-  const std::vector<Rect> larger = PlaceControls(800, 600, ScreenScale(1));
-  const struct {
-    ControlId id;
-    Rect atDesignSize;
-    Rect at800x600;
-  } cases[] = {
-      {kPanelTop, {0, 0, 540, 41}, {0, 0, 800, 41}},
-      {kLabel1, {40, 14, 51, 13}, {40, 14, 51, 13}},
-      {kMemoMaxScore, {96, 12, 57, 17}, {96, 12, 57, 17}},
-      {kPanelOpenButton, {458, 0, 41, 41}, {718, 0, 41, 41}},
-      {kButtonOpen, {16, 8, 25, 25}, {16, 8, 25, 25}},
-      {kPanelTopLeft, {0, 0, 41, 41}, {0, 0, 41, 41}},
-      {kPanelTopRight, {499, 0, 41, 41}, {759, 0, 41, 41}},
-      {kButtonClear, {224, 8, 75, 25}, {224, 8, 75, 25}},
-      {kPanelRight, {499, 41, 41, 458}, {759, 41, 41, 518}},
-      {kPanelLeft, {0, 41, 41, 458}, {0, 41, 41, 518}},
-      {kPanelMax, {0, 0, 41, 41}, {0, 0, 41, 41}},
-      {kLabelMax, {0, 0, 41, 13}, {0, 0, 41, 13}},
-      {kPanel0, {0, 417, 41, 41}, {0, 477, 41, 41}},
-      {kLabelZero, {0, 29, 41, 12}, {0, 29, 41, 12}},
-      {kPanelBottom, {0, 499, 540, 41}, {0, 559, 800, 41}},
-      {kPanelLeftCorner, {0, 0, 40, 41}, {0, 0, 40, 41}},
-      {kPanelRightCorner, {499, 0, 41, 41}, {759, 0, 41, 41}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Describe(PlaceOf(c.id, design)), Describe(c.atDesignSize)) << "control " << c.id;
-    EXPECT_EQ(Describe(PlaceOf(c.id, larger)), Describe(c.at800x600)) << "control " << c.id;
-  }
-}
-
-// At 144 dots per inch every edge falls where the chart puts that unit: the
-// four margin bands cover the client area but the plot area, 41 units in
-// from each side, which the chart draws at the screen's resolution.
-TEST(FormControls, AtOtherScalesTheMarginsLeaveThePlotAreaFree) {
-  for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
-    const ScreenScale scale(ratio);
-    const std::vector<Rect> places = PlaceControls(540, 540, scale);
-    const int size = scale.PixelsIn(540);
-    const int inner = scale.PixelOf(41);
-    const int outer = scale.PixelOf(499);
-    EXPECT_EQ(Describe(PlaceOf(kPanelTop, places)), Describe({0, 0, size, inner})) << ratio;
-    EXPECT_EQ(Describe(PlaceOf(kPanelBottom, places)), Describe({0, outer, size, size - outer})) << ratio;
-    EXPECT_EQ(Describe(PlaceOf(kPanelLeft, places)), Describe({0, inner, inner, outer - inner})) << ratio;
-    EXPECT_EQ(Describe(PlaceOf(kPanelRight, places)), Describe({outer, inner, size - outer, outer - inner})) << ratio;
-  }
-  const std::vector<Rect> places = PlaceControls(540, 540, ScreenScale(1.5));
-  EXPECT_EQ(Describe(PlaceOf(kMemoMaxScore, places)), "144,18 85x25");
-  EXPECT_EQ(Describe(PlaceOf(kButtonClear, places)), "336,12 112x37");
-  EXPECT_EQ(Describe(PlaceOf(kPanelOpenButton, places)), "687,0 61x61");
-  EXPECT_EQ(Describe(PlaceOf(kButtonOpen, places)), "24,12 37x37");
-  EXPECT_EQ(Describe(PlaceOf(kLabelZero, places)), "0,43 61x18");
-}
-
-// Enough units to cover every pixel of the client area, and no more.
-TEST(FormControls, UnitsCoverTheClientArea) {
-  const struct {
-    int pixels;
-    double ratio;
-    int units;
-  } cases[] = {{540, 1, 540}, {810, 1.5, 540}, {1080, 2, 540}, {675, 1.25, 540}, {1918, 1.5, 1279},
-               {1917, 1.5, 1278}, {1, 1.5, 1}, {0, 1.5, 0}, {945, 1.75, 540}};
-  for (const auto& c : cases) {
-    const ScreenScale scale(c.ratio);
-    EXPECT_EQ(UnitsIn(c.pixels, scale), c.units) << c.pixels << " at " << c.ratio;
-    EXPECT_GE(scale.PixelsIn(UnitsIn(c.pixels, scale)), c.pixels) << c.pixels << " at " << c.ratio;
-  }
-}
 
 // The glyph lies on olive, its bottom-left pixel's colour, which the button
 // shows as its own face; every other pixel stays as drawn.
@@ -295,7 +210,7 @@ TEST_F(Win32WindowTest, OpenTabAndClearWorkThroughTheRealControls) {
 
   dialogs.fileAnswers.push_back(std::nullopt);  // the same save again
   dialogs.colorAnswers.push_back(std::nullopt);  // in red again
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuOpen, 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::Open), 0), 0);
   RunMessages();
   EXPECT_EQ(dialogs.fileQuestions.size(), 2u);
   ExpectPicture(ExpectedPicture(540, 540)
@@ -412,17 +327,17 @@ TEST_F(Win32WindowTest, TheViewMenuShowsEveryPlayerAndFits) {
   dialogs.colorAnswers.push_back(kRed);
   ClickOpenButton();
 
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuAllPlayers, 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::AllPlayers), 0), 0);
   RunMessages();
-  EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), kMenuAllPlayers, MF_BYCOMMAND) & MF_CHECKED);
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuFitToSave, 0), 0);
+  EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), MenuIdOf(Command::AllPlayers), MF_BYCOMMAND) & MF_CHECKED);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::FitToSave), 0), 0);
   RunMessages();
   EXPECT_EQ(TextOf(form->Control(kMemoMaxScore)), L"4000");
   EXPECT_EQ(TextOf(form->Control(kLabelMax)), L"4000");
 }
 
 TEST_F(Win32WindowTest, ExitClosesTheWindow) {
-  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(kMenuExit, 0), 0);
+  SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::Exit), 0), 0);
   RunMessages();
   EXPECT_EQ(form->Handle(), nullptr);
 }

@@ -130,7 +130,7 @@ TEST_F(WindowsRegistryTest, LocatesTheSavesFolderFromTheGamesKey) {
       if (c.keyView) key.emplace(*c.keyView);
       if (c.setValue) c.setValue(*key);
       const std::unique_ptr<RegistryStore> registry = SystemRegistry();
-      LocateSavesFolder(*registry, [&](const std::string& text) { messages.push_back(text); }, initialDir);
+      LookUpSavesFolder(*registry, [&](const std::string& text) { messages.push_back(text); }, initialDir);
     }
     EXPECT_EQ(messages, c.messages);
     EXPECT_EQ(initialDir, c.initialDir);

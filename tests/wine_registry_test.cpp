@@ -10,7 +10,7 @@
 #include "app/saves_folder.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/wine_registry.h"
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -168,7 +168,7 @@ TEST_F(WinePrefixTest, MissingPrefixFileOrKeyIsAnAbsentKey) {
     WineRegistry store(where);
     std::vector<std::string> messages;
     std::string initialDir = "unchanged";
-    LocateSavesFolder(store, [&](const std::string& text) { messages.push_back(text); }, initialDir);
+    LookUpSavesFolder(store, [&](const std::string& text) { messages.push_back(text); }, initialDir);
     EXPECT_EQ(messages, std::vector<std::string>{});
     EXPECT_EQ(initialDir, "unchanged");
   };
@@ -224,7 +224,7 @@ TEST_F(WinePrefixTest, LocatesTheSavesFolderOfAGameInstalledUnderWine) {
     WineRegistry store(prefix);
     std::vector<std::string> messages;
     std::string initialDir = "unchanged";
-    LocateSavesFolder(store, [&](const std::string& text) { messages.push_back(text); }, initialDir);
+    LookUpSavesFolder(store, [&](const std::string& text) { messages.push_back(text); }, initialDir);
     return std::make_pair(messages, initialDir);
   };
   using Result = std::pair<std::vector<std::string>, std::string>;

@@ -7,6 +7,9 @@ namespace {
 constexpr int kSwatchWidth = 14;
 constexpr int kGap = 4;      // between a swatch and its caption
 constexpr int kSpacing = 12;  // between two entries
+// The text starts over the plot area's left edge, a unit in from the band's
+// text area, which begins after the 40-unit corner panel.
+constexpr int kInset = 1;
 
 }  // namespace
 
@@ -19,13 +22,15 @@ void BandText::SetContent(const BandContent& content) {
 
 void BandText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setClipRect(rect());
+  painter.translate(kInset, 0);
+  const int width = this->width() - kInset;
+  painter.setClipRect(0, 0, width, height());
   painter.setPen(palette().color(QPalette::WindowText));
   const QFontMetrics metrics = fontMetrics();
   int top = 2;
   if (!content_.note.empty()) {
-    const QString note = metrics.elidedText(QString::fromStdString(content_.note), Qt::ElideMiddle, width());
-    painter.drawText(QRect(0, top, width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, note);
+    const QString note = metrics.elidedText(QString::fromStdString(content_.note), Qt::ElideMiddle, width);
+    painter.drawText(QRect(0, top, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, note);
     top += metrics.height() + 2;
   }
   int x = 0;

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "chart/screen_chart.h"
+#include "chart/plot_layout.h"
 
 ClientSurface::ClientSurface(QSize size, QWidget* parent)
     : QWidget(parent), designSize_(size), picture_(size.width(), size.height(), clWindow) {
@@ -28,7 +28,7 @@ QImage ClientSurface::PictureWithMargins() const {
   QImage shown = QImage(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
                         picture_.BytesPerLine(), QImage::Format_RGB32)
                      .copy();
-  const Rect plot = PlotAreaOnScreen(width(), height(), ScreenScale(PixelRatio()));
+  const Rect plot = PlotLayout(width(), height(), 0).PlotAreaOn(ScreenScale(PixelRatio()));
   const QRegion margins = QRegion(shown.rect()) - QRect(plot.left, plot.top, plot.width, plot.height);
   QPainter painter(&shown);
   for (const QRect& band : margins) painter.fillRect(band, palette().color(QPalette::Window));

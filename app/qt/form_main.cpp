@@ -24,9 +24,7 @@ TFormMain* FormMain = nullptr;
 
 namespace {
 
-constexpr QSize kClientSize(540, 540);
-constexpr QPoint kScreenPosition(191, 81);
-constexpr int kBand = 41;  // the margin panels' thickness
+constexpr QSize kClientSize(kDesignClientSize, kDesignClientSize);
 
 // A panel that holds controls. The margins it lies on are painted by the
 // client surface in the desktop's window colour, and the captions on them
@@ -45,23 +43,19 @@ QFont FormFont() {
 }  // namespace
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
-    : window_(*this, dialogs, registry),
-      OpenDialog(window_.OpenDialog),
-      ColorDialog(window_.ColorDialog),
-      Chart(window_.Chart) {
-  setWindowTitle("Tallyscope v.02");
+    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_}) {
+  setWindowTitle(kWindowTitle);
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
   surface_ = new ClientSurface(kClientSize, this);
   surface_->setMinimumSize(kClientSize);  // the window can grow, but not below its design
   setCentralWidget(surface_);
   setAcceptDrops(true);
-  window_.UsePlatformParts(notifier_, timer_, clipboard_);
   BuildControls();
   BuildMenu();
   WireEvents();
   resize(sizeHint());  // the client area at its design size, whatever the screen's
-  move(kScreenPosition);
+  move(kFormPosition.x, kFormPosition.y);
   AlignControls();
   MemoMaxScore->setFocus();  // the first control in the tab order
 }
@@ -92,85 +86,116 @@ void TFormMain::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
 }
 
+// Every control from the form's table, each in its parent, then the
+// controls' fields.
 void TFormMain::BuildControls() {
-  PanelTop = NewPanel(surface_);
-  // Right-justified: a wider font makes it grow away from the memo it names.
-  Label1 = new TLabel("MaxScore:", TLabel::Align::None, Qt::AlignRight | Qt::AlignTop, PanelTop);
-  Label1->SetBounds(QRect(40, 14, 51, 13));
-  MemoMaxScore = new TMemo(PanelTop);
-  MemoMaxScore->setGeometry(96, 12, 57, 17);
-  PanelOpenButton = NewPanel(PanelTop);
-  ButtonOpen = new QToolButton(PanelOpenButton);
-  ButtonOpen->setGeometry(16, 8, 25, 25);
-  ButtonOpen->setIcon(OpenGlyph());
-  ButtonOpen->setIconSize(QSize(16, 16));
-  ButtonOpen->setAutoRaise(true);
-  ButtonOpen->setFocusPolicy(Qt::NoFocus);
-  ButtonOpen->setToolTip("Open Civ III Save");
-  PanelTopLeft = NewPanel(PanelTop);
-  PanelTopRight = NewPanel(PanelTop);
+  for (const ControlSpec& control : FormControls()) {
+    QWidget* parent = control.parent == kForm ? surface_ : controls_.at(control.parent);
+    controls_[control.id] = NewControl(control, parent);
+  }
+  const auto control = [this](ControlId id) { return controls_.at(id); };
+  PanelTop = control(kPanelTop);
+  Label1 = static_cast<TLabel*>(control(kLabel1));
+  MemoMaxScore = static_cast<TMemo*>(control(kMemoMaxScore));
+  PanelTopRight = control(kPanelTopRight);
+  PanelOpenButton = control(kPanelOpenButton);
+  ButtonOpen = static_cast<QToolButton*>(control(kButtonOpen));
+  PanelTopLeft = control(kPanelTopLeft);
+  ButtonClear = static_cast<QPushButton*>(control(kButtonClear));
+  PanelRight = control(kPanelRight);
+  PanelLeft = control(kPanelLeft);
+  PanelMax = control(kPanelMax);
+  LabelMax = static_cast<TLabel*>(control(kLabelMax));
+  Panel0 = control(kPanel0);
+  LabelZero = static_cast<TLabel*>(control(kLabelZero));
+  PanelBottom = control(kPanelBottom);
+  PanelLeftCorner = control(kPanelLeftCorner);
+  PanelRightCorner = control(kPanelRightCorner);
+  BottomBandText = static_cast<BandText*>(control(kBandText));
   Label1->raise();  // a wide font takes it over the corner panel, which is as plain as the band
-  ButtonClear = new QPushButton("Clear", PanelTop);
-  ButtonClear->setGeometry(224, 8, 75, 25);
-  ButtonClear->setFocusPolicy(Qt::StrongFocus);
-  // Enter clicks it while it has the focus, as Space does.
-  ButtonClear->setAutoDefault(true);
-
-  PanelRight = NewPanel(surface_);
-  PanelLeft = NewPanel(surface_);
-  PanelMax = NewPanel(PanelLeft);
-  LabelMax = new TLabel("", TLabel::Align::Top, Qt::AlignHCenter | Qt::AlignTop, PanelMax);
-  Panel0 = NewPanel(PanelLeft);
-  LabelZero = new TLabel("0", TLabel::Align::Bottom, Qt::AlignHCenter | Qt::AlignBottom, Panel0);
-  PanelBottom = NewPanel(surface_);
-  PanelLeftCorner = NewPanel(PanelBottom);
-  PanelRightCorner = NewPanel(PanelBottom);
-  BottomBandText = new BandText(PanelBottom);
-
   // Only the memo and "Clear" take the focus, the memo first.
   setTabOrder(MemoMaxScore, ButtonClear);
 }
 
-void TFormMain::BuildMenu() {
-  MainMenu1 = menuBar();
-  // Each caption's first letter is its access key, as Windows menus give
-  // them: Alt+F opens the menu, then O or E picks an item.
-  File1 = MainMenu1->addMenu("&File");
-  Open = File1->addAction("&Open Civ III Save");
-  FollowSavesFolder = File1->addAction("&Follow Saves Folder");
-  FollowSavesFolder->setCheckable(true);
-  SaveChartAs = File1->addAction("&Save Chart As...");
-  SaveChartAs->setShortcut(QKeySequence("Ctrl+S"));
-  CopyChart = File1->addAction("&Copy Chart");
-  CopyChart->setShortcut(QKeySequence("Ctrl+Shift+C"));
-  N1 = File1->addSeparator();
-  Exit = File1->addAction("&Exit");
-  View1 = MainMenu1->addMenu("&View");
-  AllPlayers = View1->addAction("&All Players");
-  AllPlayers->setCheckable(true);
-  AllPlayers->setShortcut(QKeySequence("Ctrl+P"));
-  FitToSave = View1->addAction("&Fit to Save");
-  FitToSave->setShortcut(QKeySequence("Ctrl+F"));
+QWidget* TFormMain::NewControl(const ControlSpec& control, QWidget* parent) {
+  const QRect design(control.design.left, control.design.top, control.design.width, control.design.height);
+  switch (control.kind) {
+    case ControlKind::Panel:
+      return NewPanel(parent);
+    case ControlKind::Label: {
+      // A free label is right-justified: a wider font makes it grow away
+      // from the control it names. A label along its panel's top or bottom
+      // spans the panel.
+      const TLabel::Align align = control.align == Align::Top      ? TLabel::Align::Top
+                                  : control.align == Align::Bottom ? TLabel::Align::Bottom
+                                                                   : TLabel::Align::None;
+      const Qt::Alignment vertical = align == TLabel::Align::Bottom ? Qt::AlignBottom : Qt::AlignTop;
+      auto* label = new TLabel(control.caption, align, (control.centred ? Qt::AlignHCenter : Qt::AlignRight) | vertical,
+                               parent);
+      if (align == TLabel::Align::None) label->SetBounds(design);
+      return label;
+    }
+    case ControlKind::Memo: {
+      auto* memo = new TMemo(parent);
+      memo->setGeometry(design);
+      return memo;
+    }
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(control.caption, parent);
+      button->setGeometry(design);
+      button->setFocusPolicy(Qt::StrongFocus);
+      // Enter clicks it while it has the focus, as Space does.
+      button->setAutoDefault(true);
+      return button;
+    }
+    case ControlKind::SpeedButton: {
+      // The form's one speed button, the Open command's.
+      auto* button = new QToolButton(parent);
+      button->setGeometry(design);
+      button->setIcon(OpenGlyph());
+      button->setIconSize(QSize(16, 16));
+      button->setAutoRaise(true);
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setToolTip(QString::fromStdString(PlainCaption(MenuItemOf(Command::Open).caption)));
+      return button;
+    }
+    case ControlKind::BandText:
+      break;
+  }
+  return new BandText(parent);
 }
 
-// Lays the panels out as their alignment asks: bands along the top and the
-// bottom, then along the left and the right of what remains.
+// The menu bar from the window's table: each caption's "&" marks its access
+// key, as Windows menus give them: Alt+F opens the File menu, then O or E
+// picks an item.
+void TFormMain::BuildMenu() {
+  MainMenu1 = menuBar();
+  for (const Menu& menu : MainMenu()) {
+    QMenu* popup = MainMenu1->addMenu(menu.caption);
+    if (!File1) File1 = popup;
+    for (const MenuItem& item : menu.items) {
+      if (item.separatorBefore) N1 = popup->addSeparator();
+      QAction* action = popup->addAction(item.caption);
+      action->setCheckable(item.checkable);
+      if (item.shortcut) action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut->Text())));
+      actions_[item.command] = action;
+    }
+  }
+  Open = Action(Command::Open);
+  Exit = Action(Command::Exit);
+}
+
+// Lays the panels and the band's text out as their alignment asks, in the
+// surface's units; the other controls keep their design places, and the
+// labels follow their own panels.
 void TFormMain::AlignControls() {
-  const int width = surface_->width();
-  const int height = surface_->height();
-  const int middle = height - 2 * kBand;
-  PanelTop->setGeometry(0, 0, width, kBand);
-  PanelTopLeft->setGeometry(0, 0, kBand, kBand);
-  PanelTopRight->setGeometry(width - kBand, 0, kBand, kBand);
-  PanelOpenButton->setGeometry(width - 2 * kBand, 0, kBand, kBand);
-  PanelBottom->setGeometry(0, height - kBand, width, kBand);
-  PanelLeftCorner->setGeometry(0, 0, kBand - 1, kBand);
-  PanelRightCorner->setGeometry(width - kBand, 0, kBand, kBand);
-  BottomBandText->setGeometry(kBand, 0, width - 2 * kBand, kBand);
-  PanelLeft->setGeometry(0, kBand, kBand, middle);
-  PanelRight->setGeometry(width - kBand, kBand, kBand, middle);
-  PanelMax->setGeometry(0, 0, kBand, kBand);
-  Panel0->setGeometry(0, middle - kBand, kBand, kBand);
+  const std::vector<Rect> places = PlaceControls(surface_->width(), surface_->height(), ScreenScale(1));
+  const auto controls = FormControls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].align == Align::None || controls[i].kind == ControlKind::Label) continue;
+    const Rect& place = places[i];
+    controls_.at(controls[i].id)->setGeometry(place.left, place.top, place.width, place.height);
+  }
 }
 
 void TFormMain::WireEvents() {
@@ -182,13 +207,11 @@ void TFormMain::WireEvents() {
   connect(MemoMaxScore, &QPlainTextEdit::textChanged, this, [this] { window_.OnMemoChanged(); });
   connect(ButtonClear, &QPushButton::clicked, this, [this] { window_.OnClearClicked(); });
   connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
-  connect(Open, &QAction::triggered, this, [this] { window_.OnOpenClicked(); });
-  connect(Exit, &QAction::triggered, this, [this] { window_.OnExitClicked(); });
-  connect(FollowSavesFolder, &QAction::triggered, this, [this] { window_.OnFollowSavesFolderClicked(); });
-  connect(SaveChartAs, &QAction::triggered, this, [this] { window_.OnSaveChartAsClicked(); });
-  connect(CopyChart, &QAction::triggered, this, [this] { window_.OnCopyChartClicked(); });
-  connect(AllPlayers, &QAction::triggered, this, [this] { window_.OnAllPlayersClicked(); });
-  connect(FitToSave, &QAction::triggered, this, [this] { window_.OnFitToSaveClicked(); });
+  for (const Menu& menu : MainMenu()) {
+    for (const MenuItem& item : menu.items) {
+      connect(Action(item.command), &QAction::triggered, this, [this, event = item.event] { (window_.*event)(); });
+    }
+  }
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { window_.OnFocusMoved(FocusTargetOf(now)); });
 }
@@ -212,9 +235,7 @@ void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(Q
 
 void TFormMain::ShowInBottomBand(const BandContent& content) { BottomBandText->SetContent(content); }
 
-void TFormMain::SetChecked(MenuCheck item, bool checked) {
-  (item == MenuCheck::AllPlayers ? AllPlayers : FollowSavesFolder)->setChecked(checked);
-}
+void TFormMain::SetChecked(Command command, bool checked) { Action(command)->setChecked(checked); }
 
 int TFormMain::ClientWidth() const { return surface_->width(); }
 

@@ -2,9 +2,11 @@
 
 #include <QMainWindow>
 
+#include <map>
 #include <string>
 
 #include "app/chart_window.h"
+#include "app/form_layout.h"
 #include "app/form_view.h"
 #include "platform/clipboard/qt_clipboard.h"
 #include "platform/watch/qt_folder_change_notifier.h"
@@ -22,8 +24,9 @@ class TMemo;
 
 // The program's one window on Qt Widgets: the chart's picture framed by
 // margins, with the maximum-score box, "Clear" and the Open command on them.
-// What it does lives in ChartWindow; this class builds the controls, reports
-// their events and shows what it is asked to.
+// What it does lives in ChartWindow; this class builds the controls and the
+// menus from the form's tables, reports their events and shows what it is
+// asked to.
 class TFormMain final : public QMainWindow, private FormView {
  public:
   TFormMain(Dialogs& dialogs, RegistryStore& registry);
@@ -35,48 +38,39 @@ class TFormMain final : public QMainWindow, private FormView {
   QtFolderChangeNotifier notifier_;
   QtOneShotTimer timer_;
   QtClipboard clipboard_;
-  ChartWindow window_;  // built before the fields below, which refer to its parts
+  ChartWindow window_;
 
  public:
   // The controls, in the form's order.
-  QWidget* PanelTop;
-  TOpenDialog& OpenDialog;
-  QMenuBar* MainMenu1;
-  QMenu* File1;
-  QAction* N1;
-  QAction* Exit;
-  QAction* Open;
-  // Beyond the form: the File menu's further items, the View menu and the
-  // bottom band's text.
-  QAction* FollowSavesFolder;
-  QAction* SaveChartAs;
-  QAction* CopyChart;
-  QMenu* View1;
-  QAction* AllPlayers;
-  QAction* FitToSave;
-  BandText* BottomBandText;
-  QWidget* PanelRight;
-  QWidget* PanelLeft;
-  QWidget* PanelBottom;
-  QWidget* PanelLeftCorner;
-  QWidget* PanelRightCorner;
+  QWidget* PanelTop = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Exit = nullptr;
+  QAction* Open = nullptr;
+  // Beyond the form: the bottom band's text.
+  BandText* BottomBandText = nullptr;
+  QWidget* PanelRight = nullptr;
+  QWidget* PanelLeft = nullptr;
+  QWidget* PanelBottom = nullptr;
+  QWidget* PanelLeftCorner = nullptr;
+  QWidget* PanelRightCorner = nullptr;
   // The plot area's lowered frame (BevelGraph) is painted into the picture
   // after every full repaint.
-  QWidget* PanelMax;
-  QWidget* Panel0;
-  TLabel* LabelMax;
-  TLabel* LabelZero;
-  TMemo* MemoMaxScore;
-  TLabel* Label1;
-  QWidget* PanelOpenButton;
-  QWidget* PanelTopLeft;
-  QWidget* PanelTopRight;
-  QToolButton* ButtonOpen;
-  QPushButton* ButtonClear;
-  TColorDialog& ColorDialog;
+  QWidget* PanelMax = nullptr;
+  QWidget* Panel0 = nullptr;
+  TLabel* LabelMax = nullptr;
+  TLabel* LabelZero = nullptr;
+  TMemo* MemoMaxScore = nullptr;
+  TLabel* Label1 = nullptr;
+  QWidget* PanelOpenButton = nullptr;
+  QWidget* PanelTopLeft = nullptr;
+  QWidget* PanelTopRight = nullptr;
+  QToolButton* ButtonOpen = nullptr;
+  QPushButton* ButtonClear = nullptr;
 
-  // The chart: ScoreSeries, GraphHeight, GraphWidth and MaxScore.
-  ChartState& Chart;
+  // The menu item of a command, the form's and the program's further ones.
+  QAction* Action(Command command) const { return actions_.at(command); }
 
   void FormCreate(QObject* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
@@ -91,6 +85,7 @@ class TFormMain final : public QMainWindow, private FormView {
 
  private:
   void BuildControls();
+  QWidget* NewControl(const ControlSpec& control, QWidget* parent);
   void BuildMenu();
   void AlignControls();
   void WireEvents();
@@ -102,7 +97,7 @@ class TFormMain final : public QMainWindow, private FormView {
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
   void ShowInBottomBand(const BandContent& content) override;
-  void SetChecked(MenuCheck item, bool checked) override;
+  void SetChecked(Command command, bool checked) override;
   int ClientWidth() const override;
   int ClientHeight() const override;
   double PixelRatio() const override;
@@ -112,6 +107,8 @@ class TFormMain final : public QMainWindow, private FormView {
   void Close() override;
 
   ClientSurface* surface_;
+  std::map<ControlId, QWidget*> controls_;
+  std::map<Command, QAction*> actions_;
 };
 
 // The main window, set before its creation code runs.

@@ -1,6 +1,7 @@
 #include "app/win32/form_main.h"
 
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/open_glyph.h"
 #include "app/win32/band_text.h"
@@ -17,8 +18,6 @@ constexpr wchar_t kFormClass[] = L"TFormMain";
 // A single fixed border with the system menu and the minimise and maximise
 // buttons; the panels clip the picture below them.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kDesignSize = 540;
-constexpr POINT kScreenPosition{191, 81};
 // Runs the oldest task that Post queued.
 constexpr UINT kRunPostedTask = WM_APP + 1;
 
@@ -70,53 +69,54 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-// The form's File menu, whose own items have no shortcut keys, with the
-// further items of the program, then the View menu.
+// The window's menu bar from its table; an item's shortcut follows its
+// caption after a tab, as Windows menus show keys.
 HMENU BuildMenu() {
-  const HMENU file = CreatePopupMenu();
-  AppendMenuW(file, MF_STRING, kMenuOpen, L"Open Civ III Save");
-  AppendMenuW(file, MF_STRING, kMenuFollowSavesFolder, L"&Follow Saves Folder");
-  AppendMenuW(file, MF_STRING, kMenuSaveChartAs, L"&Save Chart As...\tCtrl+S");
-  AppendMenuW(file, MF_STRING, kMenuCopyChart, L"&Copy Chart\tCtrl+Shift+C");
-  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(file, MF_STRING, kMenuExit, L"Exit");
-  const HMENU view = CreatePopupMenu();
-  AppendMenuW(view, MF_STRING, kMenuAllPlayers, L"&All Players\tCtrl+P");
-  AppendMenuW(view, MF_STRING, kMenuFitToSave, L"&Fit to Save\tCtrl+F");
   const HMENU bar = CreateMenu();
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"File");
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(view), L"&View");
+  for (const Menu& menu : MainMenu()) {
+    const HMENU popup = CreatePopupMenu();
+    for (const MenuItem& item : menu.items) {
+      if (item.separatorBefore) AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+      std::string caption = WindowsCaption(item.caption, item.formItem);
+      if (item.shortcut) caption += "\t" + item.shortcut->Text();
+      AppendMenuW(popup, MF_STRING, MenuIdOf(item.command), WideFromUtf8(caption).c_str());
+    }
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(WindowsCaption(menu.caption, menu.formItem)).c_str());
+  }
   return bar;
 }
 
+// The keys of the menu's items that have one.
 HACCEL BuildAccelerators() {
-  ACCEL keys[] = {
-      {FCONTROL | FVIRTKEY, 'S', kMenuSaveChartAs},
-      {FCONTROL | FSHIFT | FVIRTKEY, 'C', kMenuCopyChart},
-      {FCONTROL | FVIRTKEY, 'P', kMenuAllPlayers},
-      {FCONTROL | FVIRTKEY, 'F', kMenuFitToSave},
-  };
-  return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+  std::vector<ACCEL> keys;
+  for (const Menu& menu : MainMenu()) {
+    for (const MenuItem& item : menu.items) {
+      if (!item.shortcut) continue;
+      const BYTE modifiers = FCONTROL | FVIRTKEY | (item.shortcut->shift ? FSHIFT : 0);
+      keys.push_back({modifiers, static_cast<WORD>(item.shortcut->key), static_cast<WORD>(MenuIdOf(item.command))});
+    }
+  }
+  return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
 }  // namespace
 
 // --- The window ----------------------------------------------------------
 
-TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry) : window_(*this, dialogs, registry), dialogs_(dialogs) {
+TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
+    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_}), dialogs_(dialogs) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
-  CreateWindowExW(0, kFormClass, L"Tallyscope v.02", kFormStyle, kScreenPosition.x, kScreenPosition.y, kDesignSize,
-                  kDesignSize, nullptr, BuildMenu(), instance, this);
+  CreateWindowExW(0, kFormClass, WideFromUtf8(kWindowTitle).c_str(), kFormStyle, kFormPosition.x, kFormPosition.y,
+                  kDesignClientSize, kDesignClientSize, nullptr, BuildMenu(), instance, this);
   if (!handle_) throw Exception("Cannot create the main window");
   accelerators_ = BuildAccelerators();
-  window_.UsePlatformParts(notifier_, timer_, clipboard_);
   DragAcceptFiles(handle_, TRUE);
   dpi_ = DpiOf(handle_);
   UseFont();
   BuildControls();
   const ScreenScale scale(PixelRatio());
-  SetClientSize(scale.PixelsIn(kDesignSize), scale.PixelsIn(kDesignSize));
+  SetClientSize(scale.PixelsIn(kDesignClientSize), scale.PixelsIn(kDesignClientSize));
   FitToClientArea();
 }
 
@@ -172,9 +172,9 @@ void TFormMain::BuildControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   for (const ControlSpec& entry : FormControls()) {
     const HWND parent = entry.parent == kForm ? handle_ : Control(entry.parent);
-    const HWND control = CreateWindowExW(entry.exStyle, entry.windowClass, entry.caption, WS_CHILD | WS_VISIBLE | entry.style,
-                                         0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
-                                         instance, nullptr);
+    const HWND control = CreateWindowExW(ExStyleOf(entry), WindowClassOf(entry), WideFromUtf8(entry.caption).c_str(),
+                                         WS_CHILD | WS_VISIBLE | StyleOf(entry), 0, 0, 0, 0, parent,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     if (!control) throw Exception("Cannot create the main window's controls");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     controls_.push_back(control);
@@ -211,8 +211,8 @@ void TFormMain::FitToClientArea() {
   RECT client;
   GetClientRect(handle_, &client);
   const ScreenScale scale(PixelRatio());
-  clientWidth_ = UnitsIn(client.right, scale);
-  clientHeight_ = UnitsIn(client.bottom, scale);
+  clientWidth_ = scale.UnitsIn(client.right);
+  clientHeight_ = scale.UnitsIn(client.bottom);
   picture_.Fit(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
   if (!IsIconic(handle_)) {
     const std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale);
@@ -317,32 +317,18 @@ void TFormMain::OnCommand(int id, int code) {
   switch (id) {
     case kMemoMaxScore:
       OnMemoNotification(code);
-      break;
+      return;
     case kButtonClear:
       OnClearNotification(code);
-      break;
+      return;
     case kButtonOpen:
-    case kMenuOpen:
       window_.OnOpenClicked();
-      break;
-    case kMenuExit:
-      window_.OnExitClicked();
-      break;
-    case kMenuFollowSavesFolder:
-      window_.OnFollowSavesFolderClicked();
-      break;
-    case kMenuSaveChartAs:
-      window_.OnSaveChartAsClicked();
-      break;
-    case kMenuCopyChart:
-      window_.OnCopyChartClicked();
-      break;
-    case kMenuAllPlayers:
-      window_.OnAllPlayersClicked();
-      break;
-    case kMenuFitToSave:
-      window_.OnFitToSaveClicked();
-      break;
+      return;
+  }
+  for (const Menu& menu : MainMenu()) {
+    for (const MenuItem& item : menu.items) {
+      if (id == MenuIdOf(item.command)) (window_.*item.event)();
+    }
   }
 }
 
@@ -409,9 +395,8 @@ void TFormMain::ShowInBottomBand(const BandContent& content) {
   InvalidateRect(Control(kBandText), nullptr, TRUE);
 }
 
-void TFormMain::SetChecked(MenuCheck item, bool checked) {
-  const UINT command = item == MenuCheck::AllPlayers ? kMenuAllPlayers : kMenuFollowSavesFolder;
-  CheckMenuItem(GetMenu(handle_), command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+void TFormMain::SetChecked(Command command, bool checked) {
+  CheckMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void TFormMain::Update() { InvalidateRect(handle_, nullptr, FALSE); }

@@ -66,7 +66,7 @@ class TFormMain final : private FormView {
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
   void ShowInBottomBand(const BandContent& content) override;
-  void SetChecked(MenuCheck item, bool checked) override;
+  void SetChecked(Command command, bool checked) override;
   int ClientWidth() const override { return clientWidth_; }
   int ClientHeight() const override { return clientHeight_; }
   double PixelRatio() const override { return dpi_ / 96.0; }  // the form's design is for 96 dots per inch

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/win32/form_controls.h"
-#include "chart/screen_chart.h"
+#include "chart/screen_scale.h"
 
 namespace {
 

@@ -4,10 +4,8 @@ void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exc
   dialogs.ShowError(title, std::string(error.what()) + ".");
 }
 
-bool TOpenDialog::Execute() {
-  const std::optional<std::string> chosen = dialogs_.ChooseFileToOpen(FileName, InitialDir, Filter);
-  if (chosen) FileName = *chosen;
-  return chosen.has_value();
+std::optional<std::string> TOpenDialog::Execute(const std::string& fileName) {
+  return dialogs_.ChooseFileToOpen(fileName, InitialDir, Filter);
 }
 
 bool TSaveDialog::Execute() {
@@ -16,8 +14,4 @@ bool TSaveDialog::Execute() {
   return chosen.has_value();
 }
 
-bool TColorDialog::Execute() {
-  const std::optional<::Color> chosen = dialogs_.ChooseColor(Color);
-  if (chosen) Color = *chosen;
-  return chosen.has_value();
-}
+std::optional<Color> TColorDialog::Execute(Color color) { return dialogs_.ChooseColor(color); }

@@ -37,18 +37,17 @@ class Dialogs {
 // its message followed by a full stop.
 void ShowExceptionBox(Dialogs& dialogs, const std::string& title, const std::exception& error);
 
-// A file-open dialog that keeps its file name from one use to the next.
+// A file-open dialog: where it starts and what it lists.
 class TOpenDialog {
  public:
   explicit TOpenDialog(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-  std::string FileName;  // empty until a file has been chosen
   std::string InitialDir;
   std::string Filter;
 
-  // Shows the dialog; true and the new FileName when a file was chosen,
-  // false with FileName unchanged when cancelled.
-  bool Execute();
+  // Shows the dialog, starting at fileName where one is given, else in
+  // InitialDir; the file chosen, or nothing when cancelled.
+  std::optional<std::string> Execute(const std::string& fileName);
 
  private:
   Dialogs& dialogs_;
@@ -71,16 +70,13 @@ class TSaveDialog {
   Dialogs& dialogs_;
 };
 
-// A colour dialog that keeps its colour from one use to the next.
+// A colour dialog.
 class TColorDialog {
  public:
   explicit TColorDialog(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-  ::Color Color = clBlack;
-
-  // Shows the dialog; true and the new Color when one was picked, false
-  // with Color unchanged when cancelled.
-  bool Execute();
+  // Shows the dialog, starting at `color`; the colour picked, or nothing when cancelled.
+  std::optional<Color> Execute(Color color);
 
  private:
   Dialogs& dialogs_;

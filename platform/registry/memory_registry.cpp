@@ -1,6 +1,6 @@
 #include "platform/registry/memory_registry.h"
 
-#include "platform/registry/ascii_case.h"
+#include "platform/ascii_case.h"
 
 // A copy of a key's values taken when it was opened; counts itself open.
 class MemoryRegistry::OpenedKey : public RegistryKey {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/registry/ascii_case.h"
+#include "platform/ascii_case.h"
 #include "platform/registry/memory_registry.h"
 
 namespace fs = std::filesystem;

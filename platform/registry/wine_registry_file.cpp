@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/registry/ascii_case.h"
+#include "platform/ascii_case.h"
 #include "platform/utf16.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/png_file.h"
+#include "tests/support/png_file.h"
 
 #include <zlib.h>
 

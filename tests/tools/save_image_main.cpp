@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

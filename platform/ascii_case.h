@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Case-blind comparison of names as the registry and Wine's file lookup make
-// it, limited to ASCII letters: other characters must match exactly.
+// Case-blind comparison of names as the registry, Wine's file lookup and
+// file endings make it, limited to ASCII letters: other characters must
+// match exactly.
 
 inline char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -25,4 +26,9 @@ inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 inline bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   return EqualsIgnoringAsciiCase<char16_t>(a, b);
+}
+
+// Whether the text ends with `ending`, in any case: "chart.PNG" ends with ".png".
+inline bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view ending) {
+  return text.size() >= ending.size() && EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
 }

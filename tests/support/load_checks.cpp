@@ -1,4 +1,4 @@
-#include "tests/load_checks.h"
+#include "tests/support/load_checks.h"
 
 bool IsResultOfTheBytes(const LoadResult& result) {
   switch (result.outcome) {

@@ -30,8 +30,6 @@
 #include "app/qt/client_surface.h"
 #include "app/file_drop.h"
 #include "app/qt/form_main.h"
-#include "chart/window_picture.h"
-#include "platform/drawing/bevel.h"
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
 #include "platform/qt/application.h"
@@ -40,10 +38,10 @@
 #include "platform/drawing/raster_canvas.h"
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/dialogs/scripted_dialogs.h"
-#include "tests/implode_encoder.h"
-#include "tests/expected_picture.h"
-#include "tests/failing_platform.h"
-#include "tests/save_images.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/failing_platform.h"
+#include "tests/support/save_images.h"
 
 namespace {
 
@@ -99,7 +97,7 @@ int PixelsOf(const QImage& image, const QColor& colour) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class QtWindowTest : public QObject {
   Q_OBJECT
 
  private:
@@ -174,7 +172,6 @@ class WindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Window().MemoMaxScore);
     QCOMPARE(Window().LabelMax->text(), QString("30000"));
     QCOMPARE(Window().LabelZero->text(), QString("0"));
-    QCOMPARE(Window().Chart.MaxScore, 30000);
     ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
 
     // 31 grid rows, 15 pixels apart, and the curve's first and last points.
@@ -252,7 +249,6 @@ class WindowTest : public QObject {
                  {"12abc", 12, "12"}};
     for (const auto& c : cases) {
       TypeInMemo(c.keys);
-      QCOMPARE(Window().Chart.MaxScore, c.maxScore);
       QCOMPARE(Window().LabelMax->text(), c.label);
       // At a scale of 0 or less the window keeps its series but draws no line.
       ExpectPicture(ExpectedPicture(540, 540)
@@ -268,13 +264,12 @@ class WindowTest : public QObject {
     QTest::keyClicks(Window().MemoMaxScore, "9");
     Settle();
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("500\r\n9"));
-    QCOMPARE(Window().Chart.MaxScore, 500);
+    QCOMPARE(Window().LabelMax->text(), QString("500"));
 
     TypeInMemo("");
     QTest::keyClick(Window().MemoMaxScore, Qt::Key_Return);
     QTest::keyClicks(Window().MemoMaxScore, "700");
     Settle();
-    QCOMPARE(Window().Chart.MaxScore, 700);
     QCOMPARE(Window().LabelMax->text(), QString("700"));
   }
 
@@ -290,13 +285,13 @@ class WindowTest : public QObject {
     QTest::keyClick(&memo, Qt::Key_Return);
     QTest::keyClicks(&memo, "500");
     Settle();
-    QCOMPARE(Window().Chart.MaxScore, 30000);
+    QCOMPARE(Window().LabelMax->text(), QString("30000"));
     QCOMPARE(shownLine(), QString("30000"));
 
     QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&memo, "700");
     Settle();
-    QCOMPARE(Window().Chart.MaxScore, 700);
+    QCOMPARE(Window().LabelMax->text(), QString("700"));
     QCOMPARE(shownLine(), QString("700"));
 
     QTest::keyClick(&memo, Qt::Key_Return);
@@ -317,7 +312,7 @@ class WindowTest : public QObject {
       QTest::keyClick(Window().MemoMaxScore, key, Qt::AltModifier);
       Settle();
       QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("1000"));
-      QCOMPARE(Window().Chart.MaxScore, 1000);
+      QCOMPARE(Window().LabelMax->text(), QString("1000"));
       if (key == Qt::Key_F) {
         QTRY_VERIFY(Window().File1->isVisible());
         QTest::keyClick(Window().File1, Qt::Key_Escape);
@@ -437,68 +432,6 @@ class WindowTest : public QObject {
     QCOMPARE(title, QString("Tallyscope"));
   }
 
-  void openDrawsEachSaveOverTheChartUntilARepaint() {
-    Start(dialogs_, registry_);
-    const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
-    const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
-    Open(WriteFile("first.SAV", SaveImage(first)), kRed);
-    Open(WriteFile("second.SAV", SaveImage(second)), kBlue);
-    QCOMPARE(dialogs_.colorQuestions, (std::vector<Color>{clBlack, kRed}));
-    ExpectPicture(ExpectedPicture(540, 540)
-                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
-                      .PaintedOver(SeriesOf(first), 30000, kRed)
-                      .PaintedOver(SeriesOf(second), 30000, kBlue)
-                      .Picture());
-
-    // Maximising or resizing repaints in full: the second save alone.
-    Window().resize(Window().size() + QSize(260, 60));
-    Settle();
-    QCOMPARE(Window().Surface().size(), QSize(800, 600));
-    ExpectPicture(ExpectedPicture(800, 600).Repainted(SeriesOf(second), 30000, kBlue).Picture());
-    QCOMPARE(Window().Chart.GraphWidth, 718);
-    QCOMPARE(Window().Chart.GraphHeight, 516);
-  }
-
-  void cancelKeepsTheFileAndTheColourChosenBefore() {
-    Start(dialogs_, registry_);
-    const std::vector<std::int32_t> scores = RisingScores(80, 2000, 300);
-    const std::string save = WriteFile("game.SAV", SaveImage(scores));
-    Open(save, kRed);
-    Open(std::nullopt, kBlue);  // the same save again, in blue
-    Open(std::nullopt, std::nullopt);  // and again, still in blue
-    QCOMPARE(dialogs_.fileQuestions.size(), std::size_t{3});
-    QCOMPARE(dialogs_.fileQuestions[1].fileName, save);
-    QCOMPARE(dialogs_.fileQuestions[0].filter, std::string("Civ III Save (.SAV)|*.SAV"));
-    QCOMPARE(Window().ColorDialog.Color, kBlue);
-    ExpectPicture(ExpectedPicture(540, 540)
-                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
-                      .PaintedOver(SeriesOf(scores), 30000, kRed)
-                      .PaintedOver(SeriesOf(scores), 30000, kBlue)
-                      .Picture());
-  }
-
-  void cancellingBeforeAnyFileWasChosenChangesNothingAndSaysNothing() {
-    Start(dialogs_, registry_);
-    Open(std::nullopt, std::nullopt);
-    QVERIFY(dialogs_.messages.empty());
-    // The command still paints, directly, over the frame.
-    ExpectPicture(ExpectedPicture(540, 540)
-                      .Repainted(ReferenceCurve(30000), 30000, clBlack)
-                      .PaintedOver(ReferenceCurve(30000), 30000, clBlack)
-                      .Picture());
-  }
-
-  void aFileThatCannotBeReadIsNamedAndLeavesTheSeries() {
-    Start(dialogs_, registry_);
-    const std::string missing = folder_.filePath("missing.SAV").toStdString();
-    const std::string empty = WriteFile("empty.SAV", {});
-    const std::string text = WriteFile("notes.SAV", {'h', 'e', 'l', 'l', 'o'});
-    for (const std::string& file : {missing, empty, text}) Open(file, kRed);
-    QCOMPARE(dialogs_.messages.size(), std::size_t{3});
-    QVERIFY(dialogs_.messages[0].find("missing.SAV") != std::string::npos);
-    QCOMPARE(Window().Chart.ScoreSeries, ReferenceCurve(30000));
-  }
-
   void aSaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext() {
     const std::vector<std::int32_t> scores = RisingScores(120, 500, 200);
     const std::string save = WriteFile("start.SAV", ImplodeCompress(SaveImage(scores), 6));
@@ -506,7 +439,6 @@ class WindowTest : public QObject {
     QVERIFY(dialogs_.fileQuestions.empty());
     QVERIFY(dialogs_.colorQuestions.empty());
     QVERIFY(dialogs_.messages.empty());
-    QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));
     ExpectPicture(ExpectedPicture(540, 540)
                       .Repainted(ReferenceCurve(30000), 30000, clBlack)
                       .PaintedOver(SeriesOf(scores), 30000, clBlack)
@@ -521,14 +453,6 @@ class WindowTest : public QObject {
                       .Picture());
   }
 
-  void aSaveGivenAtStartThatCannotBeReadIsNamed() {
-    const std::string missing = folder_.filePath("missing.SAV").toStdString();
-    Start(dialogs_, registry_, missing);
-    QCOMPARE(dialogs_.messages, (std::vector<std::string>{"Cannot open '" + missing + "'."}));
-    QCOMPARE(Window().Chart.ScoreSeries, ReferenceCurve(30000));
-    QVERIFY(Window().isVisible());
-  }
-
   void tabToClearAndClearBringBackTheReferenceCurve() {
     Start(dialogs_, registry_);
     const std::vector<std::int32_t> scores = RisingScores(50, 500, 90);
@@ -538,7 +462,6 @@ class WindowTest : public QObject {
     QTest::keyClick(Window().MemoMaxScore, Qt::Key_Tab);
     Settle();
     QCOMPARE(QApplication::focusWidget(), Window().ButtonClear);
-    QCOMPARE(Window().Chart.ScoreSeries[10], ReferenceCurve(30000)[10]);
     ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
 
     QTest::keyClick(Window().ButtonClear, Qt::Key_Tab);  // back into the memo: its text is selected
@@ -549,15 +472,6 @@ class WindowTest : public QObject {
     QTest::mouseClick(Window().ButtonClear, Qt::LeftButton);
     Settle();
     ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kBlue).Picture());
-  }
-
-  void aScaleOfZeroKeepsALoadedSaveButDrawsNoLine() {
-    Start(dialogs_, registry_);
-    const std::vector<std::int32_t> scores = RisingScores(40, 100, 10);
-    Open(WriteFile("game.SAV", SaveImage(scores)), kRed);
-    TypeInMemo("0");
-    QCOMPARE(Window().Chart.ScoreSeries, SeriesOf(scores));
-    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
   }
 
   // The View menu drives the players' view and Fit; the legend shows in the
@@ -571,7 +485,7 @@ class WindowTest : public QObject {
 
     QTest::keyClick(&Window(), Qt::Key_P, Qt::ControlModifier);
     Settle();
-    QVERIFY(Window().AllPlayers->isChecked());
+    QVERIFY(Window().Action(Command::AllPlayers)->isChecked());
     const std::vector<LegendEntry> legend = Window().BottomBandText->Content().legend;
     QCOMPARE(legend.size(), std::size_t{2});
     QCOMPARE(legend[1].caption, std::string("Player 2"));
@@ -584,9 +498,8 @@ class WindowTest : public QObject {
     }
     QVERIFY(swatchShown);
 
-    Window().FitToSave->trigger();
+    Window().Action(Command::FitToSave)->trigger();
     Settle();
-    QCOMPARE(Window().Chart.MaxScore, 4000);
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
     QCOMPARE(Window().LabelMax->text(), QString("4000"));
   }
@@ -618,15 +531,19 @@ class WindowTest : public QObject {
     QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
     Settle();
     QCOMPARE(dialogs_.saveQuestions.size(), std::size_t{1});
-    QVERIFY(QImage(QString::fromStdString(png)).size() == QSize(540, 540));
-  }
-
-  void theLookupPointsTheOpenDialogAtTheSaves() {
-    registry_.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Infogrames\\Civ3PTW", "Install_Path",
-                       TextValue("C:\\Games\\Civ3"));
-    Start(dialogs_, registry_);
-    Open(std::nullopt, std::nullopt);
-    QCOMPARE(dialogs_.fileQuestions.at(0).initialDir, std::string("C:\\Games\\Civ3\\Saves"));
+    // The picture shown, inside the plot area at 41, 41, 458 x 458, and the
+    // margins as flat bands in the button face.
+    const QImage written(QString::fromStdString(png));
+    QCOMPARE(written.size(), QSize(540, 540));
+    for (int y = 0; y < 540; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        const bool inside = x >= 41 && x < 499 && y >= 41 && y < 499;
+        const Color shown = inside ? Shown().PixelAt(x, y) : clBtnFace;
+        if (written.pixelColor(x, y) != QColor(shown.red, shown.green, shown.blue)) {
+          QFAIL(qPrintable(QString("pixel %1,%2 differs from the window's").arg(x).arg(y)));
+        }
+      }
+    }
   }
 
   void anExceptionInFormCreateLeavesAnEmptyWindowUp() {
@@ -634,7 +551,6 @@ class WindowTest : public QObject {
     Start(dialogs_, registry);
     QCOMPARE(dialogs_.errors, (std::vector<std::string>{"Tallyscope: The registry is out of order."}));
     QVERIFY(Window().isVisible());
-    QCOMPARE(Window().Chart.MaxScore, 0);
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString(""));
     QCOMPARE(Window().LabelMax->text(), QString(""));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesSlots{}, 0, clBlack).Picture());
@@ -646,7 +562,7 @@ class WindowTest : public QObject {
     Window().Open->trigger();
     QCOMPARE(dialogs.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));
     TypeInMemo("2000");
-    QCOMPARE(Window().Chart.MaxScore, 2000);
+    QCOMPARE(Window().LabelMax->text(), QString("2000"));
   }
 
   void exitClosesTheWindow() {
@@ -656,5 +572,5 @@ class WindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(WindowTest)
-#include "window_test.moc"
+QTEST_MAIN(QtWindowTest)
+#include "qt_window_test.moc"

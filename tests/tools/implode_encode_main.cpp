@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/implode_encoder.h"
+#include "tests/support/implode_encoder.h"
 
 int main(int argc, char** argv) {
   const int code = argc == 4 ? std::atoi(argv[3]) : 6;

@@ -1,4 +1,4 @@
-#include "tests/save_images.h"
+#include "tests/support/save_images.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/sha256.h"
+#include "tests/support/sha256.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "tests/run_cli.h"
+#include "tests/support/run_cli.h"
 
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>

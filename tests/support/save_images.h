@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_files.h"
+#include "tests/support/test_files.h"
 
 // One entry of a turn record: a player's number (A) and score (C).
 struct TurnEntry {

@@ -1,4 +1,4 @@
-#include "tests/implode_encoder.h"
+#include "tests/support/implode_encoder.h"
 
 #include <algorithm>
 #include <array>

@@ -9,9 +9,9 @@
 #include <exception>
 #include <vector>
 
-#include "tests/implode_encoder.h"
-#include "tests/save_images.h"
-#include "tests/test_files.h"
+#include "tests/support/implode_encoder.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/form_view.h"
-#include "chart/screen_chart.h"
+#include "chart/screen_scale.h"
 
 // A front end for tests: it keeps what the window asks it to show, and holds
 // the posted tasks until the test lets the event loop run.
@@ -53,8 +53,8 @@ class TestFormView final : public FormView {
   int ClientHeight() const override { return height; }
   double PixelRatio() const override { return pixelRatio; }
   void ShowInBottomBand(const BandContent& content) override { band = content; }
-  void SetChecked(MenuCheck item, bool checked) override {
-    (item == MenuCheck::AllPlayers ? allPlayersChecked : followChecked) = checked;
+  void SetChecked(Command command, bool checked) override {
+    (command == Command::AllPlayers ? allPlayersChecked : followChecked) = checked;
   }
   Image& Picture() override { return picture; }
   void Update() override {}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/bottom_band.h"
+#include "app/players_view.h"
+#include "chart/chart_scene.h"
+#include "chart/score_chart.h"
+
+// What the window shows and works on: the chart (ScoreSeries and MaxScore),
+// the current save with its colour, the views, and the lines shown since the
+// last full repaint. The window keeps one; its dialogs keep only what they
+// need to ask (a starting folder, a filter).
+class ChartDocument {
+ public:
+  ChartState Chart;
+  // The file named last as the save to read (by Open, a drop, the command
+  // line or the followed folder), empty until then: Open offers it, and
+  // reads it again when its dialog is cancelled.
+  std::string SaveFile;
+  // The colour the save is drawn in: the colour dialog's choice, black at first.
+  Color SaveColor = clBlack;
+  // The followed save loaded last, which the band names while following.
+  std::string FollowedSave;
+  // The All Players view, and the players of the save the series holds.
+  PlayersView Players;
+  // What the client area shows: erased at the last full repaint, then every
+  // paint since, and the plot area's frame. Saving and copying the chart
+  // draw it again.
+  ChartScene Shown;
+
+  // The paint of the chart as it stands, in a client area of that size:
+  // the score series in the save's colour, or each player's line in the
+  // All Players view.
+  ChartPaint PaintNow(int clientWidth, int clientHeight) const;
+  // The series of the lines a paint draws, while they are the current save's.
+  std::vector<const SeriesSlots*> LinesOfSave() const;
+  // What goes with the lines in the bottom band: a swatch and a name for
+  // each player shown.
+  std::vector<LegendEntry> Legend() const { return Players.Legend(SaveColor); }
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "chart/screen_scale.h"
+#include "platform/drawing/canvas.h"
+
+// The main window's controls as its form lays them out, for both front
+// ends: the margin panels with the labels, the memo and the two buttons they
+// hold, and the bottom band's text. Each front end makes its toolkit's
+// control of each kind and places it as this layout says.
+
+// The client area's size at the form's design, in units each way.
+inline constexpr int kDesignClientSize = 540;
+// Where the window first lies on the screen.
+inline constexpr Point kFormPosition{191, 81};
+
+// The controls' identifiers; the form itself is kForm.
+enum ControlId : int {
+  kForm = 0,
+  kPanelTop = 100,
+  kLabel1,
+  kMemoMaxScore,
+  kPanelTopRight,
+  kPanelOpenButton,
+  kButtonOpen,
+  kPanelTopLeft,
+  kButtonClear,
+  kPanelRight,
+  kPanelLeft,
+  kPanelMax,
+  kLabelMax,
+  kPanel0,
+  kLabelZero,
+  kPanelBottom,
+  kPanelLeftCorner,
+  kPanelRightCorner,
+  kBandText,
+};
+
+// A flat panel in the button-face colour; a caption; the one-line memo of
+// the maximum score; a push button that takes the focus; a button with a
+// glyph that never takes it; the text of the bottom band.
+enum class ControlKind { Panel, Label, Memo, PushButton, SpeedButton, BandText };
+
+// How a control follows its parent's size: it keeps its place (None), it
+// fills a band along one side of what its parent has left free, or all of
+// what is left once the bands are placed (Client).
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+struct ControlSpec {
+  ControlId id;
+  ControlId parent;
+  ControlKind kind;
+  const char* caption;
+  Align align;
+  bool centred;  // a caption centred in its control
+  Rect design;   // in units, in the parent's client area, at the design size
+};
+
+// Every control, parents before their children and, among the controls of one
+// parent aligned to one side, the outermost first. Windows are created in this
+// order, which is also the tab order: the memo, then "Clear".
+std::span<const ControlSpec> FormControls();
+
+// Where each control of FormControls() lies when the form's client area is
+// clientWidth x clientHeight units: aligned in units (the bands along each
+// parent's top and bottom first, then those along the sides of what remains,
+// as the form's alignment does, the others where their design puts them),
+// then each edge put on the screen pixel where it falls at the scale, as the
+// chart puts its lines. In pixels of the parent's client area; at ratio 1,
+// in units.
+std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale);

@@ -1,0 +1,115 @@
+#include "chart/chart_scene.h"
+
+#include <algorithm>
+
+#include "chart/score_chart.h"
+
+namespace {
+
+// A polyline as thick as the scale's lines: the one-pixel polyline drawn
+// again at every offset of a square of that size, which stamps the square
+// at each of its pixels.
+void ThickPolyline(Canvas& canvas, const std::vector<Point>& points, int width) {
+  for (int dy = 0; dy < width; ++dy) {
+    for (int dx = 0; dx < width; ++dx) {
+      canvas.MoveTo(points.front().x + dx, points.front().y + dy);
+      for (std::size_t k = 1; k < points.size(); ++k) canvas.LineTo(points[k].x + dx, points[k].y + dy);
+    }
+  }
+}
+
+// The grid's rows, each as many pixel rows thick as the scale's lines, from
+// the zero line up. With a step of 0 every line lies on the zero line, and
+// drawing it again changes nothing: one line gives the picture of millions.
+void PaintGrid(const PlotLayout& layout, Canvas& canvas, const ScreenScale& scale) {
+  const GridLines grid = layout.Grid();
+  const std::int32_t distinctRows = grid.Step == 0 ? std::min(grid.Count, 1) : grid.Count;
+  const int width = scale.PixelsIn(layout.ClientWidth);
+  canvas.SetPenColor(clBlack);
+  std::int32_t y = layout.ZeroLineY();
+  for (std::int32_t k = 1; k <= distinctRows; ++k) {
+    const int row = scale.PixelOf(y);
+    for (int thickness = 0; thickness < scale.LineWidth(); ++thickness) {
+      canvas.MoveTo(0, row + thickness);
+      canvas.LineTo(width, row + thickness);
+    }
+    y -= grid.Step;
+  }
+}
+
+void PaintLine(const PlotLayout& layout, const ChartLine& line, Canvas& canvas, const ScreenScale& scale) {
+  if (layout.MaxScore <= 0) return;  // no scale: the average would be divided by nothing
+  std::vector<Point> points{scale.PixelOf(layout.Origin())};
+  ForEachRunningAverage(line.series,
+                        [&](int turn, double average) { points.push_back(scale.PixelOf(layout.PointOf(turn, average))); });
+  canvas.SetPenColor(line.color);
+  ThickPolyline(canvas, points, scale.LineWidth());
+}
+
+void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
+  PaintGrid(paint.layout, canvas, scale);
+  for (const ChartLine& line : paint.lines) {
+    canvas.SetTitle(line.title);
+    PaintLine(paint.layout, line, canvas, scale);
+  }
+  canvas.SetTitle({});
+}
+
+// The frame's one-unit edges as lines as thick as the scale's: the shadow up
+// the left edge and along the top, the highlight down the right edge and
+// back along the bottom, which starts where the unit after the left edge
+// does, so that the two meet at the corners as the one-pixel frame's do.
+// Each thickness is one more one-pixel line inside the last.
+void PaintFrame(const PlotLayout& layout, Canvas& canvas, const ScreenScale& scale) {
+  const Rect plot = layout.PlotArea();
+  const int width = scale.LineWidth();
+  const int left = scale.PixelOf(plot.left);
+  const int top = scale.PixelOf(plot.top);
+  const int right = scale.PixelOf(plot.left + plot.width - 1);
+  const int bottom = scale.PixelOf(plot.top + plot.height - 1);
+  const int afterLeft = scale.PixelOf(plot.left + 1);
+  canvas.SetPenColor(clBtnShadow);
+  for (int k = 0; k < width; ++k) {
+    canvas.MoveTo(left + k, bottom + width - 1);
+    canvas.LineTo(left + k, top + k);
+    canvas.LineTo(right, top + k);
+  }
+  canvas.SetPenColor(clBtnHighlight);
+  for (int k = 0; k < width; ++k) {
+    canvas.MoveTo(right + k, top);
+    canvas.LineTo(right + k, bottom + k);
+    canvas.LineTo(afterLeft - 1, bottom + k);
+  }
+}
+
+// The bands around the plot area's pixels: along the top and the bottom,
+// then beside it.
+void PaintMargins(const PlotLayout& layout, Canvas& canvas, const ScreenScale& scale) {
+  const Rect plot = layout.PlotAreaOn(scale);
+  const int width = scale.PixelsIn(layout.ClientWidth);
+  const int height = scale.PixelsIn(layout.ClientHeight);
+  const int right = plot.left + plot.width;
+  const int bottom = plot.top + plot.height;
+  canvas.FillRect({0, 0, width, plot.top}, clBtnFace);
+  canvas.FillRect({0, bottom, width, height - bottom}, clBtnFace);
+  canvas.FillRect({0, plot.top, plot.left, plot.height}, clBtnFace);
+  canvas.FillRect({right, plot.top, width - right, plot.height}, clBtnFace);
+}
+
+}  // namespace
+
+void PaintScene(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
+  canvas.FillRect({0, 0, scale.PixelsIn(scene.layout.ClientWidth), scale.PixelsIn(scene.layout.ClientHeight)},
+                  clWindow);
+  for (const SceneItem& item : scene.items) PaintSceneItem(scene, item, canvas, scale);
+}
+
+void PaintSceneItem(const ChartScene& scene, const SceneItem& item, Canvas& canvas, const ScreenScale& scale) {
+  if (const ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
+    PaintChart(*paint, canvas, scale);
+  } else if (std::holds_alternative<PlotFrame>(item)) {
+    PaintFrame(scene.layout, canvas, scale);
+  } else {
+    PaintMargins(scene.layout, canvas, scale);
+  }
+}

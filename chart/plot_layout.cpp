@@ -1,0 +1,64 @@
+#include "chart/plot_layout.h"
+
+#include "chart/extended.h"
+#include "chart/score_series.h"
+
+namespace {
+
+// The zero line lies this many rows above the bottom margin: the frame's
+// bottom row, and the row above it.
+constexpr int kRowsBelowZeroLine = 2;
+
+}  // namespace
+
+GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight) {
+  GridLines grid{maxScore / 1000 + 1, 0};
+  if (maxScore > 0) {
+    const Extended q = static_cast<Extended>(graphHeight) / maxScore;
+    const Extended p = q * 1000;  // kept in extended: it can fall just below a whole number
+    grid.Step = TruncToInt32(p);
+  }
+  return grid;
+}
+
+PlotLayout::PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore)
+    : ClientWidth(clientWidth),
+      ClientHeight(clientHeight),
+      GraphWidth(clientWidth - 2 * kMargin),
+      GraphHeight(clientHeight - 2 * kMargin - kRowsBelowZeroLine),
+      MaxScore(maxScore) {}
+
+Rect PlotLayout::PlotArea() const {
+  return {kMargin, kMargin, ClientWidth - 2 * kMargin, ClientHeight - 2 * kMargin};
+}
+
+// From the pixel of the area's first unit to the end of the frame's line
+// along its last, as thick as the scale's lines.
+Rect PlotLayout::PlotAreaOn(const ScreenScale& scale) const {
+  const Rect plot = PlotArea();
+  const int left = scale.PixelOf(plot.left);
+  const int top = scale.PixelOf(plot.top);
+  const int right = scale.PixelOf(plot.left + plot.width - 1) + scale.LineWidth();
+  const int bottom = scale.PixelOf(plot.top + plot.height - 1) + scale.LineWidth();
+  return {left, top, right - left, bottom - top};
+}
+
+ChartPoint PlotLayout::Origin() const {
+  return {{kMargin, ZeroLineY()}, kMargin, static_cast<long double>(ZeroLineY())};
+}
+
+// Each step in extended precision and in this order, the average's height
+// kept as a double: the pixels depend on it.
+ChartPoint PlotLayout::PointOf(int turn, double average) const {
+  const Extended q = static_cast<Extended>(GraphHeight) / MaxScore;
+  const double t = static_cast<double>(q * average);
+  const Extended y = static_cast<Extended>(ZeroLineY()) - t;
+  const Extended x = kMargin + static_cast<Extended>(turn) * GraphWidth / kLastTurn;
+  return {{(turn * GraphWidth) / kLastTurn + kMargin, TruncToInt32(y)}, x, y};
+}
+
+double PlotLayout::TurnAt(double x) const { return (x - kMargin) * kLastTurn / GraphWidth; }
+
+double PlotLayout::ScoreAt(double y) const {
+  return (ZeroLineY() - y) * static_cast<double>(MaxScore) / GraphHeight;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "chart/screen_scale.h"
+#include "platform/drawing/canvas.h"
+
+// The grid: Count horizontal lines, Step pixels apart, upward from the zero line.
+struct GridLines {
+  std::int32_t Count;
+  std::int32_t Step;
+};
+// Count = maxScore div 1000 + 1; Step = graphHeight / maxScore * 1000 in
+// extended precision, truncated (none for maxScore <= 0).
+GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight);
+
+// Where the chart lies in a client area, in units: margin bands of kMargin
+// on every side frame the plot area, and the scales run from turn 0 on the
+// plot area's left edge to turn 540 on its right, and from score 0 on the
+// zero line up to MaxScore on its top edge. Every paint takes the layout of
+// the client area as it is at that moment.
+struct PlotLayout {
+  // The margin bands' width on every side of the plot area: turn 0 lies
+  // this far right of the client area's left edge, MaxScore this far below its top.
+  static constexpr int kMargin = 41;
+
+  PlotLayout() = default;
+  PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore);
+
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  // The plot area's width: turn 540 lies this far right of turn 0.
+  std::int32_t GraphWidth = 0;
+  // MaxScore lies this far above the zero line, which lies two rows above
+  // the bottom margin (the plot area's frame takes the lower one).
+  std::int32_t GraphHeight = 0;
+  // The score at the top of the axis; <= 0 plots nothing.
+  std::int32_t MaxScore = 0;
+
+  // The area the margins leave free: 41, 41, 458 x 458 in a client area of 540 x 540.
+  Rect PlotArea() const;
+  // The pixels the plot area takes on a screen of that scale, its frame included.
+  Rect PlotAreaOn(const ScreenScale& scale) const;
+  std::int32_t ZeroLineY() const { return GraphHeight + kMargin; }
+  GridLines Grid() const { return GridLinesFor(MaxScore, GraphHeight); }
+
+  // Turn 0 at score 0, where every line starts.
+  ChartPoint Origin() const;
+  // Where a turn's running average lies: x = 41 + turn * GraphWidth / 540,
+  // y = the zero line less GraphHeight / MaxScore * average, each worked out
+  // as the chart's pixels depend on (in whole units: the division and the
+  // height truncated toward zero). Only for MaxScore > 0.
+  ChartPoint PointOf(int turn, double average) const;
+  // The other way, for a position in units: the turn at x, and the score at
+  // y (only for MaxScore > 0 and GraphWidth and GraphHeight not 0).
+  double TurnAt(double x) const;
+  double ScoreAt(double y) const;
+};

@@ -1,0 +1,97 @@
+// The form's controls and commands as both front ends build them: where the
+// controls lie at each size and screen scale, and the menus' captions and keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/form_layout.h"
+#include "tests/support/control_places.h"
+
+namespace {
+
+// Each control in its parent, as the form's table gives it at the design
+// size; after a resize the bands follow the edges they are aligned to.
+TEST(FormControls, SitWhereTheFormPutsThem) {
+  const std::vector<Rect> design = PlaceControls(540, 540, ScreenScale(1));
+  const std::vector<Rect> larger = PlaceControls(800, 600, ScreenScale(1));
+  const struct {
+    ControlId id;
+    Rect atDesignSize;
+    Rect at800x600;
+  } cases[] = {
+      {kPanelTop, {0, 0, 540, 41}, {0, 0, 800, 41}},
+      {kLabel1, {40, 14, 51, 13}, {40, 14, 51, 13}},
+      {kMemoMaxScore, {96, 12, 57, 17}, {96, 12, 57, 17}},
+      {kPanelOpenButton, {458, 0, 41, 41}, {718, 0, 41, 41}},
+      {kButtonOpen, {16, 8, 25, 25}, {16, 8, 25, 25}},
+      {kPanelTopLeft, {0, 0, 41, 41}, {0, 0, 41, 41}},
+      {kPanelTopRight, {499, 0, 41, 41}, {759, 0, 41, 41}},
+      {kButtonClear, {224, 8, 75, 25}, {224, 8, 75, 25}},
+      {kPanelRight, {499, 41, 41, 458}, {759, 41, 41, 518}},
+      {kPanelLeft, {0, 41, 41, 458}, {0, 41, 41, 518}},
+      {kPanelMax, {0, 0, 41, 41}, {0, 0, 41, 41}},
+      {kLabelMax, {0, 0, 41, 13}, {0, 0, 41, 13}},
+      {kPanel0, {0, 417, 41, 41}, {0, 477, 41, 41}},
+      {kLabelZero, {0, 29, 41, 12}, {0, 29, 41, 12}},
+      {kPanelBottom, {0, 499, 540, 41}, {0, 559, 800, 41}},
+      {kPanelLeftCorner, {0, 0, 40, 41}, {0, 0, 40, 41}},
+      {kPanelRightCorner, {499, 0, 41, 41}, {759, 0, 41, 41}},
+      {kBandText, {40, 0, 459, 41}, {40, 0, 719, 41}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Describe(PlaceOf(c.id, design)), Describe(c.atDesignSize)) << "control " << c.id;
+    EXPECT_EQ(Describe(PlaceOf(c.id, larger)), Describe(c.at800x600)) << "control " << c.id;
+  }
+}
+
+// At 144 dots per inch every edge falls where the chart puts that unit: the
+// four margin bands cover the client area but the plot area, 41 units in
+// from each side, which the chart draws at the screen's resolution.
+TEST(FormControls, AtOtherScalesTheMarginsLeaveThePlotAreaFree) {
+  for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+    const ScreenScale scale(ratio);
+    const std::vector<Rect> places = PlaceControls(540, 540, scale);
+    const int size = scale.PixelsIn(540);
+    const int inner = scale.PixelOf(41);
+    const int outer = scale.PixelOf(499);
+    EXPECT_EQ(Describe(PlaceOf(kPanelTop, places)), Describe({0, 0, size, inner})) << ratio;
+    EXPECT_EQ(Describe(PlaceOf(kPanelBottom, places)), Describe({0, outer, size, size - outer})) << ratio;
+    EXPECT_EQ(Describe(PlaceOf(kPanelLeft, places)), Describe({0, inner, inner, outer - inner})) << ratio;
+    EXPECT_EQ(Describe(PlaceOf(kPanelRight, places)), Describe({outer, inner, size - outer, outer - inner})) << ratio;
+  }
+  const std::vector<Rect> places = PlaceControls(540, 540, ScreenScale(1.5));
+  EXPECT_EQ(Describe(PlaceOf(kMemoMaxScore, places)), "144,18 85x25");
+  EXPECT_EQ(Describe(PlaceOf(kButtonClear, places)), "336,12 112x37");
+  EXPECT_EQ(Describe(PlaceOf(kPanelOpenButton, places)), "687,0 61x61");
+  EXPECT_EQ(Describe(PlaceOf(kButtonOpen, places)), "24,12 37x37");
+  EXPECT_EQ(Describe(PlaceOf(kLabelZero, places)), "0,43 61x18");
+}
+
+// The menus as each front end shows them: Qt with every access key marked,
+// Windows with the form's own items as the form gives them, unmarked, and
+// each shortcut after a tab.
+TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
+  std::vector<std::string> qt;
+  std::vector<std::string> windows;
+  for (const Menu& menu : MainMenu()) {
+    qt.push_back(menu.caption);
+    windows.push_back(WindowsCaption(menu.caption, menu.formItem));
+    for (const MenuItem& item : menu.items) {
+      const std::string separator = item.separatorBefore ? "- " : "";
+      const std::string keys = item.shortcut ? "\t" + item.shortcut->Text() : "";
+      qt.push_back(separator + "  " + item.caption + keys + (item.checkable ? " (check)" : ""));
+      windows.push_back(separator + "  " + WindowsCaption(item.caption, item.formItem) + keys);
+    }
+  }
+  EXPECT_EQ(qt, (std::vector<std::string>{"&File", "  &Open Civ III Save", "  &Follow Saves Folder (check)",
+                                          "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C", "-   &Exit",
+                                          "&View", "  &All Players\tCtrl+P (check)", "  &Fit to Save\tCtrl+F"}));
+  EXPECT_EQ(windows, (std::vector<std::string>{"File", "  Open Civ III Save", "  &Follow Saves Folder",
+                                               "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C",
+                                               "-   Exit", "&View", "  &All Players\tCtrl+P", "  &Fit to Save\tCtrl+F"}));
+  EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
+}
+
+}  // namespace
