@@ -114,6 +114,12 @@ class SavesFolderFollower {
   std::map<std::string, Settling> settling_;
 };
 
-// The line the window shows while it follows a folder: the folder, and the
-// save loaded last (named from the folder on), if any.
-std::string FollowingNote(const std::string& folder, const std::string& lastLoaded);
+// A file as the window names it while following: from the folder on when
+// it lies inside the folder, else its whole path.
+std::string NameInFolder(const std::string& folder, const std::string& path);
+
+// The line the window shows while it follows a folder: the folder, the save
+// loaded last (named from the folder on), if any, then the sentences on
+// what could not be followed or read, one after the other.
+std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
+                          const std::vector<std::string>& problems = {});
