@@ -35,7 +35,7 @@ std::string ShownSvg(const ChartScene& scene) {
   return ToSvg(drawing, scene.layout.ClientWidth, scene.layout.ClientHeight);
 }
 
-bool WriteChart(const std::string& path, const ChartScene& scene, double pixelRatio) {
+FileWriteResult WriteChart(const std::string& path, const ChartScene& scene, double pixelRatio) {
   if (ChartFileTypeOf(path) == ChartFileType::Svg) return WriteSvg(ShownSvg(scene), path);
   return WritePng(ShownPicture(scene, pixelRatio), path);
 }

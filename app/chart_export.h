@@ -5,6 +5,7 @@
 
 #include "chart/chart_scene.h"
 #include "platform/drawing/image.h"
+#include "platform/files/whole_file.h"
 
 // The file types a chart is written as.
 enum class ChartFileType { Png, Svg };
@@ -23,5 +24,6 @@ Image ShownPicture(const ChartScene& scene, double pixelRatio);
 // As SVG, in units, as `tallyscope-cli render` writes it.
 std::string ShownSvg(const ChartScene& scene);
 // Writes the picture as PNG or the drawing as SVG, by the name's ending (PNG
-// for any other). False when the file cannot be written.
-bool WriteChart(const std::string& path, const ChartScene& scene, double pixelRatio);
+// for any other), whole or not at all: a file that cannot be written in full
+// stays as it was, and the result says why.
+FileWriteResult WriteChart(const std::string& path, const ChartScene& scene, double pixelRatio);

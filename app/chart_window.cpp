@@ -31,8 +31,10 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
       SaveChartDialog(parts.dialogs),
-      follower_(parts.notifier, parts.timer,
-                [this](const std::string& fileName) { return LoadFollowedSave(fileName); }) {
+      follower_(
+          parts.notifier, parts.timer,
+          [this](const std::string& fileName, bool lastTry) { return LoadFollowedSave(fileName, lastTry); },
+          [this](const std::string& note) { FoldersNoteChanged(note); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
 }
@@ -167,7 +169,13 @@ void ChartWindow::FormPaint() {
 }
 
 void ChartWindow::UpdateBottomBand() {
-  const std::string note = follower_.Following() ? FollowingNote(follower_.Folder(), document_.FollowedSave) : "";
+  std::string note;
+  if (follower_.Following()) {
+    std::vector<std::string> problems;
+    if (!foldersNote_.empty()) problems.push_back(foldersNote_);
+    for (const auto& [save, problem] : saveNotes_) problems.push_back(problem);
+    note = FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
+  }
   const BandContent band{note, document_.Legend()};
   if (band == band_) return;
   band_ = band;
@@ -245,11 +253,21 @@ void ChartWindow::LoadSaveFile() {
 }
 
 LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
-  HistoryRecords records;
-  CivilizationNames names;
-  const LoadResult result = LoadSave(fileName, document_.Chart.ScoreSeries, &records, &names);
-  if (result.outcome == LoadOutcome::Loaded) document_.Players.SaveLoaded(records.Read(), names);
-  return result;
+  const SaveRead read = ReadApart(fileName);
+  TakeIntoChart(read);
+  return read.result;
+}
+
+ChartWindow::SaveRead ChartWindow::ReadApart(const std::string& fileName) {
+  SaveRead read;
+  read.result = LoadSave(fileName, read.series, &read.records, &read.names);
+  return read;
+}
+
+void ChartWindow::TakeIntoChart(const SaveRead& read) {
+  if (read.result.outcome != LoadOutcome::Loaded) return;
+  document_.Chart.ScoreSeries = read.series;
+  document_.Players.SaveLoaded(read.records.Read(), read.names);
 }
 
 // A file that cannot be read is named in a message, unless no file was
@@ -288,6 +306,8 @@ void ChartWindow::StartFollowing(const std::string& folder) {
     return;
   }
   document_.FollowedSave.clear();
+  foldersNote_.clear();
+  saveNotes_.clear();
   follower_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
   UpdateBottomBand();
@@ -296,41 +316,83 @@ void ChartWindow::StartFollowing(const std::string& folder) {
 void ChartWindow::StopFollowing() {
   follower_.Stop();
   document_.FollowedSave.clear();
+  foldersNote_.clear();
+  saveNotes_.clear();
   view_.SetChecked(Command::FollowSavesFolder, false);
   UpdateBottomBand();
 }
 
-// A file that cannot be opened or holds nothing yet is still being written
-// (or held by the game): tried again later, without a message. Any other
-// outcome is taken, and reported as Open reports it, once.
-SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& fileName) {
-  try {
-    const LoadResult result = LoadIntoChart(fileName);
-    if (result.outcome == LoadOutcome::CannotOpenFile || result.outcome == LoadOutcome::EmptyFile) {
+void ChartWindow::FoldersNoteChanged(const std::string& note) {
+  foldersNote_ = note;
+  UpdateBottomBand();
+}
+
+namespace {
+
+// What a followed save's load says of it, before its last try: a file that
+// cannot be opened, holds nothing or gives no image yet, and one whose
+// history is cut short or not there yet, may still be being written (or be
+// held by the game).
+SavesFolderFollower::Taken WhatTheLoadSays(const LoadResult& result) {
+  switch (result.outcome) {
+    case LoadOutcome::CannotOpenFile:
+    case LoadOutcome::EmptyFile:
+    case LoadOutcome::EmptyImage:
       return SavesFolderFollower::Taken::NotYet;
-    }
-    document_.SaveFile = fileName;
-    if (result.outcome == LoadOutcome::Loaded) document_.FollowedSave = fileName;
-    Invalidate();
-    UpdateBottomBand();
-    ReportLoad(result, fileName);
-  } catch (const std::exception& error) {
-    ShowExceptionBox(dialogs_, kApplicationTitle, error);
+    case LoadOutcome::Loaded:
+      return result.damaged || result.recordsRead == 0 ? SavesFolderFollower::Taken::Incomplete
+                                                       : SavesFolderFollower::Taken::Yes;
+    default:
+      return SavesFolderFollower::Taken::Yes;
   }
+}
+
+}  // namespace
+
+// A save is read apart from the chart, so that one still being written
+// never replaces what is shown: until its last try it is taken only when
+// complete. Taken, it is shown alone by a full repaint, as Open would load
+// it, and what is wrong with it goes into the band's note, never into a
+// box that would take the keyboard focus from the game. A later take of the
+// same save replaces its sentence there, or clears it.
+SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& fileName, bool lastTry) {
+  const std::string name = NameInFolder(follower_.Folder(), fileName);
+  std::string problem;
+  try {
+    const SaveRead read = ReadApart(fileName);
+    const SavesFolderFollower::Taken taken = WhatTheLoadSays(read.result);
+    if (taken != SavesFolderFollower::Taken::Yes && !lastTry) return taken;
+    TakeIntoChart(read);
+    document_.SaveFile = fileName;
+    if (read.result.outcome == LoadOutcome::Loaded) {
+      document_.FollowedSave = fileName;
+      Invalidate();
+    }
+    if (read.result.damaged) {
+      problem = DescribeDamagedSave(name);
+    } else if (read.result.outcome != LoadOutcome::Loaded && read.result.outcome != LoadOutcome::NotASave) {
+      problem = DescribeLoadFailure(read.result.outcome, name);
+    }
+  } catch (const std::exception& error) {
+    problem = "Cannot read '" + name + "': " + error.what() + ".";
+  }
+  std::erase_if(saveNotes_, [&](const auto& note) { return note.first == fileName; });
+  if (!problem.empty()) saveNotes_.emplace_back(fileName, problem);
+  UpdateBottomBand();
   return SavesFolderFollower::Taken::Yes;
 }
 
 // --- The chart as a file --------------------------------------------------
 
 // A name without either ending is written as PNG, with ".png" added. A file
-// that cannot be written is named; nothing else changes.
+// that cannot be written is named with the system's reason, and stays as it
+// was; nothing else changes.
 void ChartWindow::SaveChartAsClick() {
   if (!SaveChartDialog.Execute()) return;
   if (!ChartFileTypeOf(SaveChartDialog.FileName)) SaveChartDialog.FileName += ".png";
   const std::string& fileName = SaveChartDialog.FileName;
-  if (!WriteChart(fileName, document_.Shown, view_.PixelRatio())) {
-    dialogs_.ShowMessage("Cannot write '" + fileName + "'.");
-  }
+  const FileWriteResult written = WriteChart(fileName, document_.Shown, view_.PixelRatio());
+  if (!written) dialogs_.ShowMessage(DescribeWriteFailure(fileName, written));
 }
 
 void ChartWindow::CopyChartClick() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/chart_document.h"
@@ -111,8 +112,20 @@ class ChartWindow {
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
+  // A save read into a series of its own, with its records and its
+  // players' names, to be taken into the chart or left.
+  struct SaveRead {
+    LoadResult result;
+    SeriesSlots series{};
+    HistoryRecords records;
+    CivilizationNames names;
+  };
+
   // Loads a save into the series and the players' view, without drawing.
   LoadResult LoadIntoChart(const std::string& fileName);
+  static SaveRead ReadApart(const std::string& fileName);
+  // A save read and loaded becomes the chart's: its series and its players.
+  void TakeIntoChart(const SaveRead& read);
   // Names a file that could not be read, unless it is no save or no file was named.
   void ReportLoad(const LoadResult& result, const std::string& fileName);
   // The folder to follow: the game's saves, else the folder of the save
@@ -120,9 +133,11 @@ class ChartWindow {
   std::optional<std::string> FolderToFollow();
   void StartFollowing(const std::string& folder);
   void StopFollowing();
-  // A save of the followed folder is complete: loaded as Open loads it,
-  // without the dialogs, and shown alone by a full repaint.
-  SavesFolderFollower::Taken LoadFollowedSave(const std::string& fileName);
+  // A save of the followed folder has stayed the same for a while: loaded
+  // as Open loads it, without the dialogs, and shown alone by a full
+  // repaint, once it is complete or on its last try.
+  SavesFolderFollower::Taken LoadFollowedSave(const std::string& fileName, bool lastTry);
+  void FoldersNoteChanged(const std::string& note);
 
   FormView& view_;
   Dialogs& dialogs_;
@@ -134,6 +149,11 @@ class ChartWindow {
   TSaveDialog SaveChartDialog;
   ChartDocument document_;
   SavesFolderFollower follower_;
+  // What the band says, while following, of the folders that cannot be
+  // followed, and of the followed saves that could not be taken whole: one
+  // sentence for each save, from its latest take, in the order they came.
+  std::string foldersNote_;
+  std::vector<std::pair<std::string, std::string>> saveNotes_;  // the save's path, the sentence
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool repaintQueued_ = false;
   bool shownBefore_ = false;

@@ -1,11 +1,13 @@
 #include "app/saves_folder_follower.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "platform/ascii_case.h"
+#include "platform/files/system_reason.h"
 #include "platform/utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -17,10 +19,15 @@ bool IsSaveName(std::string_view name) {
   return name.size() > kEnding.size() && EndsWithIgnoringAsciiCase(name, kEnding);
 }
 
+bool Names(const std::vector<FolderNotWatched>& problems, const std::string& folder) {
+  return std::any_of(problems.begin(), problems.end(), [&](const FolderNotWatched& p) { return p.folder == folder; });
+}
+
 }  // namespace
 
-SavesFolderFollower::SavesFolderFollower(FolderChangeNotifier& notifier, OneShotTimer& timer, SaveComplete saveComplete)
-    : notifier_(notifier), timer_(timer), saveComplete_(std::move(saveComplete)) {}
+SavesFolderFollower::SavesFolderFollower(FolderChangeNotifier& notifier, OneShotTimer& timer, SaveComplete saveComplete,
+                                         FoldersNote foldersNote)
+    : notifier_(notifier), timer_(timer), saveComplete_(std::move(saveComplete)), foldersNote_(std::move(foldersNote)) {}
 
 SavesFolderFollower::~SavesFolderFollower() { Stop(); }
 
@@ -28,11 +35,13 @@ void SavesFolderFollower::Start(const std::string& folder) {
   Stop();
   following_ = true;
   folder_ = folder;
-  const std::vector<std::string> folders = FoldersNow();
-  WatchFolders(folders);
-  seen_ = SavesNow(folders);
+  const Scan scan = ScanFolders();
+  WatchFolders(scan);
+  SetNote(scan.unreadable);
+  seen_ = scan.saves;
 }
 
+// Clears the note without giving it: whoever stops following knows.
 void SavesFolderFollower::Stop() {
   notifier_.Stop();
   timer_.Stop();
@@ -40,50 +49,100 @@ void SavesFolderFollower::Stop() {
   ++run_;
   folder_.clear();
   watched_.clear();
+  notWatched_.clear();
+  note_.clear();
   seen_.clear();
   settling_.clear();
 }
 
-void SavesFolderFollower::WatchFolders(const std::vector<std::string>& folders) {
-  watched_ = folders;
-  notifier_.Watch(folders, [this] { OnChange(); });
+// Notices and timer events of an earlier run (queued before it stopped)
+// find a different run and do nothing.
+void SavesFolderFollower::WatchFolders(const Scan& scan) {
+  watched_ = scan.folders;
+  const std::uint64_t run = run_;
+  notWatched_ = notifier_.Watch(scan.folders, [this, run] {
+    if (run == run_) OnChange();
+  });
 }
 
-std::vector<std::string> SavesFolderFollower::FoldersNow() const {
-  std::vector<std::string> folders{folder_};
-  std::error_code error;
-  for (fs::directory_iterator entry(PathFromUtf8(folder_), error), end; !error && entry != end;
-       entry.increment(error)) {
-    std::error_code notFolder;
-    if (entry->is_directory(notFolder)) folders.push_back(Utf8FromPath(entry->path()));
+void SavesFolderFollower::StartTimer() {
+  const std::uint64_t run = run_;
+  timer_.Start(kSettleMilliseconds, [this, run] {
+    if (run == run_) OnSettled();
+  });
+}
+
+// One sentence for each folder that cannot be read or watched.
+void SavesFolderFollower::SetNote(const std::vector<FolderNotWatched>& unreadable) {
+  std::vector<FolderNotWatched> problems = unreadable;
+  for (const FolderNotWatched& left : notWatched_) {
+    if (!Names(problems, left.folder)) problems.push_back(left);
   }
-  std::sort(folders.begin() + 1, folders.end());
-  return folders;
+  std::string note;
+  for (const FolderNotWatched& problem : problems) {
+    note += (note.empty() ? "" : " ") + ("Cannot follow '" + problem.folder + "': " + problem.reason + ".");
+  }
+  if (note == note_) return;
+  note_ = note;
+  if (foldersNote_) foldersNote_(note_);
 }
 
-// Files that cannot be read as they are listed (gone in between, say) are left out.
-SavesFolderFollower::Saves SavesFolderFollower::SavesNow(const std::vector<std::string>& folders) const {
-  Saves saves;
-  for (const std::string& folder : folders) {
+// The folder, then the folders directly inside it that were not reached
+// before (a link back to the folder itself is not), in name order; the saves
+// in all of them; and the folders whose entries cannot be listed. Files that
+// cannot be read as they are listed (gone in between, say) are left out.
+SavesFolderFollower::Scan SavesFolderFollower::ScanFolders() const {
+  Scan scan;
+  std::set<fs::path> reached;
+  const auto firstReached = [&](const fs::path& folder) {
+    std::error_code error;
+    const fs::path identity = fs::canonical(folder, error);
+    return reached.insert(error ? folder : identity).second;
+  };
+  const auto list = [&](const std::string& folder, std::vector<std::string>* inside) {
     std::error_code error;
     for (fs::directory_iterator entry(PathFromUtf8(folder), error), end; !error && entry != end;
          entry.increment(error)) {
       std::error_code unreadable;
+      if (inside && entry->is_directory(unreadable)) {
+        if (firstReached(entry->path())) inside->push_back(Utf8FromPath(entry->path()));
+        continue;
+      }
       if (!entry->is_regular_file(unreadable) || !IsSaveName(Utf8FromPath(entry->path().filename()))) continue;
       const Stamp stamp{entry->file_size(unreadable), entry->last_write_time(unreadable)};
-      if (!unreadable) saves[Utf8FromPath(entry->path())] = stamp;
+      if (!unreadable) scan.saves[Utf8FromPath(entry->path())] = stamp;
     }
-  }
-  return saves;
+    if (error) scan.unreadable.push_back({folder, ReasonText(error)});
+  };
+
+  firstReached(PathFromUtf8(folder_));
+  std::vector<std::string> inside;
+  list(folder_, &inside);
+  std::sort(inside.begin(), inside.end());
+  for (const std::string& folder : inside) list(folder, nullptr);
+  scan.folders = {folder_};
+  scan.folders.insert(scan.folders.end(), inside.begin(), inside.end());
+  return scan;
 }
 
-// A save that changed (again) starts to settle, and the settling time starts anew.
+std::optional<SavesFolderFollower::Stamp> SavesFolderFollower::StampOf(const std::string& path) {
+  std::error_code error;
+  const fs::path file = PathFromUtf8(path);
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  const Stamp stamp{fs::file_size(file, error), fs::last_write_time(file, error)};
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+// A save that changed (again) starts to settle, and the settling time
+// starts anew. Saves no longer there are forgotten, but not those of a
+// folder that cannot be listed just now: they are still there.
 void SavesFolderFollower::OnChange() {
-  const std::vector<std::string> folders = FoldersNow();
-  if (folders != watched_) WatchFolders(folders);
-  const Saves now = SavesNow(folders);
+  const Scan scan = ScanFolders();
+  if (scan.folders != watched_) WatchFolders(scan);
+  SetNote(scan.unreadable);
   bool changed = false;
-  for (const auto& [path, stamp] : now) {
+  for (const auto& [path, stamp] : scan.saves) {
     const auto settling = settling_.find(path);
     const auto seen = seen_.find(path);
     if (settling != settling_.end() ? settling->second.stamp != stamp : seen == seen_.end() || seen->second != stamp) {
@@ -91,49 +150,81 @@ void SavesFolderFollower::OnChange() {
       changed = true;
     }
   }
-  const auto gone = [&](const auto& entry) { return !now.contains(entry.first); };
+  const auto gone = [&](const auto& entry) {
+    return !scan.saves.contains(entry.first) &&
+           !Names(scan.unreadable, Utf8FromPath(PathFromUtf8(entry.first).parent_path()));
+  };
   std::erase_if(settling_, gone);
   std::erase_if(seen_, gone);
-  if (changed) timer_.Start(kSettleMilliseconds, [this] { OnSettled(); });
+  if (changed) StartTimer();
 }
 
-// Hands out the saves that stayed as they were through the settling time,
-// the oldest first, so that the newest is the last one loaded. Handing out
-// may show a message, whose own event loop can report more changes: what is
-// handed out leaves the settling saves first.
+// Looks at each save that settles or is waited on: one gone is dropped, one
+// changed settles anew, and those due are handed out, the oldest first, so
+// that the newest is the last one loaded. Handing out may show a message,
+// whose own event loop can report more changes: what is handed out leaves
+// the settling saves first.
 void SavesFolderFollower::OnSettled() {
-  const Saves now = SavesNow(watched_);
-  std::vector<std::pair<std::string, Stamp>> complete;
-  for (auto& [path, settling] : settling_) {
-    const auto found = now.find(path);
-    if (found == now.end()) continue;
-    if (found->second == settling.stamp) {
-      complete.emplace_back(path, settling.stamp);
-    } else {
-      settling.stamp = found->second;
+  struct Due {
+    std::string path;
+    Settling settling;
+    bool lastTry;
+  };
+  std::vector<Due> due;
+  for (auto entry = settling_.begin(); entry != settling_.end();) {
+    const std::optional<Stamp> now = StampOf(entry->first);
+    Settling& settling = entry->second;
+    if (!now) {
+      entry = settling_.erase(entry);
+      continue;
     }
+    if (*now != settling.stamp) {
+      settling = Settling{*now};
+    } else if (!settling.waitingForChange) {
+      due.push_back({entry->first, settling, settling.triesLeft <= 1});
+    } else if (++settling.quietSeconds >= kPatienceSeconds) {
+      due.push_back({entry->first, settling, true});
+    }
+    ++entry;
   }
-  std::erase_if(settling_, [&](const auto& entry) { return !now.contains(entry.first); });
-  std::sort(complete.begin(), complete.end(),
-            [](const auto& a, const auto& b) { return a.second.written < b.second.written; });
-  for (const auto& [path, stamp] : complete) {
-    const auto settling = settling_.find(path);
-    if (settling == settling_.end() || settling->second.stamp != stamp) continue;
-    const int triesLeft = settling->second.triesLeft - 1;
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.settling.stamp.written < b.settling.stamp.written; });
+  const std::uint64_t run = run_;
+  for (const Due& save : due) {
+    const auto settling = settling_.find(save.path);
+    if (settling == settling_.end() || settling->second.stamp != save.settling.stamp) continue;
     settling_.erase(settling);
-    seen_[path] = stamp;
-    const std::uint64_t run = run_;
-    const Taken taken = saveComplete_(path);
+    HandOut(save.path, save.settling, save.lastTry);
     if (run != run_) return;  // stopped or started anew meanwhile
-    if (taken == Taken::NotYet && triesLeft > 0 && !settling_.contains(path)) settling_[path] = {stamp, triesLeft};
   }
-  if (!settling_.empty()) timer_.Start(kSettleMilliseconds, [this] { OnSettled(); });
+  if (!settling_.empty()) StartTimer();
 }
 
-std::string FollowingNote(const std::string& folder, const std::string& lastLoaded) {
-  std::string note = "Following " + folder;
-  if (lastLoaded.empty()) return note;
-  const fs::path relative = PathFromUtf8(lastLoaded).lexically_relative(PathFromUtf8(folder));
+void SavesFolderFollower::HandOut(const std::string& path, Settling settling, bool lastTry) {
+  seen_[path] = settling.stamp;
+  const std::uint64_t run = run_;
+  const Taken taken = saveComplete_(path, lastTry);
+  if (run != run_ || lastTry || taken == Taken::Yes || settling_.contains(path)) return;
+  if (taken == Taken::NotYet) {
+    --settling.triesLeft;
+  } else {
+    // It has stayed the same for one settling time already.
+    settling.waitingForChange = true;
+    settling.quietSeconds = 1;
+  }
+  settling_[path] = settling;
+}
+
+std::string NameInFolder(const std::string& folder, const std::string& path) {
+  const fs::path relative = PathFromUtf8(path).lexically_relative(PathFromUtf8(folder));
   const bool inside = !relative.empty() && *relative.begin() != "..";
-  return note + " - last loaded: " + Utf8FromPath(inside ? relative : PathFromUtf8(lastLoaded));
+  return Utf8FromPath(inside ? relative : PathFromUtf8(path));
+}
+
+std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
+                          const std::vector<std::string>& problems) {
+  std::string note = "Following " + folder;
+  if (!lastLoaded.empty()) note += " - last loaded: " + NameInFolder(folder, lastLoaded);
+  for (std::size_t k = 0; k < problems.size(); ++k) note += (k == 0 ? " - " : " ") + problems[k];
+  return note;
 }

@@ -1,9 +1,9 @@
 // tallyscope-cli history: every entry of a save's turn records as CSV.
-#include <iostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/save_loading.h"
+#include "cli/standard_output.h"
 #include "cli/usage_error.h"
 
 namespace {
@@ -34,8 +34,9 @@ const CommandHelp kHistoryHelp = {
     "The civilization is the name of the player's civilisation as the save gives\n"
     "it (\"English\"), or \"Player N\" where it gives none, in UTF-8, in quotes\n"
     "when it holds a comma, a quote or a line break.\n"
-    "A damaged compressed save gives the records before the damage; a line on\n"
-    "standard error then says that it is damaged.\n"
+    "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
+    "one that ends inside its history) gives the records before the damage; a\n"
+    "line on standard error then says that it is damaged.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help\n"
@@ -61,8 +62,7 @@ int RunHistory(Arguments args) {
              CsvField(names.Of(entry.A)) + '\n';
     }
   }
-  std::cout << csv;
-  const bool printed = static_cast<bool>(std::cout.flush());
+  const bool printed = PrintToStandardOutput(csv);
   if (result->damaged) SayDamaged(path);
   return printed && !result->damaged ? 0 : 1;
 }

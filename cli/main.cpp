@@ -1,12 +1,12 @@
 // tallyscope-cli: the command-line companion of the Tallyscope window.
 #include <algorithm>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/binary_streams.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "cli/usage_error.h"
 #include "program_info.h"
 
@@ -64,11 +64,8 @@ const Command* FindCommand(std::string_view name) {
 
 int UnknownCommand(std::string_view name) { return UsageError("unknown command '" + std::string(name) + "'", kUsage); }
 
-// Writes text to standard output; exit status 1 when it cannot be written.
-int Print(std::string_view text) {
-  std::cout << text;
-  return std::cout.flush() ? 0 : 1;
-}
+// Writes text to standard output; exit status 1, said, when it cannot be written.
+int Print(std::string_view text) { return PrintToStandardOutput(text) ? 0 : 1; }
 
 int PrintCommandHelp(const CommandHelp& help) {
   return Print("usage: " + std::string(help.usage) + "\n\n" + std::string(help.details));

@@ -11,6 +11,7 @@
 #include "chart/score_chart.h"
 #include "cli/commands.h"
 #include "cli/save_loading.h"
+#include "cli/standard_output.h"
 #include "cli/usage_error.h"
 #include "platform/ascii_case.h"
 #include "platform/drawing/image.h"
@@ -24,7 +25,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...";
-constexpr int kLargestSide = 16384;
+// The largest picture takes about 170 MB to draw and write as PNG.
+constexpr int kLargestSide = 4096;
 
 // A save to draw over the start picture, in its colour when one is given.
 struct SaveToDraw {
@@ -104,6 +106,10 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       value = args[++i];
     }
     if (name == "--max") {
+      if (!MaxScoreFromTextInRange(*value)) {
+        problem = "maximum score '" + std::string(*value) + "' is outside the range -2147483648 to 2147483647";
+        return false;
+      }
       options.maxText = *value;
     } else if (name == "--size") {
       if (!ReadSize(*value, options)) {
@@ -169,27 +175,28 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::
   return true;
 }
 
-int CannotWrite(const std::string& path) {
-  std::cerr << "tallyscope-cli: cannot write '" << path << "'\n";
+// Exit status 0 for a file written, else 1 with the system's reason.
+int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
+  if (result) return 0;
+  std::cerr << "tallyscope-cli: " << DescribeWriteFailure(path, result) << '\n';
   return 1;
 }
 
 // Draws the picture and writes it where the options say; exit status 0 or 1.
+// A file is written whole or not at all: one that was there stays as it was
+// when the new one cannot be written.
 int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged) {
   if (EndsWithIgnoringAsciiCase(options.out, ".png")) {
     Image image(options.width, options.height, clWindow);
     RasterCanvas canvas(image);
     if (!DrawPicture(options, canvas, damaged)) return 1;
-    return WritePng(image, options.out) ? 0 : CannotWrite(options.out);
+    return WrittenOrSayWhy(WritePng(image, options.out), options.out);
   }
   RecordingCanvas canvas;
   if (!DrawPicture(options, canvas, damaged)) return 1;
   const std::string svg = ToSvg(canvas, options.width, options.height);
-  if (options.out.empty()) {
-    std::cout << svg;
-    return std::cout.flush() ? 0 : 1;
-  }
-  return WriteSvg(svg, options.out) ? 0 : CannotWrite(options.out);
+  if (options.out.empty()) return PrintToStandardOutput(svg) ? 0 : 1;
+  return WrittenOrSayWhy(WriteSvg(svg, options.out), options.out);
 }
 
 }  // namespace
@@ -211,8 +218,9 @@ const CommandHelp kRenderHelp = {
     "Options:\n"
     "  --max N      the maximum score at the top of the chart, read as the window's\n"
     "               box reads it: an optional sign and the digits up to the first\n"
-    "               other character (default 30000)\n"
-    "  --size WxH   the window's client size in pixels, each side 1 to 16384\n"
+    "               other character (default 30000); a number outside the range\n"
+    "               -2147483648 to 2147483647 is refused\n"
+    "  --size WxH   the window's client size in pixels, each side 1 to 4096\n"
     "               (default 540x540)\n"
     "  --out FILE   write a PNG image when FILE ends in .png, an SVG drawing when it\n"
     "               ends in .svg, in any case; without --out, SVG goes to standard\n"
@@ -220,8 +228,13 @@ const CommandHelp kRenderHelp = {
     "  --players    draw every player of each SAVE, one line each\n"
     "  -h, --help   show this help\n"
     "\n"
-    "A damaged compressed save is drawn as far as it could be read; a line on\n"
-    "standard error then says that it is damaged.\n"
+    "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
+    "one that ends inside its history) is drawn as far as it could be read; a\n"
+    "line on standard error then says that it is damaged.\n"
+    "\n"
+    "A file given with --out is written whole or not at all: when it cannot be\n"
+    "written (a full disk, say), a file of that name that was there stays as it\n"
+    "was, and a line on standard error says why.\n"
     "\n"
     "Exit status: 0 drawn, 1 a save could not be read or is damaged, or the output\n"
     "not written, 2 bad arguments.\n"};

@@ -1,9 +1,9 @@
 // tallyscope-cli scores: a save's per-turn scores as CSV.
-#include <iostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/save_loading.h"
+#include "cli/standard_output.h"
 #include "cli/usage_error.h"
 
 namespace {
@@ -17,8 +17,9 @@ const CommandHelp kScoresHelp = {
     "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
     "the score of each turn record of its history section to standard output as\n"
     "CSV: a header line \"turn,score\", then one line per record, turn 0 first.\n"
-    "A damaged compressed save gives the records before the damage; a line on\n"
-    "standard error then says that it is damaged.\n"
+    "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
+    "one that ends inside its history) gives the records before the damage; a\n"
+    "line on standard error then says that it is damaged.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help\n"
@@ -35,8 +36,7 @@ int RunScores(Arguments args) {
   if (!result) return 1;
   std::string csv = "turn,score\n";
   for (int i = 0; i < result->recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
-  std::cout << csv;
-  const bool printed = static_cast<bool>(std::cout.flush());
+  const bool printed = PrintToStandardOutput(csv);
   if (result->damaged) SayDamaged(path);
   return printed && !result->damaged ? 0 : 1;
 }

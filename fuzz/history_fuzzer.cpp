@@ -1,9 +1,10 @@
 // libFuzzer target: arbitrary bytes as a save image for the history reader.
 // Besides the sanitizers' checks, it checks what the reader promises: at most
 // one record per slot is read, the slots past the records read are 0, the
-// records handed out are those read, and the players' series come in
-// ascending player number with nothing past the records read. The players'
-// names are read from the same bytes, and each must be one that can be shown.
+// records handed out are those read, a history cut short has fewer than 541
+// records, and the players' series come in ascending player number with
+// nothing past the records read. The players' names are read from the same
+// bytes, and each must be one that can be shown.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (series[i] != 0) std::abort();
   }
   if (history.Read().size() != static_cast<std::size_t>(*read)) std::abort();
+  // Cut short only below the rows there are.
+  if (history.cutShort && *read >= kScoreSlots) std::abort();
 
   const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
   for (std::size_t k = 0; k < players.size(); ++k) {

@@ -43,14 +43,18 @@ std::optional<std::int64_t> LengthOf(std::FILE* file) {
 }
 
 // Hands a save image of at least one byte to the history reader if it
-// starts with "C", and reads its players' names when they are asked for.
+// starts with "C", and reads its players' names when they are asked for. An
+// image that ends inside its history is damaged.
 LoadResult ReadSaveImage(const std::uint8_t* image, std::int32_t length, SeriesSlots& ScoreSeries,
                          HistoryRecords* history, CivilizationNames* names) {
   if (image[0] != kUncompressedMark) return {LoadOutcome::NotASave};
-  const std::optional<int> records = ReadHistory(ScoreSeries, image, length, history);
+  HistoryRecords read;
+  const std::optional<int> records = ReadHistory(ScoreSeries, image, length, &read);
   if (!records) return {LoadOutcome::OutOfMemory};
+  const bool cutShort = read.cutShort;
+  if (history) *history = std::move(read);
   if (names) *names = ReadCivilizationNames(image, length);
-  return {LoadOutcome::Loaded, *records};
+  return {LoadOutcome::Loaded, *records, cutShort};
 }
 
 // Reads the whole open file, whose length is within the longest image, into
@@ -82,7 +86,7 @@ LoadResult LoadCompressed(std::FILE* input, std::int64_t fileLength, std::int64_
   if (image.Length() == 0) return {LoadOutcome::EmptyImage};
   LoadResult result =
       ReadSaveImage(image.Bytes(), static_cast<std::int32_t>(image.Length()), ScoreSeries, history, names);
-  result.damaged = result.outcome == LoadOutcome::Loaded && status == ExplodeStatus::Damaged;
+  if (status == ExplodeStatus::Damaged) result.damaged = result.outcome == LoadOutcome::Loaded;
   return result;
 }
 

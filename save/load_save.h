@@ -26,7 +26,9 @@ struct LoadResult {
   LoadOutcome outcome = LoadOutcome::Loaded;
   int recordsRead = 0;  // history records read into the series, when Loaded
   // Loaded from a compressed save whose stream ends early or holds damaged
-  // data: the series holds the history that the bytes before the damage give.
+  // data, or from an image that ends inside its history (its record count
+  // promises more records than it holds): the series holds the history that
+  // the bytes before the damage give.
   bool damaged = false;
 };
 

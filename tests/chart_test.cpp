@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,32 +22,43 @@ TEST(ReferenceConstants, AreTheExtendedValuesNearestTheirFractions) {
   for (const auto& c : cases) EXPECT_EQ(c.constant, c.nearest);
 }
 
+// The memo wraps a number outside the 32-bit range; the command line's
+// reading of the same text refuses it (nothing).
 TEST(MaxScoreFromText, ReadsTheMemoAsAtolWith32BitWrapping) {
+  constexpr std::optional<std::int32_t> kOutside;
   const struct {
     std::string text;
     std::int32_t value;
+    std::optional<std::int32_t> inRange;
   } cases[] = {
-      {"30000", 30000},
-      {"12abc", 12},
-      {"", 0},
-      {"-", 0},
-      {"+-5", 0},
-      {"--5", 0},
-      {"-5", -5},
-      {"+7", 7},
-      {" \t\n\v\f\r42", 42},
-      {"12\r\n500", 12},
-      {"\r\n500", 500},
-      {"2147483647", 2147483647},
-      {"2147483648", INT32_MIN},
-      {"4294967301", 5},
-      {"-2147483648", INT32_MIN},
-      {"-4294967297", -1},
-      {"\xA0" "5", 0},
-      {"5\xA0" "5", 5},
-      {"abc", 0},
+      {"30000", 30000, 30000},
+      {"12abc", 12, 12},
+      {"", 0, 0},
+      {"-", 0, 0},
+      {"+-5", 0, 0},
+      {"--5", 0, 0},
+      {"-5", -5, -5},
+      {"+7", 7, 7},
+      {" \t\n\v\f\r42", 42, 42},
+      {"12\r\n500", 12, 12},
+      {"\r\n500", 500, 500},
+      {"2147483647", 2147483647, 2147483647},
+      {"2147483648", INT32_MIN, kOutside},
+      {"4294967301", 5, kOutside},
+      {"4294997296", 30000, kOutside},
+      {"-2147483648", INT32_MIN, INT32_MIN},
+      {"-2147483649", INT32_MAX, kOutside},
+      {"-4294967297", -1, kOutside},
+      {"000000000000000000000000012", 12, 12},
+      {"99999999999999999999999999", -469762049, kOutside},
+      {"\xA0" "5", 0, 0},
+      {"5\xA0" "5", 5, 5},
+      {"abc", 0, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(MaxScoreFromText(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) {
+    EXPECT_EQ(MaxScoreFromText(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(MaxScoreFromTextInRange(c.text), c.inRange) << '"' << c.text << '"';
+  }
 }
 
 TEST(FillReferenceSlots, GivesTheExactSlotValues) {

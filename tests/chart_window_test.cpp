@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -21,6 +24,7 @@
 #include "platform/clipboard/kept_clipboard.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/exception.h"
+#include "platform/files/system_reason.h"
 #include "platform/registry/memory_registry.h"
 #include "platform/utf8_path.h"
 #include "platform/watch/manual_folder_change_notifier.h"
@@ -33,6 +37,15 @@
 #include "tests/support/save_images.h"
 #include "tests/support/test_files.h"
 #include "tests/support/test_form_view.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/utf16.h"
+#else
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -80,6 +93,45 @@ std::set<std::pair<int, int>> PixelsOf(const Image& picture, Color color) {
   }
   return pixels;
 }
+
+// Keeps a file from being opened while it lives, as the game may while it
+// writes a save: on Windows by holding it open, shared with no one; on
+// systems that lock nothing that way, by leaving the process no free file
+// descriptor, so that no file opens at all. Folders are not listed meanwhile.
+class FileHeldShut {
+ public:
+  explicit FileHeldShut(const std::string& path) {
+#ifdef _WIN32
+    file_ = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                        nullptr);
+    EXPECT_NE(file_, INVALID_HANDLE_VALUE);
+#else
+    (void)path;
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    getrlimit(RLIMIT_NOFILE, &before_);
+    rlimit none = before_;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+#endif
+  }
+  ~FileHeldShut() {
+#ifdef _WIN32
+    CloseHandle(file_);
+#else
+    setrlimit(RLIMIT_NOFILE, &before_);
+#endif
+  }
+  FileHeldShut(const FileHeldShut&) = delete;
+  FileHeldShut& operator=(const FileHeldShut&) = delete;
+
+ private:
+#ifdef _WIN32
+  HANDLE file_;
+#else
+  rlimit before_{};
+#endif
+};
 
 class ChartWindowTest : public testing::Test {
  protected:
@@ -499,6 +551,73 @@ TEST_F(ChartWindowTest, FitToSaveScalesToTheLinesDrawnAndKeepsTheSave) {
   EXPECT_EQ(Document().Chart.MaxScore, 17000);
 }
 
+// With no line of a save to fit, Fit to Save leaves the scale, the memo
+// and the picture as they are, whatever the reference curve would fit.
+TEST_F(ChartWindowTest, FitToSaveWithNothingToFitChangesNothing) {
+  const struct {
+    std::string situation;
+    std::function<void()> before;
+  } cases[] = {
+      {"no save opened", [] {}},
+      {"the save cleared away",
+       [this] {
+         Open(Save("game.SAV", SaveImage(RisingScores(60, 500, 100))), kRed);
+         window->OnClearClicked();
+       }},
+      {"all players of a save whose turns name no player",
+       [this] {
+         Open(Save("nobody.SAV", SaveImageOfRecords({{}, {}, {}})), kRed);
+         window->OnAllPlayersClicked();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.situation);
+    Start();
+    Type("12345");
+    c.before();
+    view.RunEventLoop();
+    const Image before = view.picture;
+    window->OnFitToSaveClicked();
+    view.RunEventLoop();
+    EXPECT_EQ(Document().Chart.MaxScore, 12345);
+    EXPECT_EQ(view.memo, "12345");
+    EXPECT_EQ(view.maxLabel, "12345");
+    EXPECT_EQ(FirstDifference(view.picture, before), "");
+  }
+}
+
+// Players 2, 5 and 7, player 5 in each turn's first entry, in a save that
+// names no civilisation: the legend names each by their number, in
+// ascending order, and the colour chosen for the save goes to player 5, not
+// to the lowest-numbered player or to the first one drawn.
+TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenColourToTheFirstEntrys) {
+  const auto slotsOf = [](int player) {
+    SeriesSlots slots{};
+    for (int turn = 0; turn < 50; ++turn) slots[turn] = 1000 * player + 100 * turn;
+    return slots;
+  };
+  std::vector<TurnRecord> records;
+  for (int turn = 0; turn < 50; ++turn) {
+    records.push_back({{5, slotsOf(5)[turn]}, {2, slotsOf(2)[turn]}, {7, slotsOf(7)[turn]}});
+  }
+  Start();
+  window->OnAllPlayersClicked();
+  Open(Save("numbers.SAV", SaveImageOfRecords(records)), kRed);
+  window->OnResized();
+  view.RunEventLoop();
+  // The others take the palette's colours that cannot be mistaken for red.
+  const std::vector<Color> around = PaletteAround(kRed);
+  const Color first = around[0], third = around[2];
+  EXPECT_EQ(view.band.legend,
+            (std::vector<LegendEntry>{{first, "Player 2"}, {kRed, "Player 5"}, {third, "Player 7"}}));
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(slotsOf(2), 30000, first)
+                    .Line(slotsOf(5), kRed)
+                    .Line(slotsOf(7), third)
+                    .Framed()
+                    .Picture());
+}
+
 // --- Following a folder ---------------------------------------------------
 
 // The platform reports a change; the settling time passes; the event loop runs.
@@ -545,25 +664,6 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
                     .Framed()
                     .Picture());
 
-  // A save that stays cut short says it is damaged once, however often the
-  // folder changes after; one that cannot be read at all is named once too.
-  const std::string damaged = inSaves("damaged.sav");
-  WriteBytes(damaged, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
-  SettleAfterChange(notifier, timer, view);
-  SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{DescribeDamagedSave(damaged)});
-  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: damaged.sav");
-  Bytes broken = ImplodeCompress(SaveImage({1, 2, 3}), 6);
-  broken[1] = 9;  // no dictionary code this program reads
-  const std::string unreadable = inSaves("unreadable.SAV");
-  WriteBytes(unreadable, broken);
-  SettleAfterChange(notifier, timer, view);
-  SettleAfterChange(notifier, timer, view);
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_EQ(dialogs.messages[1], "'" + unreadable + "' is not a save that Tallyscope can read.");
-  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: damaged.sav");
-  EXPECT_EQ(Document().SaveFile, unreadable);  // offered next, as Open would
-
   // Off: the watch stops and the note goes.
   window->OnFollowSavesFolderClicked();
   view.RunEventLoop();
@@ -572,13 +672,19 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_TRUE(notifier.Watched().empty());
   WriteBytes(inSaves("after.SAV"), SaveImage({1000}));
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(Document().SaveFile, unreadable);
+  EXPECT_EQ(Document().SaveFile, save);
 }
 
-// Without the game's folder, the folder of the save opened last; with
-// neither, the user is asked.
-TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOne) {
+// The game is installed, but its folder of saves is not there: the folder
+// of the save opened last, and with none, the user is asked.
+TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOneWithoutTheGamesSaves) {
+  const TempDir games;
+  const std::string install = (games.Path() / "Civ3").string();
+  fs::create_directory(PathFromUtf8(install));
+  registry.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Infogrames\\Civ3PTW", "Install_Path", TextValue(install));
   Start();
+  Open(std::nullopt, std::nullopt);
+  ASSERT_EQ(dialogs.fileQuestions.at(0).initialDir, install + "\\Saves");  // the folder that is not there
   window->OnFollowSavesFolderClicked();  // cancelled
   view.RunEventLoop();
   ASSERT_EQ(dialogs.folderQuestions.size(), 1u);
@@ -591,13 +697,14 @@ TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOne) {
   EXPECT_EQ(notifier.Watched(), std::vector<std::string>{folder.Path().string()});
   window->OnFollowSavesFolderClicked();
 
-  const fs::path games = folder.Path() / "games";
-  fs::create_directory(games);
-  Open((games / "last.SAV").string(), kRed);
+  const fs::path played = folder.Path() / "played";
+  fs::create_directory(played);
+  Open((played / "last.SAV").string(), kRed);
   window->OnFollowSavesFolderClicked();
   view.RunEventLoop();
   EXPECT_EQ(dialogs.folderQuestions.size(), 2u);
-  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{games.string()});
+  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{played.string()});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot open '" + (played / "last.SAV").string() + "'."});
 }
 
 TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
@@ -615,6 +722,160 @@ TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + save + "'.",
                                                         "Cannot follow '" + missing + "': it is not a folder.",
                                                         "Only one save opens at start; 'b.SAV' is left out."}));
+}
+
+// A followed folder made for a test, and the note the band shows while it
+// is followed.
+struct FollowedFolder {
+  std::string path;
+  std::string following;
+  std::string In(const std::string& name) const { return Utf8FromPath(PathFromUtf8(path) / name); }
+};
+
+// A save that cannot be opened yet, or holds nothing yet, may still be
+// written (or held by the game): it is tried again each second without a
+// word, and named in the band, never in a box, on its last try only.
+TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOnceOnItsLastTry) {
+  Bytes foreign = ImplodeCompress(SaveImage({1, 2, 3}), 6);
+  foreign[1] = 9;  // no dictionary code this program reads
+  const std::vector<std::int32_t> scores = RisingScores(50, 500, 100);
+  const struct {
+    std::string name;
+    Bytes bytes;
+    bool heldShut;
+    std::string sentence;
+  } cases[] = {
+      {"empty.SAV", {}, false, "'empty.SAV' is empty."},
+      {"foreign.SAV", foreign, false, "'foreign.SAV' is not a save that Tallyscope can read."},
+      {"held.SAV", SaveImage(RisingScores(40, 900, 10)), true, "Cannot open 'held.SAV'."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    const fs::path place = folder.Path() / fs::path(c.name).stem();
+    fs::create_directory(place);
+    const FollowedFolder followed{place.string(), "Following " + place.string()};
+    window->FollowFromCommandLine(followed.path);
+    view.RunEventLoop();
+    const Image before = view.picture;
+    const std::string save = followed.In(c.name);
+    WriteBytes(save, c.bytes);
+    notifier.Changed();
+    {
+      std::optional<FileHeldShut> held;
+      if (c.heldShut) held.emplace(save);
+      for (int tried = 1; tried < SavesFolderFollower::kTries; ++tried) {
+        timer.Fire();
+        view.RunEventLoop();
+        ASSERT_EQ(view.band.note, followed.following) << "try " << tried;
+      }
+      EXPECT_TRUE(timer.Running());
+      timer.Fire();  // the last try
+      view.RunEventLoop();
+    }
+    EXPECT_EQ(view.band.note, followed.following + " - " + c.sentence);
+    EXPECT_FALSE(timer.Running());
+    EXPECT_EQ(FirstDifference(view.picture, before), "");
+
+    // Unchanged, it is not tried again and not named again.
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(view.band.note, followed.following + " - " + c.sentence);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Written whole, it is shown, and what was said of it goes.
+    WriteBytes(save, SaveImage(scores));
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(view.band.note, followed.following + " - last loaded: " + c.name);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  }
+}
+
+// The game pauses while it writes a save, longer than the settling time: a
+// save cut short is not shown until it is complete. Left cut short for long,
+// it is shown as far as it goes, with a word in the band when it is damaged,
+// until a complete save makes that word untrue.
+TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSaidOfItGoesThen) {
+  const std::vector<std::int32_t> first = RisingScores(60, 2000, 100);
+  const std::vector<std::int32_t> whole = RisingScores(300, 500, 40);
+  const Bytes image = SaveImage(whole);
+  const Bytes packed = ImplodeCompress(image, 6);
+  const auto cut = [](const Bytes& bytes, std::size_t length) {
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+  };
+  const struct {
+    std::string kind;
+    Bytes cutShort;
+    Bytes complete;
+    bool damaged;
+  } cases[] = {
+      {"compressed, cut in its stream", cut(packed, packed.size() * 6 / 10), packed, true},
+      {"plain, cut inside its history", cut(image, image.size() * 6 / 10), image, true},
+      {"plain, cut before its history", cut(image, 100), image, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Start();
+    Open(Save("first.SAV", SaveImage(first)), kRed);
+    const fs::path place = folder.Path() / "Saves";
+    fs::create_directories(place);
+    const FollowedFolder followed{place.string(), "Following " + place.string()};
+    window->FollowFromCommandLine(followed.path);
+    view.RunEventLoop();
+    const Image before = view.picture;
+    const std::string save = followed.In("game.SAV");
+
+    WriteBytes(save, c.cutShort);
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(first));
+    EXPECT_EQ(FirstDifference(view.picture, before), "");
+    EXPECT_EQ(view.band.note, followed.following);
+    WriteBytes(save, c.complete);
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(whole), 30000, kRed).Picture());
+    const std::string lastLoaded = followed.following + " - last loaded: game.SAV";
+    EXPECT_EQ(view.band.note, lastLoaded);
+
+    // Written again and left cut short: the complete one stays for 30 s.
+    WriteBytes(save, c.cutShort);
+    notifier.Changed();
+    for (int quiet = 1; quiet < SavesFolderFollower::kPatienceSeconds; ++quiet) {
+      timer.Fire();
+      view.RunEventLoop();
+      ASSERT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole)) << quiet << " s";
+    }
+    EXPECT_EQ(view.band.note, lastLoaded);
+    timer.Fire();  // the last try: as it is
+    view.RunEventLoop();
+    const SeriesSlots asFarAsItGoes = Document().Chart.ScoreSeries;
+    EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
+    EXPECT_EQ(view.band.note, lastLoaded + (c.damaged ? " - " + DescribeDamagedSave("game.SAV") : ""));
+
+    WriteBytes(save, c.complete);
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
+    EXPECT_EQ(view.band.note, lastLoaded);
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
+}
+
+// Folders that cannot be followed are named in the band with the reason,
+// never in a box.
+TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
+  Start();
+  const fs::path inside = folder.Path() / "Auto";
+  fs::create_directory(inside);
+  notifier.Refuse(inside.string(), "No space left on device");
+  window->FollowFromCommandLine(folder.Path().string());
+  view.RunEventLoop();
+  const std::string following = "Following " + folder.Path().string();
+  EXPECT_EQ(view.band.note, following + " - Cannot follow '" + inside.string() + "': No space left on device.");
+  WriteBytes(folder.File("game.SAV"), SaveImage({100, 200}));
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(view.band.note, following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
+                                "': No space left on device.");
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST(ReadCommandLine, TakesTheFolderToFollowAndOneSave) {
@@ -752,6 +1013,10 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(XmlProblem(text), "");
   EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"540\" height=\"540\""), std::string::npos);
+  // First the client area in the window colour, as the picture starts.
+  const std::size_t drawing = text.find('>', text.find("<svg ")) + 2;
+  EXPECT_EQ(text.substr(drawing, text.find('\n', drawing) - drawing),
+            "<rect x=\"0\" y=\"0\" width=\"540\" height=\"540\" fill=\"" + ToHex(clWindow) + "\"/>");
   for (const Color color : {clBlack, kRed, kBlue}) {
     EXPECT_NE(text.find("stroke=\"" + ToHex(color) + "\" fill=\"none\""), std::string::npos) << ToHex(color);
   }
@@ -763,11 +1028,17 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   window->OnSaveChartAsClicked();
   EXPECT_EQ(DifferenceFromShown(ImageOfPng(folder.File("plain.png")), view.picture, 1), "");
 
-  // A file that cannot be written is named, and nothing else changes.
+  // A file that cannot be written is named with the system's reason, and
+  // nothing else changes.
   const std::string unwritable = folder.File("no-such-folder/chart.png");
   dialogs.saveAnswers.push_back(unwritable);
   window->OnSaveChartAsClicked();
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot write '" + unwritable + "'."});
+#ifdef _WIN32
+  const std::string reason = ReasonOfWindowsError(ERROR_PATH_NOT_FOUND);
+#else
+  const std::string reason = std::strerror(ENOENT);
+#endif
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot write '" + unwritable + "': " + reason + "."});
   EXPECT_EQ(FirstDifference(view.picture, before), "");
   EXPECT_FALSE(fs::exists(unwritable));
 
@@ -803,6 +1074,16 @@ TEST_F(ChartWindowTest, CopyChartPutsThePictureShownOnTheClipboardAtAnyScale) {
     EXPECT_EQ(DifferenceFromShown(*clipboard.image, view.picture, ratio), "") << ratio;
     clipboard.image.reset();
   }
+}
+
+// Another program holds the clipboard: said so, and the clipboard keeps what it held.
+TEST_F(ChartWindowTest, CopyChartSaysSoWhenAnotherProgramHoldsTheClipboard) {
+  Start();
+  clipboard.heldByAnother = true;
+  window->OnCopyChartClicked();
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{"Cannot put the chart on the clipboard: another program holds it."});
+  EXPECT_FALSE(clipboard.image.has_value());
 }
 
 // --- Dropped files --------------------------------------------------------

@@ -1,6 +1,10 @@
 // tallyscope-cli render, scores and its help, run as their own processes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,11 @@
 #include "tests/support/run_cli.h"
 #include "tests/support/save_images.h"
 #include "tests/support/test_files.h"
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -159,6 +168,11 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
       {"render --size 10", "invalid size '10'"},
       {"render --size 0x5", "invalid size '0x5'"},
       {"render --size 99999x5", "invalid size '99999x5'"},
+      {"render --size 16384x16384", "each side 1 to 4096"},
+      {"render --size 4096x4097", "invalid size '4096x4097'"},
+      {"render --max 4294997296", "maximum score '4294997296' is outside the range -2147483648 to 2147483647"},
+      {"render --max=-2147483649", "maximum score '-2147483649' is outside the range"},
+      {"render --max 99999999999999999999abc", "is outside the range"},
       {"render --out picture.jpg", "must end in .svg or .png"},
       {"render --max", "option --max needs a value"},
       {"render --colour red", "unknown option '--colour'"},
@@ -173,10 +187,83 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
     EXPECT_NE(run.errors.find("\nusage: tallyscope-cli"), std::string::npos) << c.arguments;
   }
 
-  const CliRun unwritable = RunCli("render --out " + Quoted(dir_.File("no-such-folder/x.png")));
+  // The system's reason, in its own words.
+  const std::string unwritablePath = dir_.File("no-such-folder/x.png");
+  const CliRun unwritable = RunCli("render --out " + Quoted(unwritablePath));
   EXPECT_EQ(unwritable.exitStatus, 1);
-  EXPECT_NE(unwritable.errors.find("no-such-folder/x.png"), std::string::npos);
+  const std::string cannot = "tallyscope-cli: Cannot write '" + unwritablePath + "': ";
+  EXPECT_EQ(unwritable.errors.rfind(cannot, 0), 0u) << unwritable.errors;
+  EXPECT_GT(unwritable.errors.size(), cannot.size() + 2) << unwritable.errors;
+  EXPECT_TRUE(unwritable.errors.ends_with(".\n")) << unwritable.errors;
+#ifndef _WIN32
+  EXPECT_EQ(unwritable.errors, cannot + std::strerror(ENOENT) + ".\n");
+#endif
+
+  // The largest size, and the ends of the 32-bit range, are drawn.
+  for (const std::string arguments : {"--size 4096x1", "--max -2147483648", "--max 2147483647"}) {
+    EXPECT_EQ(RunCli("render " + arguments).exitStatus, 0) << arguments;
+  }
 }
+
+#ifndef _WIN32
+// A limit on the size of the files the processes started from here write,
+// while it lasts; past it a write fails (SIGXFSZ, which would end the
+// process instead, is ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
+
+// A chart that cannot be written whole (past a file-size limit) leaves the
+// good one it would replace as it was, and says why.
+TEST_F(CliTest, RenderLeavesAGoodChartAsItWasWhenTheNewOneCannotBeWrittenWhole) {
+  const std::string save = Save("game.SAV", SaveImage(RisingScores(200, 100, 37)));
+  for (const std::string name : {"chart.png", "chart.svg"}) {
+    const std::string path = dir_.File(name);
+    ASSERT_EQ(RunCli("render --out " + Quoted(path)).exitStatus, 0);
+    const Bytes good = ReadBytes(path);
+    CliRun run;
+    {
+      const FileSizeLimit limit(good.size() + 100);  // the new chart, with a save drawn, is larger
+      run = RunCli("render --max 10000 --out " + Quoted(path) + " " + Quoted(save));
+    }
+    EXPECT_EQ(run.exitStatus, 1) << name;
+    EXPECT_EQ(run.errors, "tallyscope-cli: Cannot write '" + path + "': " + std::strerror(EFBIG) + ".\n") << name;
+    EXPECT_EQ(ReadBytes(path), good) << name;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"chart.png", "chart.svg", "game.SAV"}));
+}
+
+// Output that cannot be written to a full standard output is said so.
+TEST_F(CliTest, EveryCommandSaysWhenItsStandardOutputIsFull) {
+  const std::string save = Save("game.SAV", SaveImage(RisingScores(20, 100, 37)));
+  const std::vector<std::string> commands = {"render", "scores " + Quoted(save), "history " + Quoted(save),
+                                             "--help", "help render", "--version"};
+  for (const std::string& arguments : commands) {
+    const CliRun run = RunCliWithOutputTo(arguments, "/dev/full");
+    EXPECT_EQ(run.exitStatus, 1) << arguments;
+    EXPECT_EQ(run.errors, "tallyscope-cli: Cannot write to standard output: No space left on device.\n") << arguments;
+  }
+}
+#endif
 
 TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   const std::string first = Save("first.SAV", SaveImage(RisingScores(30, 1000, 100)));
@@ -209,26 +296,62 @@ TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
 }
 
 TEST_F(CliTest, ListsAndDrawingsShowWhatADamagedSaveHoldsAndSaySo) {
-  const Bytes whole = ImplodeCompress(SaveImage(RisingScores(300, 10, 7)), 6);
-  const std::string cut = Save("cut.SAV", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 6 / 10)));
-  const std::string damaged = "tallyscope-cli: '" + cut + "' is damaged: only part of its history could be read.\n";
+  const Bytes image = SaveImage(RisingScores(300, 10, 7));
+  const Bytes compressed = ImplodeCompress(image, 6);
+  const auto cut = [](const Bytes& whole, std::size_t length) {
+    return Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+  };
+  // A compressed stream cut short, and a plain save cut inside its history
+  // (records of 28 bytes from byte 216 on).
+  const struct {
+    std::string name;
+    Bytes whole;
+    Bytes cut;
+  } saves[] = {
+      {"compressed", compressed, cut(compressed, compressed.size() * 6 / 10)},
+      {"plain", image, cut(image, 216 + 100 * 28 + 5)},
+  };
+  for (const auto& s : saves) {
+    const std::string path = Save(s.name + "-cut.SAV", s.cut);
+    const std::string damaged = "tallyscope-cli: '" + path + "' is damaged: only part of its history could be read.\n";
+    for (const std::string command : {"scores", "history"}) {
+      const std::string all = RunCli(command + " " + Quoted(Save(s.name + "-whole.SAV", s.whole))).output;
+      const CliRun run = RunCli(command + " " + Quoted(path));
+      EXPECT_EQ(run.exitStatus, 1) << s.name << " " << command;
+      EXPECT_EQ(run.errors, damaged) << s.name << " " << command;
+      // The records before the damage, as the whole save lists them.
+      EXPECT_GT(run.output.size(), FirstLine(all).size() + 5) << s.name << " " << command;
+      EXPECT_LT(run.output.size(), all.size()) << s.name << " " << command;
+      EXPECT_EQ(all.rfind(run.output, 0), 0u) << s.name << " " << command;
+    }
 
-  for (const std::string command : {"scores", "history"}) {
-    const std::string all = RunCli(command + " " + Quoted(Save("whole.SAV", whole))).output;
-    const CliRun run = RunCli(command + " " + Quoted(cut));
-    EXPECT_EQ(run.exitStatus, 1) << command;
-    EXPECT_EQ(run.errors, damaged) << command;
-    // The records before the damage, as the whole save lists them.
-    EXPECT_GT(run.output.size(), FirstLine(all).size() + 5) << command;
-    EXPECT_LT(run.output.size(), all.size()) << command;
-    EXPECT_EQ(all.rfind(run.output, 0), 0u) << command;
+    const CliRun render = RunCli("render " + Quoted(path + "=#00ff00"));
+    EXPECT_EQ(render.exitStatus, 1) << s.name;
+    EXPECT_EQ(render.errors, damaged) << s.name;
+    EXPECT_EQ(CountOf(render.output, "stroke=\"#00ff00\""), 1u) << s.name;
+    EXPECT_NE(render.output.find("</svg>"), std::string::npos) << s.name;
   }
 
-  const CliRun render = RunCli("render " + Quoted(cut + "=#00ff00"));
-  EXPECT_EQ(render.exitStatus, 1);
-  EXPECT_EQ(render.errors, damaged);
-  EXPECT_EQ(CountOf(render.output, "stroke=\"#00ff00\""), 1u);
-  EXPECT_NE(render.output.find("</svg>"), std::string::npos);
+  // A plain save cut after its history holds all of it.
+  const CliRun after = RunCli("scores " + Quoted(Save("after.SAV", cut(image, image.size() - 20))));
+  EXPECT_EQ(after.exitStatus, 0);
+  EXPECT_EQ(after.errors, "");
+  EXPECT_EQ(CountOf(after.output, "\n"), 301u);
+}
+
+// The long real game cut 3000 bytes into its history: 39 turns, and damaged.
+TEST_F(CliTest, ScoresOfARealSaveCutInsideItsHistorySaysItIsDamaged) {
+  const std::filesystem::path save =
+      std::filesystem::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures" / "game-259-turns.SAV";
+  if (!std::filesystem::exists(save)) GTEST_SKIP() << "needs the real saves beside the project, absent here";
+  const Bytes whole = ReadBytes(save.string());
+  const std::string hist = "HIST";
+  const auto marker = std::search(whole.begin(), whole.end(), hist.begin(), hist.end());
+  const std::string cut = Save("cut.SAV", Bytes(whole.begin(), marker + 3000));
+  const CliRun run = RunCli("scores " + Quoted(cut));
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(CountOf(run.output, "\n"), 40u);  // the header and 39 turns
+  EXPECT_EQ(run.errors, "tallyscope-cli: '" + cut + "' is damaged: only part of its history could be read.\n");
 }
 
 TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
@@ -355,6 +478,20 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+}
+
+// The colour given goes to the player in the records' first entry, whatever
+// their number: here player 5 of players 2, 5 and 7.
+TEST_F(CliTest, RenderWithPlayersGivesTheColourToThePlayerInTheFirstEntry) {
+  std::vector<TurnRecord> turns;
+  for (int i = 0; i < 20; ++i) turns.push_back({{5, 1000 + 10 * i}, {2, 2000 + 10 * i}, {7, 3000 + 10 * i}});
+  const std::string save = Save("players.SAV", SaveImageOfRecords(turns));
+  const std::vector<Polyline> lines = Polylines(RunCli("render --max 5000 --players " + Quoted(save + "=#C80000")).output);
+  ASSERT_EQ(lines.size(), 6u);  // the reference curve, three players, the frame's two strokes
+  const std::vector<Color> around = PaletteAround({0xC8, 0x00, 0x00});
+  EXPECT_EQ(lines[1].color, ToHex(around[0]));  // player 2
+  EXPECT_EQ(lines[2].color, "#c80000");        // player 5
+  EXPECT_EQ(lines[3].color, ToHex(around[2]));  // player 7
 }
 
 TEST_F(CliTest, RenderWithPlayersTitlesEachLineWithItsCivilisation) {

@@ -69,33 +69,42 @@ std::map<int, std::int32_t> Numbered(int count) {
 }
 
 TEST(ReadHistory, FillsOneSlotPerRecordAsTheDataAllows) {
+  // `cutShort`: the data ends before the records the count promises (up to
+  // the 541 rows), as in a save cut inside its history.
   const struct {
     std::string name;
     Bytes image;
     int recordsRead;
     std::map<int, std::int32_t> slots;  // all others 0
+    bool cutShort;
   } cases[] = {
-      {"three records, one byte after them", Image(100, 3, kThreeRecords, 1), 3, {{0, 500}, {1, 650}, {2, 800}}},
-      {"third record ends at the last byte", Image(100, 3, kThreeRecords, 0), 2, {{0, 500}, {1, 650}}},
-      {"count 5, three records present", Image(100, 5, kThreeRecords, 1), 3, {{0, 500}, {1, 650}, {2, 800}}},
+      {"three records, one byte after them", Image(100, 3, kThreeRecords, 1), 3, {{0, 500}, {1, 650}, {2, 800}}, false},
+      {"third record ends at the last byte", Image(100, 3, kThreeRecords, 0), 2, {{0, 500}, {1, 650}}, true},
+      {"count 5, three records present", Image(100, 5, kThreeRecords, 1), 3, {{0, 500}, {1, 650}, {2, 800}}, true},
+      {"cut inside the first record", Cut(Image(100, 3, kThreeRecords, 1), 130), 0, {}, true},
       {"a record without entries", Image(0, 3, {Record(2, 500), Record(0, 0), Record(2, 800)}, 1), 3,
-       {{0, 500}, {2, 800}}},
-      {"a record of 40 entries", Image(0, 2, {Record(40, 7777), Record(1, 42)}, 1), 2, {{0, 7777}, {1, 42}}},
-      {"HIST twice", Concat(Image(3, 1, {Record(1, 11)}, 1), Image(0, 1, {Record(1, 22)}, 1)), 1, {{0, 11}}},
-      {"HIST as the last four bytes", Bytes{'x', 'H', 'I', 'S', 'T'}, 0, {}},
-      {"HIST at length - 5: count unreadable", Bytes{'H', 'I', 'S', 'T', 3}, 0, {}},
-      {"no HIST", Bytes(300, 'x'), 0, {}},
-      {"fewer than 5 bytes", Bytes{'H', 'I', 'S', 'T'}, 0, {}},
-      {"empty", Bytes{}, 0, {}},
-      {"count 0", Image(0, 0, kThreeRecords, 1), 0, {}},
-      {"count above 541", Image(0, 600, ManyRecords(600), 1), 541, Numbered(541)},
+       {{0, 500}, {2, 800}}, false},
+      {"a record of 40 entries", Image(0, 2, {Record(40, 7777), Record(1, 42)}, 1), 2, {{0, 7777}, {1, 42}}, false},
+      {"HIST twice", Concat(Image(3, 1, {Record(1, 11)}, 1), Image(0, 1, {Record(1, 22)}, 1)), 1, {{0, 11}}, false},
+      {"HIST as the last four bytes", Bytes{'x', 'H', 'I', 'S', 'T'}, 0, {}, false},
+      {"HIST at length - 5: count unreadable", Bytes{'H', 'I', 'S', 'T', 3}, 0, {}, false},
+      {"no HIST", Bytes(300, 'x'), 0, {}, false},
+      {"fewer than 5 bytes", Bytes{'H', 'I', 'S', 'T'}, 0, {}, false},
+      {"empty", Bytes{}, 0, {}, false},
+      {"count 0", Image(0, 0, kThreeRecords, 1), 0, {}, false},
+      {"count above 541", Image(0, 600, ManyRecords(600), 1), 541, Numbered(541), false},
+      {"count above 541, 541 records present", Image(0, 600, ManyRecords(541), 1), 541, Numbered(541), false},
+      {"count above 541, 540 records present", Image(0, 600, ManyRecords(540), 1), 540, Numbered(540), true},
   };
   for (const auto& c : cases) {
     SeriesSlots series;
     series.fill(-1);  // all of it is cleared first
-    const std::optional<int> read = ReadHistory(series, c.image.data(), static_cast<std::int32_t>(c.image.size()));
+    HistoryRecords history;
+    const std::optional<int> read =
+        ReadHistory(series, c.image.data(), static_cast<std::int32_t>(c.image.size()), &history);
     ASSERT_TRUE(read.has_value()) << c.name;
     EXPECT_EQ(*read, c.recordsRead) << c.name;
+    EXPECT_EQ(history.cutShort, c.cutShort) << c.name;
     for (int i = 0; i < kScoreSlots; ++i) {
       const auto expected = c.slots.find(i);
       EXPECT_EQ(series[i], expected == c.slots.end() ? 0 : expected->second) << c.name << ", slot " << i;

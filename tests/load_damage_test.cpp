@@ -3,9 +3,11 @@
 // load must end (the test's time limit is set in tests/CMakeLists.txt) with an
 // outcome that the file's bytes decide, change the series only when it reports
 // Loaded, and leave no file behind and none of the user's files changed. A
-// compressed save cut short that still loads says it is damaged.
+// compressed save cut short that still loads says it is damaged, and so does
+// a plain one cut inside its history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -23,6 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const Bytes kHist = {'H', 'I', 'S', 'T'};
 
 // A save image with `fillerBytes` bytes of little-repeating data before its
 // history, as a real save has the rest of the game there. The filler bytes
@@ -76,6 +80,12 @@ class LoadDamageTest : public testing::Test {
 
 TEST_F(LoadDamageTest, EveryPrefixOfASmallSaveLoadsOrIsRefused) {
   const Bytes image = SaveImage(RisingScores(12, 100, 50));
+  // A plain save shows a cut only inside its history: from the first length
+  // at which the record count can be read to the length at which the last
+  // record (of 28 bytes) ends on the last byte, the count promises more.
+  const auto marker = static_cast<std::size_t>(std::search(image.begin(), image.end(), kHist.begin(), kHist.end()) - image.begin());
+  const std::size_t countRead = marker + 6;
+  const std::size_t lastRecordEnds = marker + 16 + 12 * 28;
   const struct {
     const char* name;
     Bytes save;
@@ -90,9 +100,10 @@ TEST_F(LoadDamageTest, EveryPrefixOfASmallSaveLoadsOrIsRefused) {
       const std::string what = std::string(s.name) + " cut to " + std::to_string(length) + " bytes";
       const LoadResult result = CheckLoad(prefix, what);
       outcomes.insert(result.outcome);
-      // Only a compressed stream shows where it was cut: its end code is missing.
+      // A compressed stream shows wherever it was cut: its end code is missing.
+      const bool insideHistory = length >= countRead && length <= lastRecordEnds;
       if (result.outcome == LoadOutcome::Loaded) {
-        EXPECT_EQ(result.damaged, s.compressed && length < s.save.size()) << what;
+        EXPECT_EQ(result.damaged, s.compressed ? length < s.save.size() : insideHistory) << what;
       }
     }
     // The whole file loads, and a file of no bytes is reported as empty.

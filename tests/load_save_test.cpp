@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -188,6 +189,37 @@ TEST_F(LoadSaveTest, ADamagedCompressedSaveGivesTheRecordsBeforeTheDamageAndSays
   EXPECT_LT(result.recordsRead, 300);
   for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < result.recordsRead ? scores[i] : 0) << i;
   EXPECT_TRUE(TemporaryFolderIsEmpty());
+}
+
+// A save image that ends inside its history section, where the record count
+// promises more records than there are, is damaged as a cut stream is; one
+// that ends after the section is not.
+TEST_F(LoadSaveTest, AnImageCutInsideItsHistoryIsDamagedAndOneCutAfterItIsNot) {
+  const std::vector<std::int32_t> scores = RisingScores(300, 10, 7);
+  const Bytes image = SaveImage(scores);
+  const auto cut = [&](std::size_t length) { return Bytes(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(length)); };
+  // 200 bytes before "HIST", 16 of its head, 28 bytes a record, 50 bytes after.
+  const struct {
+    std::string name;
+    Bytes file;
+    int recordsRead;
+    bool damaged;
+  } cases[] = {
+      {"plain, cut in record 100", cut(216 + 100 * 28 + 5), 100, true},
+      {"plain, cut just after the count", cut(206), 0, true},
+      {"plain, cut after the history", cut(image.size() - 20), 300, false},
+      {"compressed whole, of an image cut in record 100", Compressed(cut(216 + 100 * 28 + 5)), 100, true},
+      {"compressed whole, of an image cut after the history", Compressed(cut(image.size() - 20)), 300, false},
+  };
+  for (const auto& c : cases) {
+    SeriesSlots series;
+    series.fill(99);
+    const LoadResult result = LoadSave(Write("game.SAV", c.file), series);
+    ASSERT_EQ(result.outcome, LoadOutcome::Loaded) << c.name;
+    EXPECT_EQ(result.recordsRead, c.recordsRead) << c.name;
+    EXPECT_EQ(result.damaged, c.damaged) << c.name;
+    for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < c.recordsRead ? scores[i] : 0) << c.name << ", " << i;
+  }
 }
 
 TEST_F(LoadSaveTest, AnImageWithoutHistoryClearsTheSeries) {
@@ -511,6 +543,28 @@ TEST(RealSaves, TheLongGameHolds259TurnsPlainOrCompressed) {
   EXPECT_EQ(unpackedResult.outcome, LoadOutcome::Loaded);
   EXPECT_EQ(unpackedResult.recordsRead, 259);
   EXPECT_EQ(unpacked, plain);
+}
+
+// The long game cut 3000 bytes into its history: the 39 records before the
+// cut, and damaged.
+TEST(RealSaves, TheLongGameCutInsideItsHistoryIsDamaged) {
+  const fs::path save = kFixtures / "game-259-turns.SAV";
+  if (!fs::exists(save)) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", which is absent here";
+  const Bytes whole = ReadBytes(save.string());
+  const Bytes hist = {'H', 'I', 'S', 'T'};
+  const auto marker = std::search(whole.begin(), whole.end(), hist.begin(), hist.end());
+  ASSERT_NE(marker, whole.end());
+  const TempDir dir;
+  const std::string path = dir.File("cut.SAV");
+  WriteBytes(path, Bytes(whole.begin(), marker + 3000));
+  SeriesSlots full{};
+  ASSERT_EQ(LoadSave(save.string(), full).outcome, LoadOutcome::Loaded);
+  SeriesSlots series{};
+  const LoadResult result = LoadSave(path, series);
+  EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+  EXPECT_TRUE(result.damaged);
+  EXPECT_EQ(result.recordsRead, 39);
+  for (int i = 0; i < kScoreSlots; ++i) EXPECT_EQ(series[i], i < 39 ? full[i] : 0) << i;
 }
 
 TEST(RealSaves, TheGameAtItsStartHoldsOneTurn) {

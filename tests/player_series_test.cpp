@@ -44,6 +44,13 @@ std::vector<ExpectedPlayer> ThirtyTwoPlayers() {
   return players;
 }
 
+// The 32 kept of PlayersFromOne(40, 100) in record 0, and player 0 scoring 5 in record 1.
+std::vector<ExpectedPlayer> PlayerZeroThenThirtyTwo() {
+  std::vector<ExpectedPlayer> players{{0, {{1, 5}}}};
+  for (int p = 1; p <= 32; ++p) players.push_back({p, {{0, 100 + p}}});
+  return players;
+}
+
 TEST(ReadPlayerSeries, GivesEachPlayerTheirScoreInEveryRecordTheyAreIn) {
   const struct {
     std::string name;
@@ -69,6 +76,10 @@ TEST(ReadPlayerSeries, GivesEachPlayerTheirScoreInEveryRecordTheyAreIn) {
       {"records without entries alone", {{}, {}}, {}, std::nullopt},
       {"no records", {}, {}, std::nullopt},
       {"a record of 40 entries keeps 32", {{{1, 0}}, PlayersFromOne(40, 100)}, ThirtyTwoPlayers(), 1},
+      // The entries past the 32nd are not in the row: reading them would read
+      // the next row, whose head word is no player and whose values would
+      // give player 0 a score in record 0.
+      {"a record of 40 entries, then another", {PlayersFromOne(40, 100), {{0, 5}}}, PlayerZeroThenThirtyTwo(), 1},
       {"a record count above 541", SixHundredRecords(), {{7, SlotsCountingFromOne(541)}}, 7},
   };
   for (const auto& c : cases) {

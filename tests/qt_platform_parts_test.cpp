@@ -2,6 +2,7 @@
 // with Qt's real notifications, timers and clipboard (offscreen platform).
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/clipboard/qt_clipboard.h"
 #include "platform/drop/qt_dropped_files.h"
@@ -27,6 +31,19 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// The inotify watches this process holds: one line each in the fdinfo of
+// its inotify instances.
+int InotifyWatchCount() {
+  int count = 0;
+  for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+    if (fd.symLinkTarget() != "anon_inode:inotify" && !fd.symLinkTarget().endsWith("/anon_inode:inotify")) continue;
+    QFile info("/proc/self/fdinfo/" + fd.fileName());
+    if (!info.open(QIODevice::ReadOnly)) continue;
+    count += static_cast<int>(info.readAll().count("inotify wd:"));
+  }
+  return count;
+}
+
 }  // namespace
 
 class QtPlatformPartsTest : public QObject {
@@ -42,7 +59,7 @@ class QtPlatformPartsTest : public QObject {
     WriteFile(root.filePath("old.SAV"), "old");
     QtFolderChangeNotifier notifier;
     int changes = 0;
-    notifier.Watch({root.path().toStdString(), inside.toStdString()}, [&] { ++changes; });
+    QVERIFY(notifier.Watch({root.path().toStdString(), inside.toStdString()}, [&] { ++changes; }).empty());
 
     const struct {
       QString file;
@@ -63,6 +80,25 @@ class QtPlatformPartsTest : public QObject {
     WriteFile(root.filePath("late.SAV"), "late");
     QTest::qWait(200);
     QCOMPARE(changes, stopped);
+  }
+
+  // One watch per folder, however many files it holds, and a folder that
+  // cannot be watched is named with the reason.
+  void notifierWatchesFoldersNotFiles() {
+    QTemporaryDir root;
+    for (int k = 0; k < 200; ++k) WriteFile(root.filePath(QString("save%1.SAV").arg(k)), "save");
+    QVERIFY(QDir(root.path()).mkdir("Auto"));
+    const std::string missing = root.filePath("missing").toStdString();
+    QtFolderChangeNotifier notifier;
+    const int before = InotifyWatchCount();
+    const std::vector<FolderNotWatched> left =
+        notifier.Watch({root.path().toStdString(), root.filePath("Auto").toStdString(), missing}, [] {});
+    QCOMPARE(InotifyWatchCount() - before, 2);
+    QCOMPARE(left.size(), std::size_t{1});
+    QCOMPARE(left[0].folder, missing);
+    QCOMPARE(left[0].reason, std::string(std::strerror(ENOENT)));
+    notifier.Stop();
+    QCOMPARE(InotifyWatchCount(), before);
   }
 
   void timerFiresOnceAndNotWhenStopped() {

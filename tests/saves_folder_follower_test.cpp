@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,22 +16,39 @@
 #include "platform/watch/manual_one_shot_timer.h"
 #include "tests/support/test_files.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
+using Taken = SavesFolderFollower::Taken;
+
+// A save handed out: its path, its size at that moment, and whether it was
+// its last try.
+struct HandedOut {
+  std::string path;
+  std::uintmax_t size;
+  bool lastTry;
+
+  friend bool operator==(const HandedOut&, const HandedOut&) = default;
+};
 
 class SavesFolderFollowerTest : public testing::Test {
  protected:
   TempDir folder;
   ManualFolderChangeNotifier notifier;
   ManualOneShotTimer timer;
-  // Each save handed out, with its size at that moment.
-  std::vector<std::pair<std::string, std::uintmax_t>> handedOut;
-  SavesFolderFollower::Taken answer = SavesFolderFollower::Taken::Yes;
-  SavesFolderFollower follower{notifier, timer, [this](const std::string& path) {
-                                 handedOut.emplace_back(path, fs::file_size(path));
+  std::vector<HandedOut> handedOut;
+  Taken answer = Taken::Yes;
+  std::vector<std::string> notes;  // each note the follower gave on its folders
+  SavesFolderFollower follower{notifier, timer,
+                               [this](const std::string& path, bool lastTry) {
+                                 handedOut.push_back({path, fs::file_size(path), lastTry});
                                  return answer;
-                               }};
+                               },
+                               [this](const std::string& note) { notes.push_back(note); }};
 
   std::string Write(const fs::path& name, std::size_t size) {
     const std::string path = (folder.Path() / name).string();
@@ -44,9 +63,17 @@ class SavesFolderFollowerTest : public testing::Test {
     notifier.Changed();
     timer.Fire();
   }
+  // The settling time passes `times` times; false when the timer stopped before.
+  bool FireTimes(int times) {
+    for (int k = 0; k < times; ++k) {
+      if (!timer.Running()) return false;
+      timer.Fire();
+    }
+    return true;
+  }
   std::vector<std::string> Paths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, size] : handedOut) paths.push_back(path);
+    for (const HandedOut& save : handedOut) paths.push_back(save.path);
     return paths;
   }
 };
@@ -65,8 +92,7 @@ TEST_F(SavesFolderFollowerTest, ASaveWrittenInTwoStepsIsHandedOutOnceWhenComplet
   EXPECT_TRUE(handedOut.empty());
   EXPECT_TRUE(timer.Running());  // settling again
   timer.Fire();
-  ASSERT_EQ(handedOut.size(), 1u);
-  EXPECT_EQ(handedOut[0], std::make_pair(save, std::uintmax_t{1500}));
+  EXPECT_EQ(handedOut, (std::vector<HandedOut>{{save, 1500, false}}));
   EXPECT_FALSE(timer.Running());
 
   // Changes elsewhere, and notices with no change, hand out nothing more.
@@ -76,6 +102,7 @@ TEST_F(SavesFolderFollowerTest, ASaveWrittenInTwoStepsIsHandedOutOnceWhenComplet
   SettleAfterChange();
   EXPECT_EQ(handedOut.size(), 1u);
   EXPECT_FALSE(timer.Running());
+  EXPECT_TRUE(notes.empty());  // every folder followed
 }
 
 TEST_F(SavesFolderFollowerTest, ASaveWrittenAgainIsHandedOutAgainAndSavesThereAtTheStartAreNot) {
@@ -115,53 +142,193 @@ TEST_F(SavesFolderFollowerTest, ASaveInAFolderInsideIsSeenButNotOneDeeper) {
   EXPECT_EQ(Paths(), std::vector<std::string>{save});
 }
 
-// A save the receiver cannot read yet (the game still holds it) is tried
-// again each settling time, a limited number of times.
-TEST_F(SavesFolderFollowerTest, ASaveNotReadableYetIsTriedAgainAFewTimes) {
+// A save that disappears while it settles, or while it waits to be tried
+// again, is dropped: the timer is not started again for it.
+TEST_F(SavesFolderFollowerTest, ASaveDeletedWhileItSettlesIsDropped) {
   follower.Start(folder.Path().string());
-  answer = SavesFolderFollower::Taken::NotYet;
-  Write("held.SAV", 20);
-  SettleAfterChange();
-  for (int k = 1; k < SavesFolderFollower::kTries; ++k) {
-    ASSERT_TRUE(timer.Running());
-    timer.Fire();
-  }
-  EXPECT_EQ(handedOut.size(), static_cast<std::size_t>(SavesFolderFollower::kTries));
+  const std::string settling = Write("gone.SAV", 20);
+  notifier.Changed();
+  fs::remove(settling);
+  timer.Fire();
   EXPECT_FALSE(timer.Running());
 
-  answer = SavesFolderFollower::Taken::Yes;
+  answer = Taken::NotYet;
+  const std::string held = Write("held.SAV", 20);
+  SettleAfterChange();
+  ASSERT_TRUE(timer.Running());
+  fs::remove(held);
+  timer.Fire();
+  EXPECT_FALSE(timer.Running());
+  EXPECT_EQ(Paths(), std::vector<std::string>{held});
+}
+
+// A save the receiver cannot read yet (the game still holds it, or it is
+// empty) is tried again each settling time, a limited number of times, the
+// last of them said to be the last; then it is left until it changes.
+TEST_F(SavesFolderFollowerTest, ASaveNotReadableYetIsTriedAgainAFewTimesTheLastOneSaidSo) {
+  follower.Start(folder.Path().string());
+  answer = Taken::NotYet;
+  const std::string save = Write("held.SAV", 20);
+  SettleAfterChange();
+  ASSERT_TRUE(FireTimes(SavesFolderFollower::kTries - 1));
+  EXPECT_FALSE(timer.Running());
+  ASSERT_EQ(handedOut.size(), static_cast<std::size_t>(SavesFolderFollower::kTries));
+  for (std::size_t k = 0; k + 1 < handedOut.size(); ++k) EXPECT_FALSE(handedOut[k].lastTry) << k;
+  EXPECT_TRUE(handedOut.back().lastTry);
+
+  answer = Taken::Yes;
   SettleAfterChange();  // unchanged: left alone
   EXPECT_EQ(handedOut.size(), static_cast<std::size_t>(SavesFolderFollower::kTries));
   Write("held.SAV", 30);
   SettleAfterChange();
-  EXPECT_EQ(handedOut.size(), static_cast<std::size_t>(SavesFolderFollower::kTries) + 1);
+  EXPECT_EQ(handedOut.back(), (HandedOut{save, 30, false}));
 }
 
-TEST_F(SavesFolderFollowerTest, StoppingStopsTheWatchAndTheTimer) {
+// A save whose history is cut short is not handed out again while it stays
+// the same, until it has stayed so for the patience; one that changes meanwhile
+// settles anew and is handed out as any other.
+TEST_F(SavesFolderFollowerTest, ASaveCutShortIsWaitedOnUntilItChangesOrStaysTheSameForLong) {
+  follower.Start(folder.Path().string());
+  answer = Taken::Incomplete;
+  const std::string save = Write("turn.SAV", 1000);
+  SettleAfterChange();
+  ASSERT_EQ(handedOut.size(), 1u);
+  // The writer goes on after a pause longer than the settling time.
+  ASSERT_TRUE(FireTimes(5));
+  EXPECT_EQ(handedOut.size(), 1u);
+  answer = Taken::Yes;
+  Append(save, 500);
+  ASSERT_TRUE(FireTimes(2));  // seen changed, then settled
+  EXPECT_EQ(handedOut, (std::vector<HandedOut>{{save, 1000, false}, {save, 1500, false}}));
+  EXPECT_FALSE(timer.Running());
+
+  // A save that stays cut short is final once it has stayed the same for
+  // the patience, counted from its last change, settling time included.
+  answer = Taken::Incomplete;
+  const std::string stuck = Write("stuck.SAV", 700);
+  SettleAfterChange();
+  ASSERT_TRUE(FireTimes(SavesFolderFollower::kPatienceSeconds - 2));
+  EXPECT_EQ(handedOut.size(), 3u);
+  ASSERT_TRUE(FireTimes(1));
+  EXPECT_EQ(handedOut.back(), (HandedOut{stuck, 700, true}));
+  EXPECT_EQ(handedOut.size(), 4u);
+  EXPECT_FALSE(timer.Running());
+}
+
+// Notices and timer events that were already on their way when following
+// stopped do nothing: no save is handed out and nothing is watched again.
+TEST_F(SavesFolderFollowerTest, NothingHappensAfterStoppingEvenForNoticesOnTheirWay) {
   follower.Start(folder.Path().string());
   Write("late.SAV", 20);
   notifier.Changed();
+  ASSERT_TRUE(timer.Running());
   follower.Stop();
   EXPECT_FALSE(follower.Following());
   EXPECT_TRUE(notifier.Watched().empty());
   EXPECT_FALSE(timer.Running());
-  SettleAfterChange();
+
+  notifier.ChangedLate();
+  timer.FireLate();
+  Write("later.SAV", 30);
+  notifier.ChangedLate();
+  timer.FireLate();
+  EXPECT_TRUE(handedOut.empty());
+  EXPECT_TRUE(notifier.Watched().empty());
+  EXPECT_FALSE(timer.Running());
+
+  // Nor do those of an earlier run once following starts again.
+  follower.Start(folder.Path().string());
+  timer.FireLate();
   EXPECT_TRUE(handedOut.empty());
 }
 
-TEST(FollowingNote, NamesTheFolderAndTheSaveLoadedLastFromTheFolderOn) {
+// Each folder that cannot be read or watched is named once with the reason,
+// in a note given again only when it changes.
+TEST_F(SavesFolderFollowerTest, FoldersThatCannotBeFollowedAreNamedWithTheReason) {
+  const std::string missing = (folder.Path() / "missing").string();
+  follower.Start(missing);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].rfind("Cannot follow '" + missing + "': ", 0), 0u) << notes[0];
+  EXPECT_EQ(notes[0].find("Cannot follow", 1), std::string::npos) << notes[0];  // named once
+  EXPECT_EQ(notes[0].back(), '.');
+
+  notes.clear();
+  fs::create_directory(folder.Path() / "Auto");
+  const std::string autosave = (folder.Path() / "Auto").string();
+  notifier.Refuse(autosave, "the system's limit on watched folders is reached");
+  follower.Start(folder.Path().string());
+  EXPECT_EQ(notes, std::vector<std::string>{"Cannot follow '" + autosave +
+                                            "': the system's limit on watched folders is reached."});
+  SettleAfterChange();
+  EXPECT_EQ(notes.size(), 1u);  // the same note is not given again
+}
+
+#ifndef _WIN32
+// A folder inside that cannot be read is named, and its saves are not
+// forgotten meanwhile: once it can be read again the note is emptied and
+// nothing is handed out that did not change. Permissions do not stop root,
+// so the follower runs as another user there.
+TEST_F(SavesFolderFollowerTest, AFolderInsideThatCannotBeReadIsNamedUntilItCanAgain) {
+  const fs::path inside = folder.Path() / "Auto";
+  fs::create_directory(inside);
+  const std::string save = Write(fs::path("Auto") / "old.SAV", 10);
+  const uid_t nobody = 65534;
+  if (getuid() == 0) {
+    for (const fs::path& path : {folder.Path(), inside, fs::path(save)}) ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0);
+  }
+  const std::string answer = InChildProcess([&] {
+    if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) return std::string("cannot become another user");
+    std::string told;
+    SavesFolderFollower child{notifier, timer, [&](const std::string& path, bool) {
+                                told += "handed out " + path + "\n";
+                                return Taken::Yes;
+                              },
+                              [&](const std::string& note) { told += "note: " + note + "\n"; }};
+    child.Start(folder.Path().string());
+    fs::permissions(inside, fs::perms::none);
+    notifier.Changed();
+    timer.Fire();
+    fs::permissions(inside, fs::perms::owner_all);
+    notifier.Changed();
+    timer.Fire();
+    return told;
+  });
+  EXPECT_EQ(answer, "note: Cannot follow '" + inside.string() + "': " + std::strerror(EACCES) + ".\nnote: \n");
+}
+
+// A folder reached a second time, through a link back to itself, is
+// watched once and its saves are handed out once.
+TEST_F(SavesFolderFollowerTest, AFolderReachedTwiceIsFollowedOnce) {
+  fs::create_directory_symlink(".", folder.Path() / "self");
+  follower.Start(folder.Path().string());
+  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{folder.Path().string()});
+  const std::string save = Write("game.SAV", 10);
+  SettleAfterChange();
+  EXPECT_EQ(Paths(), std::vector<std::string>{save});
+}
+#endif
+
+TEST(FollowingNote, NamesTheFolderTheSaveLoadedLastFromTheFolderOnAndWhatWentWrong) {
   const fs::path folder = fs::path("games") / "Saves";
+  const std::string following = "Following " + folder.string();
   const struct {
     std::string lastLoaded;
+    std::vector<std::string> problems;
     std::string note;
   } cases[] = {
-      {"", "Following " + folder.string()},
-      {(folder / "Auto" / "a.SAV").string(),
-       "Following " + folder.string() + " - last loaded: " + (fs::path("Auto") / "a.SAV").string()},
+      {"", {}, following},
+      {(folder / "Auto" / "a.SAV").string(), {}, following + " - last loaded: " + (fs::path("Auto") / "a.SAV").string()},
       {(fs::path("elsewhere") / "b.SAV").string(),
-       "Following " + folder.string() + " - last loaded: " + (fs::path("elsewhere") / "b.SAV").string()},
+       {},
+       following + " - last loaded: " + (fs::path("elsewhere") / "b.SAV").string()},
+      {"", {"'c.SAV' is empty."}, following + " - 'c.SAV' is empty."},
+      {(folder / "a.SAV").string(),
+       {"Cannot follow 'x': Permission denied.", "'c.SAV' is empty."},
+       following + " - last loaded: a.SAV - Cannot follow 'x': Permission denied. 'c.SAV' is empty."},
   };
-  for (const auto& c : cases) EXPECT_EQ(FollowingNote(folder.string(), c.lastLoaded), c.note) << c.lastLoaded;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FollowingNote(folder.string(), c.lastLoaded, c.problems), c.note) << c.lastLoaded;
+  }
 }
 
 }  // namespace

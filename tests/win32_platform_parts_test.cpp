@@ -50,10 +50,14 @@ TEST(Win32FolderChangeNotifier, ReportsNewFilesAndFilesWrittenAgain) {
   Win32FolderChangeNotifier notifier;
   int changes = 0;
   DWORD thread = 0;
-  notifier.Watch({root.Path().string(), inside.string()}, [&] {
+  const std::string missing = (root.Path() / "missing").string();
+  const std::vector<FolderNotWatched> left = notifier.Watch({root.Path().string(), inside.string(), missing}, [&] {
     ++changes;
     thread = GetCurrentThreadId();
   });
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].folder, missing);
+  EXPECT_FALSE(left[0].reason.empty());
 
   const struct {
     std::filesystem::path file;

@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,7 +41,7 @@ bool CompressedScanlines(const Image& image, std::vector<unsigned char>& compres
 
 }  // namespace
 
-bool WritePng(const Image& image, const std::string& path) {
+FileWriteResult WritePng(const Image& image, const std::string& path) {
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<unsigned char> file(kSignature, kSignature + sizeof kSignature);
 
@@ -52,12 +52,8 @@ bool WritePng(const Image& image, const std::string& path) {
   AppendChunk(file, "IHDR", header);
 
   std::vector<unsigned char> scanlines;
-  if (!CompressedScanlines(image, scanlines)) return false;
+  if (!CompressedScanlines(image, scanlines)) return {false, "not enough memory to compress the picture"};
   AppendChunk(file, "IDAT", scanlines);
   AppendChunk(file, "IEND", {});
-
-  std::FILE* stream = std::fopen(path.c_str(), "wb");
-  if (!stream) return false;
-  const bool written = std::fwrite(file.data(), 1, file.size(), stream) == file.size();
-  return std::fclose(stream) == 0 && written;
+  return WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }

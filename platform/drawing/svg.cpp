@@ -1,7 +1,6 @@
 #include "platform/drawing/svg.h"
 
 #include <cstdint>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -137,9 +136,4 @@ std::string ToSvg(const RecordingCanvas& canvas, int width, int height) {
   return out.str();
 }
 
-bool WriteSvg(const std::string& svg, const std::string& path) {
-  std::ofstream file(path, std::ios::binary);
-  file << svg;
-  file.close();
-  return !file.fail();
-}
+FileWriteResult WriteSvg(const std::string& svg, const std::string& path) { return WriteWholeFile(path, svg); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/drawing/recording_canvas.h"
+#include "platform/files/whole_file.h"
 
 // Writes what the canvas recorded as an SVG picture of width x height, in
 // drawing order: each fill a <rect>, each single-segment stroke a <line>,
@@ -11,6 +12,6 @@
 // written once.
 std::string ToSvg(const RecordingCanvas& canvas, int width, int height);
 
-// Writes text (an SVG picture) to a file. False when the file cannot be
-// written in full.
-bool WriteSvg(const std::string& svg, const std::string& path);
+// Writes text (an SVG picture) to a file, whole or not at all (see
+// WriteWholeFile): a file that cannot be written in full stays as it was.
+FileWriteResult WriteSvg(const std::string& svg, const std::string& path);

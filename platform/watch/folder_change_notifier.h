@@ -4,8 +4,17 @@
 #include <string>
 #include <vector>
 
+// A folder that a notifier could not watch, and the system's reason.
+struct FolderNotWatched {
+  std::string folder;
+  std::string reason;  // the system's words, without a full stop ("Permission denied")
+
+  friend bool operator==(const FolderNotWatched&, const FolderNotWatched&) = default;
+};
+
 // Tells when something changes in a set of folders, through the platform's
-// own change notifications: nothing runs while nothing changes.
+// own change notifications: nothing runs while nothing changes. One watch
+// per folder sees its files as well; no file is watched on its own.
 class FolderChangeNotifier {
  public:
   virtual ~FolderChangeNotifier() = default;
@@ -13,9 +22,10 @@ class FolderChangeNotifier {
   // Watches these folders, in place of any watched before. `changed` runs on
   // the GUI thread, from its event loop, soon after an entry of one of them
   // is created, removed or renamed, or a file directly in one of them is
-  // written. Several changes close together may run it once. A folder that
-  // cannot be watched is left out.
-  virtual void Watch(const std::vector<std::string>& folders, std::function<void()> changed) = 0;
+  // written. Several changes close together may run it once. The folders
+  // that cannot be watched are left out, and returned with the reason.
+  virtual std::vector<FolderNotWatched> Watch(const std::vector<std::string>& folders,
+                                              std::function<void()> changed) = 0;
   // Stops watching; `changed` does not run again.
   virtual void Stop() = 0;
 };

@@ -11,6 +11,7 @@ class ManualOneShotTimer final : public OneShotTimer {
   void Start(int milliseconds, std::function<void()> fired) override {
     delay_ = milliseconds;
     fired_ = std::move(fired);
+    lastFired_ = fired_;
   }
   void Stop() override { fired_ = nullptr; }
   bool Running() const override { return fired_ != nullptr; }
@@ -23,8 +24,16 @@ class ManualOneShotTimer final : public OneShotTimer {
     fired_ = nullptr;
     fired();
   }
+  // Runs the last task started, running or not: a timer event that was
+  // already queued when the timer stopped.
+  void FireLate() {
+    if (!lastFired_) return;
+    const std::function<void()> fired = lastFired_;
+    fired();
+  }
 
  private:
   int delay_ = 0;
   std::function<void()> fired_;
+  std::function<void()> lastFired_;
 };

@@ -1,23 +1,48 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <QSocketNotifier>
+#else
 #include <QFileSystemWatcher>
+#endif
 
 #include "platform/watch/folder_change_notifier.h"
 
-// Change notifications on Qt (inotify on Linux). Qt tells a watched folder
-// only of entries created, removed or renamed, so each file in the folders
-// is watched too: a save written again in place is seen as well.
+// Change notifications on Qt's event loop. On Linux, inotify with one watch
+// per folder, which hears of entries created, removed or renamed in it and
+// of files in it closed after writing: no file is watched on its own, and a
+// save written again in place is seen all the same. Elsewhere, Qt's watcher
+// of the folders and the saves in them, since it tells a folder only of its
+// entries.
 class QtFolderChangeNotifier final : public FolderChangeNotifier {
  public:
   QtFolderChangeNotifier();
+  ~QtFolderChangeNotifier() override;
+  QtFolderChangeNotifier(const QtFolderChangeNotifier&) = delete;
+  QtFolderChangeNotifier& operator=(const QtFolderChangeNotifier&) = delete;
 
-  void Watch(const std::vector<std::string>& folders, std::function<void()> changed) override;
+  std::vector<FolderNotWatched> Watch(const std::vector<std::string>& folders, std::function<void()> changed) override;
   void Stop() override;
 
  private:
-  void WatchFilesIn(const QString& folder);
   void Report() const;
 
+#ifdef __linux__
+  void ReadNotices();
+
+  int inotify_ = -1;
+  int inotifyError_ = 0;  // why there is no inotify instance, if there is none
+  std::unique_ptr<QSocketNotifier> readable_;
+  std::vector<int> watches_;
+#else
+  void WatchSavesIn(const QString& folder);
+
   QFileSystemWatcher watcher_;
+#endif
   std::function<void()> changed_;
 };

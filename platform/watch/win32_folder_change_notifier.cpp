@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/exception.h"
+#include "platform/files/system_reason.h"
 #include "platform/utf16.h"
 
 namespace {
@@ -49,18 +50,25 @@ Win32FolderChangeNotifier::~Win32FolderChangeNotifier() {
   CloseHandle(stopEvent_);
 }
 
-void Win32FolderChangeNotifier::Watch(const std::vector<std::string>& folders, std::function<void()> changed) {
+std::vector<FolderNotWatched> Win32FolderChangeNotifier::Watch(const std::vector<std::string>& folders,
+                                                               std::function<void()> changed) {
   Stop();
   changed_ = std::move(changed);
+  std::vector<FolderNotWatched> left;
   for (const std::string& folder : folders) {
     const HANDLE handle = FindFirstChangeNotificationW(WideFromUtf8(folder).c_str(), FALSE, kChangesWatched);
-    if (handle != INVALID_HANDLE_VALUE) changeHandles_.push_back(handle);
+    if (handle != INVALID_HANDLE_VALUE) {
+      changeHandles_.push_back(handle);
+    } else {
+      left.push_back({folder, ReasonOfWindowsError(GetLastError())});
+    }
   }
   for (std::size_t first = 0; first < changeHandles_.size(); first += kFoldersPerWaiter) {
     const std::size_t count = std::min(kFoldersPerWaiter, changeHandles_.size() - first);
     std::vector<HANDLE> group(changeHandles_.begin() + first, changeHandles_.begin() + first + count);
     waiters_.emplace_back(WaitForChanges, stopEvent_, std::move(group), window_.Handle(), std::ref(noticePosted_));
   }
+  return left;
 }
 
 void Win32FolderChangeNotifier::Stop() {

@@ -15,7 +15,7 @@ class Win32FolderChangeNotifier final : public FolderChangeNotifier {
   Win32FolderChangeNotifier();
   ~Win32FolderChangeNotifier() override;
 
-  void Watch(const std::vector<std::string>& folders, std::function<void()> changed) override;
+  std::vector<FolderNotWatched> Watch(const std::vector<std::string>& folders, std::function<void()> changed) override;
   void Stop() override;
 
  private:

@@ -81,11 +81,13 @@ std::optional<HistoryRecords> ReadHistoryRecords(const std::uint8_t* data, std::
 
   // Saturated: past the int range there is no room for a record anyway.
   std::int32_t P = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{H} + kFirstRecordOffset, INT32_MAX));
-  for (int i = 0; i < count && i < kHistoryRows; ++i) {
+  const int promised = std::min<int>(count, kHistoryRows);
+  for (int i = 0; i < promised; ++i) {
     P = ReadHistoryRecord(data, length, P, records.table.get(), i);
     if (P == -1) break;
     ++records.count;
   }
+  records.cutShort = records.count < promised;
   return records;
 }
 

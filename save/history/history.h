@@ -61,6 +61,9 @@ HistoryEntry StoredEntry(const HistoryRecord& record, int j);
 struct HistoryRecords {
   std::unique_ptr<HistoryRecord[]> table;  // kHistoryRows rows
   int count = 0;
+  // The section's record count promised more records than the data holds,
+  // within the rows there are: the data ends inside the history.
+  bool cutShort = false;
 
   std::span<const HistoryRecord> Read() const { return {table.get(), static_cast<std::size_t>(count)}; }
 };
@@ -81,8 +84,9 @@ std::int32_t ReadHistoryRecord(const std::uint8_t* data, std::int32_t length, st
                                HistoryRecord* records, int i);
 
 // Reads the records of a save image's history section, in order, for as
-// many records as the count gives and the data holds (541 at most). Nothing
-// when the record table cannot be allocated.
+// many records as the count gives and the data holds (541 at most), and
+// tells whether the data ended before them. Nothing when the record table
+// cannot be allocated.
 std::optional<HistoryRecords> ReadHistoryRecords(const std::uint8_t* data, std::int32_t length);
 
 // Fills the score series from a save image: all slots 0 first, then slot i

@@ -110,6 +110,14 @@ int Run(const std::string& arguments, const std::string& output, const std::stri
 
 }  // namespace
 
+CliRun RunCliWithOutputTo(const std::string& arguments, const std::string& output) {
+  const TempDir dir;
+  const std::string errors = dir.File("errors.txt");
+  const int status = Run(arguments, output, errors);
+  const Bytes err = ReadBytes(errors);
+  return {status, "", std::string(err.begin(), err.end())};
+}
+
 CliRun RunCli(const std::string& arguments) {
   const TempDir dir;
   const std::string output = dir.File("output.txt");

@@ -14,4 +14,8 @@ struct CliRun {
 // them: words separated by spaces, quoted in '...' (quote paths with Quoted).
 CliRun RunCli(const std::string& arguments);
 
+// The same with standard output going to `output`, a file or a device such
+// as /dev/full; `output` in the result stays empty.
+CliRun RunCliWithOutputTo(const std::string& arguments, const std::string& output);
+
 std::string Quoted(const std::string& path);

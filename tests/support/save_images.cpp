@@ -21,9 +21,16 @@ void AppendText(Bytes& bytes, const std::string& text, std::size_t size) {
 }
 
 // 12 + 16n bytes: the head, the entry count n, then the arrays A, B, C and D.
+// The head starts as the game's records do (60 F0 FF FF), not with zeros, so
+// that a read past a record's stored entries into the next row meets what a
+// real save would put there.
 Bytes RecordBytes(const TurnRecord& entries) {
   const std::size_t n = entries.size();
   Bytes record(12 + 16 * n, 0);
+  record[0] = 0x60;
+  record[1] = 0xF0;
+  record[2] = 0xFF;
+  record[3] = 0xFF;
   record[4] = static_cast<std::uint8_t>(n);
   for (std::size_t j = 0; j < n; ++j) {
     record[8 + 4 * j] = entries[j].player;

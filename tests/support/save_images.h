@@ -17,7 +17,8 @@ using TurnRecord = std::vector<TurnEntry>;
 
 // An uncompressed save image: "C" and some filler, then `sections`, then a
 // history section with one record per element of `records`, each holding
-// those entries (B and D 0), then a little more filler.
+// those entries (B and D 0) behind the head word of a real record (0xF060),
+// then a little more filler.
 Bytes SaveImageOfRecords(const std::vector<TurnRecord>& records, const Bytes& sections = {});
 
 // The length of a "LEAD" section as the game writes it.

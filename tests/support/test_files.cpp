@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 // A folder name that no other test takes at the same time: creating it
 // succeeds for one of them only.
 TempDir::TempDir() {
@@ -77,6 +82,30 @@ Bytes ReadBytes(const std::string& path) {
   if (!file) throw std::runtime_error("cannot read " + path);
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
+
+#ifndef _WIN32
+std::string InChildProcess(const std::function<std::string()>& task) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const std::string answer = task();
+    const ssize_t written = write(pipeEnds[1], answer.data(), answer.size());
+    _exit(written == static_cast<ssize_t>(answer.size()) ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return answer;
+}
+#endif
 
 #ifdef _WIN32
 // Windows keeps no such list (and Wine's GetProcessHandleCount always says 0).

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,3 +55,10 @@ Bytes ReadBytes(const std::string& path);
 
 // The number of files this process has open, or -1 where that cannot be told.
 int OpenFileCount();
+
+#ifndef _WIN32
+// Runs `task` in a child process and returns the text it gives: the child
+// may change what holds for its whole process (its limits, its mounts, its
+// user) without touching the test's.
+std::string InChildProcess(const std::function<std::string()>& task);
+#endif
