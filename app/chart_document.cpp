@@ -1,9 +1,24 @@
 #include "app/chart_document.h"
 
-ChartPaint ChartDocument::PaintNow(int clientWidth, int clientHeight) const {
-  const PlotLayout layout(clientWidth, clientHeight, Chart.MaxScore);
-  if (Players.Showing()) return {layout, Players.Lines(SaveColor)};
-  return {layout, {{Chart.ScoreSeries, SaveColor}}};
+#include "platform/utf8_path.h"
+
+ChartPaint ChartDocument::PaintNow(const PlotLayout& layout) const {
+  if (Players.Showing()) return {layout, Players.Lines(SaveColor), FitShown()};
+  return {layout, {{Chart.ScoreSeries, SaveColor}}, FitShown()};
+}
+
+std::vector<ShownLine> ChartDocument::LinesShown() const {
+  std::vector<ShownLine> shown;
+  if (Players.Showing()) {
+    const std::vector<ChartLine> lines = Players.Lines(SaveColor);
+    const std::vector<const SeriesSlots*> series = Players.LinesDrawn(Chart.ScoreSeries);
+    for (std::size_t k = 0; k < lines.size() && k < series.size(); ++k) shown.push_back({lines[k].color, lines[k].title, series[k]});
+    return shown;
+  }
+  const std::string name =
+      Players.HasSave() ? Utf8FromPath(PathFromUtf8(SaveFile).filename()) : std::string("Reference curve");
+  shown.push_back({SaveColor, name, &Chart.ScoreSeries});
+  return shown;
 }
 
 std::vector<const SeriesSlots*> ChartDocument::LinesOfSave() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/bottom_band.h"
 #include "app/players_view.h"
 #include "chart/chart_scene.h"
+#include "chart/value_tip.h"
 #include "chart/score_chart.h"
 
 // What the window shows and works on: the chart (ScoreSeries and MaxScore),
@@ -25,15 +27,25 @@ class ChartDocument {
   std::string FollowedSave;
   // The All Players view, and the players of the save the series holds.
   PlayersView Players;
+  // The Fit to Game view, and the scales fitted to the lines of the save
+  // drawn while it is on (nothing before a save is drawn).
+  bool FitToGame = false;
+  std::optional<FittedScales> Fitted;
   // What the client area shows: erased at the last full repaint, then every
   // paint since, and the plot area's frame. Saving and copying the chart
   // draw it again.
   ChartScene Shown;
 
-  // The paint of the chart as it stands, in a client area of that size:
+  // The paint of the chart as it stands, in a client area so laid out:
   // the score series in the save's colour, or each player's line in the
-  // All Players view.
-  ChartPaint PaintNow(int clientWidth, int clientHeight) const;
+  // All Players view, at the fitted scales while they are on.
+  ChartPaint PaintNow(const PlotLayout& layout) const;
+  // The scales the lines are drawn at, when fitted.
+  std::optional<FittedScales> FitShown() const { return FitToGame ? Fitted : std::nullopt; }
+  // The lines a paint draws, named for the pointer's tip: the players by
+  // their civilisations, else the save by its file name, else the
+  // reference curve.
+  std::vector<ShownLine> LinesShown() const;
   // The series of the lines a paint draws, while they are the current save's.
   std::vector<const SeriesSlots*> LinesOfSave() const;
   // What goes with the lines in the bottom band: a swatch and a name for

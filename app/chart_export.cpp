@@ -11,6 +11,7 @@ namespace {
 void PaintShown(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
   PaintScene(scene, canvas, scale);
   PaintSceneItem(scene, MarginBands{}, canvas, scale);
+  PaintMarginText(scene, canvas, scale);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <filesystem>
+#include <limits>
 
 #include "app/chart_export.h"
 #include "app/file_drop.h"
 #include "app/saves_folder.h"
-#include "chart/fit_to_save.h"
+#include "app/remembered_views.h"
+#include "chart/fit_to_game.h"
 #include "chart/max_score_text.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/utf8_path.h"
@@ -28,6 +30,7 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       dialogs_(parts.dialogs),
       registry_(parts.registry),
       clipboard_(parts.clipboard),
+      settings_(parts.settings),
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
       SaveChartDialog(parts.dialogs),
@@ -49,7 +52,11 @@ void ChartWindow::OnShown() {
 
 void ChartWindow::OnResized() { Raise(&ChartWindow::FormResize); }
 
-void ChartWindow::OnMemoChanged() { Raise(&ChartWindow::MemoMaxScoreChange); }
+// Typing a maximum turns the fitted view off first.
+void ChartWindow::OnMemoChanged() {
+  Raise([this] { SetFitToGame(false); });
+  Raise(&ChartWindow::MemoMaxScoreChange);
+}
 
 // The memo's enter and exit events follow the form's active control: they
 // run when the focus moves between the memo and "Clear", or first comes to
@@ -70,7 +77,33 @@ void ChartWindow::OnExitClicked() { Raise(&ChartWindow::ExitClick); }
 
 void ChartWindow::OnAllPlayersClicked() { Raise(&ChartWindow::AllPlayersClick); }
 
-void ChartWindow::OnFitToSaveClicked() { Raise(&ChartWindow::FitToSaveClick); }
+void ChartWindow::OnFitToGameClicked() { Raise(&ChartWindow::FitToGameClick); }
+
+// Over the plot area, the tip names the turn under the pointer and each
+// line's values there; anywhere else, or where no line reaches, none.
+void ChartWindow::OnPointerMoved(int x, int y) {
+  const PlotLayout& layout = document_.Shown.layout;
+  const Rect plot = layout.PlotArea();
+  std::optional<ValueTip> tip;
+  const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
+  if (inside && (document_.FitShown() || document_.Chart.MaxScore > 0)) {
+    const std::optional<FittedScales> fit = document_.FitShown();
+    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : ChartAxes(layout.Box(), kLastTurn, document_.Chart.MaxScore);
+    const std::vector<ShownLine> lines = document_.LinesShown();
+    tip = ValueTipAt(axes.TurnAt(x), lines);
+  }
+  if (tip && !tip->rows.empty()) {
+    view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});
+    tipShown_ = true;
+  } else {
+    OnPointerLeft();
+  }
+}
+
+void ChartWindow::OnPointerLeft() {
+  if (tipShown_) view_.HideTip();
+  tipShown_ = false;
+}
 
 void ChartWindow::OnFollowSavesFolderClicked() { Raise(&ChartWindow::FollowSavesFolderClick); }
 
@@ -91,6 +124,7 @@ void ChartWindow::OpenFromCommandLine(const std::string& fileName) {
 }
 
 void ChartWindow::FollowFromCommandLine(const std::string& folder) {
+  followsFromCommandLine_ = true;
   view_.Post([this, folder] { Raise([this, &folder] { StartFollowing(folder); }); });
 }
 
@@ -127,7 +161,8 @@ void ChartWindow::Invalidate() {
 // and the frame.
 void ChartWindow::RepaintInFull() {
   repaintQueued_ = false;
-  document_.Shown = ChartScene{PlotLayout(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore), {}};
+  const MarginLayout laid = MarginsNow();
+  document_.Shown = ChartScene{laid.layout, {}, laid.text};
   RasterCanvas canvas(view_.Picture());
   PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
   Raise(&ChartWindow::FormPaint);
@@ -151,6 +186,7 @@ void ChartWindow::FormCreate() {
   Invalidate();
   FillReferenceCurve();
   FormPaint();
+  TakeUpViews();
 }
 
 void ChartWindow::SetMemoText(const std::string& text) {
@@ -163,12 +199,12 @@ void ChartWindow::SetMemoText(const std::string& text) {
 // the All Players view, over what the client area shows, for the client
 // area as it is now.
 void ChartWindow::FormPaint() {
-  Show(document_.PaintNow(view_.ClientWidth(), view_.ClientHeight()));
+  Show(document_.PaintNow(MarginsNow().layout));
   view_.Update();
-  UpdateBottomBand();
+  UpdateMargins();
 }
 
-void ChartWindow::UpdateBottomBand() {
+MarginLayout ChartWindow::MarginsNow() const {
   std::string note;
   if (follower_.Following()) {
     std::vector<std::string> problems;
@@ -176,10 +212,31 @@ void ChartWindow::UpdateBottomBand() {
     for (const auto& [save, problem] : saveNotes_) problems.push_back(problem);
     note = FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
   }
-  const BandContent band{note, document_.Legend()};
-  if (band == band_) return;
-  band_ = band;
-  view_.ShowInBottomBand(band_);
+  return LayOutMargins(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore, document_.FitShown(), note,
+                       document_.Legend(), [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+}
+
+void ChartWindow::UpdateMargins() {
+  const MarginLayout laid = MarginsNow();
+  if (laid.margins != margins_) {
+    margins_ = laid.margins;
+    view_.SetMargins(margins_);
+    Invalidate();
+  }
+  if (laid.text.scores != scoreLabels_ || laid.text.turns != turnLabels_) {
+    scoreLabels_ = laid.text.scores;
+    turnLabels_ = laid.text.turns;
+    view_.ShowAxisLabels(scoreLabels_, turnLabels_);
+  }
+  if (laid.band != band_) {
+    band_ = laid.band;
+    view_.ShowInBottomBand(band_);
+  }
+  // A saved or copied chart carries what the margins say now.
+  if (laid.layout.LeftMargin == document_.Shown.layout.LeftMargin &&
+      laid.layout.BottomMargin == document_.Shown.layout.BottomMargin) {
+    document_.Shown.text = laid.text;
+  }
 }
 
 void ChartWindow::FormResize() {
@@ -198,6 +255,7 @@ void ChartWindow::MemoMaxScoreChange() {
 void ChartWindow::MemoMaxScoreEnter() { view_.SelectAllOfMemo(); }
 
 void ChartWindow::ButtonClearClick() {
+  SetFitToGame(false);
   Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -207,28 +265,83 @@ void ChartWindow::ExitClick() { view_.Close(); }
 
 // The reference curve replaces a loaded save's history, unless there is no scale to draw it at.
 void ChartWindow::FillReferenceCurve() {
-  if (document_.Chart.MaxScore > 0) document_.Players.SaveReplaced();
+  if (document_.Chart.MaxScore > 0) {
+    document_.Players.SaveReplaced();
+    document_.Fitted.reset();
+  }
   FillReferenceSlots(document_.Chart.ScoreSeries, document_.Chart.MaxScore);
 }
 
-// Switches the All Players view and repaints in full.
+// Switches the All Players view and repaints in full; fitted, all the
+// players' lines are fitted together.
 void ChartWindow::AllPlayersClick() {
   document_.Players.SetOn(!document_.Players.On());
   view_.SetChecked(Command::AllPlayers, document_.Players.On());
+  KeepViews();
+  Refit();
   Invalidate();
 }
 
-// Scales the chart to the lines of the current save: the maximum score goes
-// into the memo without its change handler, which would bring back the
-// reference curve, and the save's lines are drawn again at the new scale.
-void ChartWindow::FitToSaveClick() {
-  const std::optional<std::int32_t> fitted = FitToSave(document_.LinesOfSave());
-  if (!fitted) return;
-  document_.Chart.MaxScore = *fitted;
+void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
+
+// Turned on, the view fits the save drawn and repaints in full; before any
+// save is drawn only the check mark changes. Turned off, the save's lines
+// are drawn again at the fitted maximum over 540 turns.
+void ChartWindow::SetFitToGame(bool on) {
+  if (on == document_.FitToGame) return;
+  document_.FitToGame = on;
+  view_.SetChecked(Command::FitToGame, on);
+  KeepViews();
+  if (on) {
+    if (Refit()) {
+      Invalidate();
+      FormPaint();
+    }
+  } else if (document_.Fitted) {
+    document_.Fitted.reset();
+    Invalidate();
+    FormPaint();
+  }
+}
+
+// The maximum score goes into the memo without its change handler, which
+// would bring back the reference curve. A fitted top beyond what a maximum
+// score holds shows as the largest one.
+bool ChartWindow::Refit() {
+  if (!document_.FitToGame) return false;
+  document_.Fitted = FitToGame(document_.LinesOfSave());
+  if (!document_.Fitted) return false;
+  document_.Chart.MaxScore = static_cast<std::int32_t>(
+      std::min<std::int64_t>(document_.Fitted->scores.top, std::numeric_limits<std::int32_t>::max()));
   view_.SetMemoText(std::to_string(document_.Chart.MaxScore));
   view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
-  Invalidate();
-  FormPaint();
+  return true;
+}
+
+void ChartWindow::KeepViews() {
+  RememberedViews views;
+  views.allPlayers = document_.Players.On();
+  views.fitToGame = document_.FitToGame;
+  if (follower_.Following()) views.followedFolder = follower_.Folder();
+  KeepRememberedViews(settings_, views);
+}
+
+// The views kept by the last run come back checked; the folder it followed
+// is followed again once the event loop runs, unless the command line names
+// one. Nothing else comes back: the start is always the same.
+void ChartWindow::TakeUpViews() {
+  const RememberedViews views = ReadRememberedViews(settings_);
+  document_.Players.SetOn(views.allPlayers);
+  view_.SetChecked(Command::AllPlayers, views.allPlayers);
+  document_.FitToGame = views.fitToGame;
+  view_.SetChecked(Command::FitToGame, views.fitToGame);
+  if (views.followedFolder) {
+    view_.Post([this, folder = *views.followedFolder] {
+      if (!followsFromCommandLine_ && !follower_.Following() && IsFolder(folder)) {
+        Raise([this, &folder] { StartFollowing(folder); });
+      }
+    });
+  }
 }
 
 void ChartWindow::LocateSavesFolder() {
@@ -264,10 +377,13 @@ ChartWindow::SaveRead ChartWindow::ReadApart(const std::string& fileName) {
   return read;
 }
 
+// Fitted, a save drawn takes the scales of its own lines: the whole
+// client area is repainted at them.
 void ChartWindow::TakeIntoChart(const SaveRead& read) {
   if (read.result.outcome != LoadOutcome::Loaded) return;
   document_.Chart.ScoreSeries = read.series;
   document_.Players.SaveLoaded(read.records.Read(), read.names);
+  if (Refit()) Invalidate();
 }
 
 // A file that cannot be read is named in a message, unless no file was
@@ -310,7 +426,8 @@ void ChartWindow::StartFollowing(const std::string& folder) {
   saveNotes_.clear();
   follower_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
-  UpdateBottomBand();
+  KeepViews();
+  UpdateMargins();
 }
 
 void ChartWindow::StopFollowing() {
@@ -319,12 +436,13 @@ void ChartWindow::StopFollowing() {
   foldersNote_.clear();
   saveNotes_.clear();
   view_.SetChecked(Command::FollowSavesFolder, false);
-  UpdateBottomBand();
+  KeepViews();
+  UpdateMargins();
 }
 
 void ChartWindow::FoldersNoteChanged(const std::string& note) {
   foldersNote_ = note;
-  UpdateBottomBand();
+  UpdateMargins();
 }
 
 namespace {
@@ -378,7 +496,7 @@ SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& file
   }
   std::erase_if(saveNotes_, [&](const auto& note) { return note.first == fileName; });
   if (!problem.empty()) saveNotes_.emplace_back(fileName, problem);
-  UpdateBottomBand();
+  UpdateMargins();
   return SavesFolderFollower::Taken::Yes;
 }
 

@@ -9,10 +9,12 @@
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
+#include "app/margin_layout.h"
 #include "app/saves_folder_follower.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
+#include "platform/settings/settings_store.h"
 #include "platform/watch/folder_change_notifier.h"
 #include "platform/watch/one_shot_timer.h"
 #include "program_info.h"
@@ -23,7 +25,8 @@ enum class FocusTarget { Memo, Clear, Other };
 
 // The platform's parts that the window asks and is told through: its
 // dialogs, the registry, change notifications of folders with a timer (for
-// following a folder) and the clipboard. A front end makes them before the
+// following a folder), the clipboard and the settings it keeps its views in
+// between runs. A front end makes them before the
 // window, and they outlive it.
 struct PlatformParts {
   Dialogs& dialogs;
@@ -31,6 +34,7 @@ struct PlatformParts {
   FolderChangeNotifier& notifier;
   OneShotTimer& timer;
   Clipboard& clipboard;
+  SettingsStore& settings;
 };
 
 // The program's one window, whatever toolkit shows it: its state (the
@@ -58,7 +62,10 @@ class ChartWindow {
   void OnOpenClicked();
   void OnExitClicked();
   void OnAllPlayersClicked();
-  void OnFitToSaveClicked();
+  void OnFitToGameClicked();
+  // The pointer moved to (x, y), in units of the client area, or left it.
+  void OnPointerMoved(int x, int y);
+  void OnPointerLeft();
   void OnFollowSavesFolderClicked();
   void OnSaveChartAsClicked();
   void OnCopyChartClicked();
@@ -91,7 +98,16 @@ class ChartWindow {
   void FillReferenceCurve();
   void LocateSavesFolder();
   void AllPlayersClick();
-  void FitToSaveClick();
+  void FitToGameClick();
+  // Turns the fitted view on or off; on, it fits the save drawn, if any.
+  void SetFitToGame(bool on);
+  // Fits the scales to the save's lines while the view is on, and shows the
+  // fitted maximum: true when there was a save to fit.
+  bool Refit();
+  // The views and the followed folder, kept for the next run.
+  void KeepViews();
+  // The views and the folder kept by the last run, taken up at start.
+  void TakeUpViews();
   void FollowSavesFolderClick();
   void SaveChartAsClick();
   void CopyChartClick();
@@ -107,8 +123,12 @@ class ChartWindow {
   void RepaintInFull();
   // Adds the item to what the client area shows, drawn over its picture.
   void Show(SceneItem item);
-  // Shows in the bottom band what goes with the lines drawn.
-  void UpdateBottomBand();
+  // What the margins hold now: the labels, the band's note and legend.
+  MarginLayout MarginsNow() const;
+  // Shows in the margins what goes with the lines drawn, and lays the
+  // margins out anew when they need other widths (a full repaint then
+  // follows, as the plot area has moved).
+  void UpdateMargins();
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
@@ -143,6 +163,7 @@ class ChartWindow {
   Dialogs& dialogs_;
   RegistryStore& registry_;
   Clipboard& clipboard_;
+  SettingsStore& settings_;
   TOpenDialog OpenDialog;
   TColorDialog ColorDialog;
   // Where "Save Chart As" writes.
@@ -158,4 +179,10 @@ class ChartWindow {
   bool repaintQueued_ = false;
   bool shownBefore_ = false;
   BandContent band_;
+  FormMargins margins_;
+  std::vector<AxisLabel> scoreLabels_;
+  std::vector<AxisLabel> turnLabels_;
+  bool tipShown_ = false;
+  // The folder to follow from the start, when the command line names none.
+  bool followsFromCommandLine_ = false;
 };

@@ -18,7 +18,7 @@ const MenuItem kFileItems[] = {
 
 const MenuItem kViewItems[] = {
     {Command::AllPlayers, "&All Players", false, Shortcut{'P'}, true, false, &ChartWindow::OnAllPlayersClicked},
-    {Command::FitToSave, "&Fit to Save", false, Shortcut{'F'}, false, false, &ChartWindow::OnFitToSaveClicked},
+    {Command::FitToGame, "&Fit to Game", false, Shortcut{'F'}, true, false, &ChartWindow::OnFitToGameClicked},
 };
 
 const Menu kMenus[] = {

@@ -7,7 +7,7 @@
 class ChartWindow;
 
 // The window's commands, as its menus offer them.
-enum class Command { Open, FollowSavesFolder, SaveChartAs, CopyChart, Exit, AllPlayers, FitToSave };
+enum class Command { Open, FollowSavesFolder, SaveChartAs, CopyChart, Exit, AllPlayers, FitToGame };
 
 // A key pressed with Ctrl, and with Shift where asked.
 struct Shortcut {

@@ -59,24 +59,45 @@ Rect Dock(const ControlSpec& control, Rect& free) {
   return design;
 }
 
+// A control as the margins size it: the left band and its corner below as
+// wide as the left margin, the bottom band as high as the bottom one.
+ControlSpec WithMargins(ControlSpec control, const FormMargins& margins) {
+  switch (control.id) {
+    case kPanelLeft:
+    case kPanelMax:
+    case kPanel0:
+      control.design.width = margins.left;
+      break;
+    case kPanelLeftCorner:
+      control.design.width = margins.left - 1;
+      break;
+    case kPanelBottom:
+      control.design.height = margins.bottom;
+      break;
+    default:
+      break;
+  }
+  return control;
+}
+
 // Places the children of one placed parent, in the form's client area.
-void AlignChildren(ControlId parent, std::map<ControlId, Rect>& placed) {
+void AlignChildren(ControlId parent, std::map<ControlId, Rect>& placed, const FormMargins& margins) {
   const Rect origin = placed.at(parent);
   Rect free{0, 0, origin.width, origin.height};
   for (const Align side : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client, Align::None}) {
     for (const ControlSpec& control : kControls) {
       if (control.parent != parent || control.align != side) continue;
-      const Rect inParent = Dock(control, free);
+      const Rect inParent = Dock(WithMargins(control, margins), free);
       placed[control.id] = {origin.left + inParent.left, origin.top + inParent.top, inParent.width, inParent.height};
     }
   }
 }
 
 // Every control's place in units, in the form's client area.
-std::map<ControlId, Rect> AlignInClientArea(int clientWidth, int clientHeight) {
+std::map<ControlId, Rect> AlignInClientArea(int clientWidth, int clientHeight, const FormMargins& margins) {
   std::map<ControlId, Rect> placed{{kForm, {0, 0, clientWidth, clientHeight}}};
-  AlignChildren(kForm, placed);
-  for (const ControlSpec& control : kControls) AlignChildren(control.id, placed);
+  AlignChildren(kForm, placed, margins);
+  for (const ControlSpec& control : kControls) AlignChildren(control.id, placed, margins);
   return placed;
 }
 
@@ -84,8 +105,9 @@ std::map<ControlId, Rect> AlignInClientArea(int clientWidth, int clientHeight) {
 
 std::span<const ControlSpec> FormControls() { return kControls; }
 
-std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale) {
-  const std::map<ControlId, Rect> units = AlignInClientArea(clientWidth, clientHeight);
+std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale,
+                                const FormMargins& margins) {
+  const std::map<ControlId, Rect> units = AlignInClientArea(clientWidth, clientHeight, margins);
   std::vector<Rect> places;
   for (const ControlSpec& control : kControls) {
     const Rect& rect = units.at(control.id);

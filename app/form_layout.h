@@ -64,11 +64,21 @@ struct ControlSpec {
 // order, which is also the tab order: the memo, then "Clear".
 std::span<const ControlSpec> FormControls();
 
+// The widths of the left and bottom margins, in units: the form's 41, or
+// more while they hold the fitted view's labels or a legend of several rows.
+struct FormMargins {
+  int left = 41;
+  int bottom = 41;
+
+  friend bool operator==(const FormMargins&, const FormMargins&) = default;
+};
+
 // Where each control of FormControls() lies when the form's client area is
-// clientWidth x clientHeight units: aligned in units (the bands along each
+// clientWidth x clientHeight units and its margins are as given: aligned in units (the bands along each
 // parent's top and bottom first, then those along the sides of what remains,
 // as the form's alignment does, the others where their design puts them),
 // then each edge put on the screen pixel where it falls at the scale, as the
 // chart puts its lines. In pixels of the parent's client area; at ratio 1,
 // in units.
-std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale);
+std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale,
+                                const FormMargins& margins = {});

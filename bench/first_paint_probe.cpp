@@ -13,6 +13,7 @@
 #include "platform/qt/application.h"
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/registry/registry_store.h"
+#include "platform/settings/memory_settings.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int main() {
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
   TApplication Application(kApplicationTitle, dialogs);
   Application.Initialize();
-  Application.CreateForm(FormMain, dialogs, *registry);
+  MemorySettings settings;  // a probe keeps nothing between runs
+  Application.CreateForm(FormMain, dialogs, *registry, settings);
   FirstPaint probe;
   FormMain->Surface().installEventFilter(&probe);
   Application.Run();

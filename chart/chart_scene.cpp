@@ -46,7 +46,39 @@ void PaintLine(const PlotLayout& layout, const ChartLine& line, Canvas& canvas, 
   ThickPolyline(canvas, points, scale.LineWidth());
 }
 
+// A row across the whole client width, as thick as the scale's lines.
+void PaintRow(int row, const PlotLayout& layout, Canvas& canvas, const ScreenScale& scale) {
+  for (int thickness = 0; thickness < scale.LineWidth(); ++thickness) {
+    canvas.MoveTo(0, row + thickness);
+    canvas.LineTo(scale.PixelsIn(layout.ClientWidth), row + thickness);
+  }
+}
+
+// The fitted view: a grid line at each round step of the scores, the lines
+// at the game's own scales, each point on the pixel where it falls.
+void PaintFitted(const ChartPaint& paint, const FittedScales& fit, Canvas& canvas, const ScreenScale& scale) {
+  const ChartAxes axes = FittedAxes(paint.layout, fit);
+  canvas.SetPenColor(clBlack);
+  for (const AxisLabel& label : ScoreLabels(axes, fit.scores)) PaintRow(scale.PixelOf(label.at), paint.layout, canvas, scale);
+  for (const ChartLine& line : paint.lines) {
+    canvas.SetTitle(line.title);
+    std::vector<Point> points{scale.PixelOf(ChartPoint{{axes.X(0), axes.Box().zeroY}, axes.ExactX(0),
+                                                       static_cast<long double>(axes.Box().zeroY)})};
+    ForEachRunningAverage(line.series, [&](int turn, double average) {
+      if (turn > axes.LastTurn()) return;
+      points.push_back(scale.PixelOf(ChartPoint{{axes.X(turn), axes.Y(average)}, axes.ExactX(turn), axes.ExactY(average)}));
+    });
+    canvas.SetPenColor(line.color);
+    ThickPolyline(canvas, points, scale.LineWidth());
+  }
+  canvas.SetTitle({});
+}
+
 void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
+  if (paint.fit) {
+    PaintFitted(paint, *paint.fit, canvas, scale);
+    return;
+  }
   PaintGrid(paint.layout, canvas, scale);
   for (const ChartLine& line : paint.lines) {
     canvas.SetTitle(line.title);
@@ -97,6 +129,38 @@ void PaintMargins(const PlotLayout& layout, Canvas& canvas, const ScreenScale& s
 }
 
 }  // namespace
+
+ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit) {
+  return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top);
+}
+
+// Score labels end a little left of the plot, centred on their grid line;
+// turn labels are centred under their turn, just below the plot's frame;
+// each legend entry's swatch and name lie where its place says.
+void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
+  const MarginText& text = scene.text;
+  const int line = scale.PixelOf(text.textHeight) - scale.PixelOf(0);
+  const int plotLeft = scene.layout.PlotArea().left;
+  const int plotBottom = scene.layout.PlotArea().top + scene.layout.PlotArea().height;
+  for (const AxisLabel& label : text.scores) {
+    canvas.DrawText(scale.PixelOf(plotLeft - kLabelGap), scale.PixelOf(label.at - text.textHeight / 2), line, label.text,
+                    clBtnText, TextAnchor::End);
+  }
+  for (const AxisLabel& label : text.turns) {
+    canvas.DrawText(scale.PixelOf(label.at), scale.PixelOf(plotBottom + 1), line, label.text, clBtnText,
+                    TextAnchor::Middle);
+  }
+  for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
+    const LegendPlace& place = text.places[k];
+    const Rect& swatch = place.swatch;
+    const int left = scale.PixelOf(swatch.left);
+    const int top = scale.PixelOf(swatch.top);
+    canvas.FillRect({left, top, scale.PixelOf(swatch.left + swatch.width) - left, scale.PixelOf(swatch.top + swatch.height) - top},
+                    text.legend[k].color);
+    canvas.DrawText(scale.PixelOf(place.nameBox.left), scale.PixelOf(place.nameBox.top), line, place.name, clBtnText,
+                    TextAnchor::Start);
+  }
+}
 
 void PaintScene(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
   canvas.FillRect({0, 0, scale.PixelsIn(scene.layout.ClientWidth), scale.PixelsIn(scene.layout.ClientHeight)},

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "chart/fit_to_game.h"
+#include "chart/legend_layout.h"
 #include "chart/plot_layout.h"
 #include "chart/score_series.h"
 #include "chart/screen_scale.h"
@@ -22,11 +25,18 @@ struct ChartLine {
 // One paint of the chart over what is there: the grid for the layout's
 // scale, in black across the whole client width, then each line from the
 // origin, under its title. While MaxScore <= 0 there is no scale and no
-// line is drawn.
+// line is drawn. Fitted to a game, the grid lies at the round steps of the
+// fitted scores and the lines run over the fitted turns and scores in
+// place of 540 turns and MaxScore.
 struct ChartPaint {
   PlotLayout layout;
   std::vector<ChartLine> lines;
+  std::optional<FittedScales> fit = {};
 };
+
+// The fitted view's axes over a layout's plot: the game's last turn at the
+// right-hand edge, the fitted top score at the top.
+ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit);
 
 // The plot area's lowered frame: the shadow along its top and left edges,
 // the highlight along its bottom and right.
@@ -38,13 +48,33 @@ struct MarginBands {};
 
 using SceneItem = std::variant<ChartPaint, PlotFrame, MarginBands>;
 
+// Between a score label's end and the plot area's left edge, in units.
+inline constexpr int kLabelGap = 4;
+
+// What the margins say, in units of the client area: the score labels
+// right-aligned a little left of the plot at the height of their grid line,
+// the turn labels centred under their turn, and the legend's entries in the
+// bottom band, each swatch and name where the legend's layout put them.
+struct MarginText {
+  std::vector<AxisLabel> scores;  // at: the y of the mark
+  std::vector<AxisLabel> turns;   // at: the x of the mark
+  std::vector<LegendEntry> legend;
+  std::vector<LegendPlace> places;  // one per entry, in the client area
+  int textHeight = 13;              // a line of text, in units
+
+  bool Empty() const { return scores.empty() && turns.empty() && legend.empty(); }
+  friend bool operator==(const MarginText&, const MarginText&) = default;
+};
+
 // What a client area shows: the area erased to the window colour, then each
 // item drawn over what is there, in order. The frame and the margins lie
 // where the scene's layout puts them; each paint has its own, the layout of
-// the moment it was drawn.
+// the moment it was drawn. The margins' text is drawn by the front end over
+// its margins, and by a saved or copied chart over its own.
 struct ChartScene {
   PlotLayout layout;
   std::vector<SceneItem> items;
+  MarginText text = {};
 };
 
 // Paints the whole scene at the screen's scale, into a picture of
@@ -58,3 +88,7 @@ void PaintScene(const ChartScene& scene, Canvas& canvas, const ScreenScale& scal
 // Paints one item of the scene over what is drawn: what the window adds to
 // its picture as it draws.
 void PaintSceneItem(const ChartScene& scene, const SceneItem& item, Canvas& canvas, const ScreenScale& scale);
+
+// Draws the margins' text over a picture or a drawing of the scene, in the
+// window's text colour: what a saved or copied chart carries besides the plot.
+void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale);

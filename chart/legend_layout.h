@@ -8,6 +8,14 @@
 
 #include "platform/drawing/canvas.h"
 
+// One entry of a legend: the colour of a line drawn and whose it is.
+struct LegendEntry {
+  Color color;
+  std::string caption;  // the name of the player's civilisation
+
+  friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
+};
+
 // The legend's sizes, in the units of the band it is laid out in (pixels of
 // a Win32 window at its DPI, units of a Qt window, ...).
 struct LegendMetrics {

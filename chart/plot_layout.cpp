@@ -21,15 +21,17 @@ GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight) {
   return grid;
 }
 
-PlotLayout::PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore)
+PlotLayout::PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore, int leftMargin, int bottomMargin)
     : ClientWidth(clientWidth),
       ClientHeight(clientHeight),
-      GraphWidth(clientWidth - 2 * kMargin),
-      GraphHeight(clientHeight - 2 * kMargin - kRowsBelowZeroLine),
+      LeftMargin(leftMargin),
+      BottomMargin(bottomMargin),
+      GraphWidth(clientWidth - leftMargin - kMargin),
+      GraphHeight(clientHeight - kMargin - bottomMargin - kRowsBelowZeroLine),
       MaxScore(maxScore) {}
 
 Rect PlotLayout::PlotArea() const {
-  return {kMargin, kMargin, ClientWidth - 2 * kMargin, ClientHeight - 2 * kMargin};
+  return {LeftMargin, kMargin, ClientWidth - LeftMargin - kMargin, ClientHeight - kMargin - BottomMargin};
 }
 
 // From the pixel of the area's first unit to the end of the frame's line
@@ -44,7 +46,7 @@ Rect PlotLayout::PlotAreaOn(const ScreenScale& scale) const {
 }
 
 ChartPoint PlotLayout::Origin() const {
-  return {{kMargin, ZeroLineY()}, kMargin, static_cast<long double>(ZeroLineY())};
+  return {{LeftMargin, ZeroLineY()}, static_cast<long double>(LeftMargin), static_cast<long double>(ZeroLineY())};
 }
 
 // Each step in extended precision and in this order, the average's height
@@ -53,11 +55,13 @@ ChartPoint PlotLayout::PointOf(int turn, double average) const {
   const Extended q = static_cast<Extended>(GraphHeight) / MaxScore;
   const double t = static_cast<double>(q * average);
   const Extended y = static_cast<Extended>(ZeroLineY()) - t;
-  const Extended x = kMargin + static_cast<Extended>(turn) * GraphWidth / kLastTurn;
-  return {{(turn * GraphWidth) / kLastTurn + kMargin, TruncToInt32(y)}, x, y};
+  const Extended x = LeftMargin + static_cast<Extended>(turn) * GraphWidth / kLastTurn;
+  return {{(turn * GraphWidth) / kLastTurn + LeftMargin, TruncToInt32(y)}, x, y};
 }
 
-double PlotLayout::TurnAt(double x) const { return (x - kMargin) * kLastTurn / GraphWidth; }
+double PlotLayout::TurnAt(double x) const { return (x - LeftMargin) * kLastTurn / GraphWidth; }
+
+GraphBox PlotLayout::Box() const { return {LeftMargin, ZeroLineY(), GraphWidth, GraphHeight}; }
 
 double PlotLayout::ScoreAt(double y) const {
   return (ZeroLineY() - y) * static_cast<double>(MaxScore) / GraphHeight;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "chart/chart_axes.h"
 #include "chart/screen_scale.h"
 #include "platform/drawing/canvas.h"
 
@@ -15,7 +16,8 @@ struct GridLines {
 GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight);
 
 // Where the chart lies in a client area, in units: margin bands of kMargin
-// on every side frame the plot area, and the scales run from turn 0 on the
+// on every side frame the plot area (the left and bottom ones wider while
+// they hold a view's labels or a legend that needs more room), and the scales run from turn 0 on the
 // plot area's left edge to turn 540 on its right, and from score 0 on the
 // zero line up to MaxScore on its top edge. Every paint takes the layout of
 // the client area as it is at that moment.
@@ -25,10 +27,15 @@ struct PlotLayout {
   static constexpr int kMargin = 41;
 
   PlotLayout() = default;
-  PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore);
+  PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore, int leftMargin = kMargin,
+             int bottomMargin = kMargin);
 
   int ClientWidth = 0;
   int ClientHeight = 0;
+  // The left and bottom bands' widths: turn 0 lies LeftMargin right of the
+  // client area's left edge.
+  int LeftMargin = kMargin;
+  int BottomMargin = kMargin;
   // The plot area's width: turn 540 lies this far right of turn 0.
   std::int32_t GraphWidth = 0;
   // MaxScore lies this far above the zero line, which lies two rows above
@@ -37,16 +44,19 @@ struct PlotLayout {
   // The score at the top of the axis; <= 0 plots nothing.
   std::int32_t MaxScore = 0;
 
-  // The area the margins leave free: 41, 41, 458 x 458 in a client area of 540 x 540.
+  // The area the margins leave free: 41, 41, 458 x 458 in a client area of
+  // 540 x 540 with margins of 41.
   Rect PlotArea() const;
   // The pixels the plot area takes on a screen of that scale, its frame included.
   Rect PlotAreaOn(const ScreenScale& scale) const;
   std::int32_t ZeroLineY() const { return GraphHeight + kMargin; }
+  // The plot's box for axes of other scales (the fitted view's).
+  GraphBox Box() const;
   GridLines Grid() const { return GridLinesFor(MaxScore, GraphHeight); }
 
   // Turn 0 at score 0, where every line starts.
   ChartPoint Origin() const;
-  // Where a turn's running average lies: x = 41 + turn * GraphWidth / 540,
+  // Where a turn's running average lies: x = LeftMargin + turn * GraphWidth / 540,
   // y = the zero line less GraphHeight / MaxScore * average, each worked out
   // as the chart's pixels depend on (in whole units: the division and the
   // height truncated toward zero). Only for MaxScore > 0.

@@ -26,6 +26,7 @@
 #include "platform/exception.h"
 #include "platform/files/system_reason.h"
 #include "platform/registry/memory_registry.h"
+#include "platform/settings/memory_settings.h"
 #include "platform/utf8_path.h"
 #include "platform/watch/manual_folder_change_notifier.h"
 #include "platform/watch/manual_one_shot_timer.h"
@@ -141,6 +142,7 @@ class ChartWindowTest : public testing::Test {
   ManualFolderChangeNotifier notifier;
   ManualOneShotTimer timer;
   KeptClipboard clipboard;
+  MemorySettings settings;
   TempDir folder;
   std::unique_ptr<ChartWindow> window;
 
@@ -148,7 +150,7 @@ class ChartWindowTest : public testing::Test {
   // platform's parts, opens the file it was given if any, sizes and shows
   // it, gives the memo the focus and lets the event loop run.
   void Start(const std::optional<std::string>& file = std::nullopt, RegistryStore* store = nullptr) {
-    window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, store ? *store : registry, notifier, timer, clipboard});
+    window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, store ? *store : registry, notifier, timer, clipboard, settings});
     window->FormCreate();
     if (file) window->OpenFromCommandLine(*file);
     window->OnResized();
@@ -433,7 +435,7 @@ TEST_F(ChartWindowTest, TheLookupPointsTheOpenDialogAtTheSaves) {
 // application object shows it); the window stays without scale or curve.
 TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
   FailingRegistry failing;
-  window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, failing, notifier, timer, clipboard});
+  window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, failing, notifier, timer, clipboard, settings});
   EXPECT_THROW(window->FormCreate(), Exception);
   window->OnShown();
   view.RunEventLoop();
@@ -445,7 +447,7 @@ TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
 
 TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   FailingDialogs failing;
-  window = std::make_unique<ChartWindow>(view, PlatformParts{failing, registry, notifier, timer, clipboard});
+  window = std::make_unique<ChartWindow>(view, PlatformParts{failing, registry, notifier, timer, clipboard, settings});
   window->FormCreate();
   window->OnOpenClicked();
   EXPECT_EQ(failing.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));
@@ -527,62 +529,101 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   EXPECT_FALSE(view.allPlayersChecked);
 }
 
-// Fit scales to the highest running average of the lines drawn: player 1's
-// reaches 100 x 30 = 3000 at turn 59, player 3's 50 x 20000 / 59 = 16949.
-TEST_F(ChartWindowTest, FitToSaveScalesToTheLinesDrawnAndKeepsTheSave) {
-  Start();
-  window->OnFitToSaveClicked();  // no save yet: nothing happens
-  view.RunEventLoop();
-  EXPECT_EQ(Document().Chart.MaxScore, 30000);
+// Rows of the plot area's inside where the colour covers most of the width.
+std::vector<int> RowsAcross(const Image& picture, Color color) {
+  std::vector<int> rows;
+  for (int y = 42; y < picture.Height() - 42; ++y) {
+    int count = 0;
+    for (int x = 42; x < picture.Width() - 42; ++x) count += picture.PixelAt(x, y) == color;
+    if (count > (picture.Width() - 84) * 9 / 10) rows.push_back(y);
+  }
+  return rows;
+}
 
-  const std::vector<TurnRecord> records = ThreePlayers();
-  Open(Save("three.SAV", SaveImageOfRecords(records)), kRed);
-  window->OnFitToSaveClicked();
+std::vector<std::string> Texts(const std::vector<AxisLabel>& labels) {
+  std::vector<std::string> texts;
+  for (const AxisLabel& label : labels) texts.push_back(label.text);
+  return texts;
+}
+
+// Player 1's line (the save's score series) peaks at 100 x 30 = 3000 on
+// turn 59, its last; player 3's at 50 x 20000 / 59 = 16949.
+TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
+  Start();
+  const Image start = view.picture;
+  window->OnFitToGameClicked();  // no save yet: only the check mark
   view.RunEventLoop();
+  EXPECT_TRUE(view.fitChecked);
+  EXPECT_EQ(view.memo, "30000");
+  EXPECT_TRUE(view.scoreLabels.empty());
+  EXPECT_EQ(FirstDifference(view.picture, start), "");
+
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
   EXPECT_EQ(Document().Chart.MaxScore, 3000);
   EXPECT_EQ(view.memo, "3000");
   EXPECT_EQ(view.maxLabel, "3000");
-  EXPECT_EQ(Document().Chart.ScoreSeries, PlayerSlots(1));  // not the reference curve
-  ExpectPicture(ExpectedPicture(540, 540).Repainted(PlayerSlots(1), 3000, kRed).Picture());
+  EXPECT_EQ(Texts(view.scoreLabels), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
+  EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
+  // A grid line at every score label but the zero line's (the frame's
+  // shadow takes the top one); the line ends at turn 59 of 60, at the top.
+  std::vector<int> labelRows;
+  for (const AxisLabel& label : view.scoreLabels) {
+    if (label.at > 41) labelRows.push_back(label.at);
+  }
+  std::sort(labelRows.begin(), labelRows.end());
+  EXPECT_EQ(RowsAcross(view.picture, clBlack), labelRows);
+  EXPECT_EQ(view.scoreLabels.back().at, 41);
+  const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
+  EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
+  EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60 - 1);  // its end pixel left out
+  EXPECT_EQ(view.turnLabels.back().at, 499);
 
+  // All players fitted together; a save dropped is fitted too.
   window->OnAllPlayersClicked();
-  window->OnFitToSaveClicked();
   view.RunEventLoop();
-  EXPECT_EQ(Document().Chart.MaxScore, 17000);
+  EXPECT_EQ(view.memo, "18000");
+  EXPECT_EQ(view.scoreLabels.back().text, "18,000");
+  window->OnAllPlayersClicked();
+  window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
+  view.RunEventLoop();
+  EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30"}));
+  EXPECT_LT(std::stoi(view.memo), 1000);
+
+  // Saved as SVG, the labels are text.
+  dialogs.saveAnswers.push_back(folder.File("fitted.svg"));
+  window->OnSaveChartAsClicked();
+  const Bytes svg = ReadBytes(folder.File("fitted.svg"));
+  const std::string text(svg.begin(), svg.end());
+  EXPECT_NE(text.find(">30</text>"), std::string::npos);
+  EXPECT_NE(text.find(">" + view.scoreLabels.back().text + "</text>"), std::string::npos);
 }
 
-// With no line of a save to fit, Fit to Save leaves the scale, the memo
-// and the picture as they are, whatever the reference curve would fit.
-TEST_F(ChartWindowTest, FitToSaveWithNothingToFitChangesNothing) {
+// Typing a maximum, Clear and the command itself turn the view off, and
+// then the window does what it does without it.
+TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
   const struct {
-    std::string situation;
-    std::function<void()> before;
+    std::string how;
+    std::function<void()> turnOff;
+    SeriesSlots series;
+    std::int32_t maxScore;
   } cases[] = {
-      {"no save opened", [] {}},
-      {"the save cleared away",
-       [this] {
-         Open(Save("game.SAV", SaveImage(RisingScores(60, 500, 100))), kRed);
-         window->OnClearClicked();
-       }},
-      {"all players of a save whose turns name no player",
-       [this] {
-         Open(Save("nobody.SAV", SaveImageOfRecords({{}, {}, {}})), kRed);
-         window->OnAllPlayersClicked();
-       }},
+      {"typing 2000", [this] { Type("2000"); }, ReferenceCurve(2000), 2000},
+      {"Clear", [this] { window->OnClearClicked(); }, ReferenceCurve(3000), 3000},
+      {"the command", [this] { window->OnFitToGameClicked(); }, PlayerSlots(1), 3000},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.situation);
+    SCOPED_TRACE(c.how);
     Start();
-    Type("12345");
-    c.before();
+    window->OnFitToGameClicked();
+    Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+    ASSERT_EQ(view.memo, "3000");
+    c.turnOff();
     view.RunEventLoop();
-    const Image before = view.picture;
-    window->OnFitToSaveClicked();
-    view.RunEventLoop();
-    EXPECT_EQ(Document().Chart.MaxScore, 12345);
-    EXPECT_EQ(view.memo, "12345");
-    EXPECT_EQ(view.maxLabel, "12345");
-    EXPECT_EQ(FirstDifference(view.picture, before), "");
+    EXPECT_FALSE(view.fitChecked);
+    EXPECT_TRUE(view.scoreLabels.empty());
+    EXPECT_EQ(view.margins, FormMargins{});
+    EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(c.series, c.maxScore, kRed).Picture());
   }
 }
 

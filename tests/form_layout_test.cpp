@@ -87,10 +87,10 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
   }
   EXPECT_EQ(qt, (std::vector<std::string>{"&File", "  &Open Civ III Save", "  &Follow Saves Folder (check)",
                                           "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C", "-   &Exit",
-                                          "&View", "  &All Players\tCtrl+P (check)", "  &Fit to Save\tCtrl+F"}));
+                                          "&View", "  &All Players\tCtrl+P (check)", "  &Fit to Game\tCtrl+F (check)"}));
   EXPECT_EQ(windows, (std::vector<std::string>{"File", "  Open Civ III Save", "  &Follow Saves Folder",
                                                "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C",
-                                               "-   Exit", "&View", "  &All Players\tCtrl+P", "  &Fit to Save\tCtrl+F"}));
+                                               "-   Exit", "&View", "  &All Players\tCtrl+P", "  &Fit to Game\tCtrl+F"}));
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }
 

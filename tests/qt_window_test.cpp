@@ -30,6 +30,7 @@
 #include "app/qt/client_surface.h"
 #include "app/file_drop.h"
 #include "app/qt/form_main.h"
+#include "platform/settings/memory_settings.h"
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
 #include "platform/qt/application.h"
@@ -103,6 +104,7 @@ class QtWindowTest : public QObject {
  private:
   ScriptedDialogs dialogs_;
   MemoryRegistry registry_;
+  MemorySettings settings_;
   std::unique_ptr<TApplication> application_;
   QTemporaryDir folder_;
 
@@ -111,9 +113,11 @@ class QtWindowTest : public QObject {
 
   // Starts the window as the program does, with the file it was given if
   // any, shows it and waits until it is active.
+  // Every test starts from settings that keep nothing.
   void Start(Dialogs& dialogs, RegistryStore& registry, const std::optional<std::string>& file = std::nullopt) {
+    settings_.values.clear();
     application_ = std::make_unique<TApplication>(kApplicationTitle, dialogs);
-    application_->CreateForm(FormMain, dialogs, registry);
+    application_->CreateForm(FormMain, dialogs, registry, settings_);
     if (file) Window().OpenFromCommandLine(*file);
     Window().show();
     QVERIFY(QTest::qWaitForWindowActive(&Window()));
@@ -475,7 +479,8 @@ class QtWindowTest : public QObject {
   }
 
   // The View menu drives the players' view and Fit; the legend shows in the
-  // bottom band in the players' colours, and the memo takes the fitted scale.
+  // bottom band in the players' colours, and Ctrl+F fits the view: the memo
+  // takes the fitted maximum.
   void theViewMenuShowsEveryPlayerWithALegendAndFits() {
     Start(dialogs_, registry_);
     std::vector<TurnRecord> records;
@@ -498,10 +503,12 @@ class QtWindowTest : public QObject {
     }
     QVERIFY(swatchShown);
 
-    Window().Action(Command::FitToSave)->trigger();
+    QTest::keyClick(&Window(), Qt::Key_F, Qt::ControlModifier);
     Settle();
+    QVERIFY(Window().Action(Command::FitToGame)->isChecked());
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
-    QCOMPARE(Window().LabelMax->text(), QString("4000"));
+    // The score labels stand in for LabelMax and LabelZero.
+    QVERIFY(!Window().LabelMax->isVisible());
   }
 
   // Saves dropped on the window are drawn over the chart, each in its

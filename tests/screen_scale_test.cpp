@@ -184,6 +184,7 @@ class CountingCanvas final : public Canvas {
   void MoveTo(int, int) override {}
   void LineTo(int, int) override { ++lines[Image::WordOf(pen_)]; }
   void FillRect(const Rect&, Color) override {}
+  void DrawText(int, int, int, const std::string&, Color, TextAnchor) override {}
 
  private:
   Color pen_;

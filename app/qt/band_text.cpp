@@ -4,11 +4,8 @@
 
 namespace {
 
-constexpr int kSwatchWidth = 14;
-constexpr int kGap = 4;      // between a swatch and its caption
-constexpr int kSpacing = 12;  // between two entries
-// The text starts over the plot area's left edge, a unit in from the band's
-// text area, which begins after the 40-unit corner panel.
+// The band's text area starts a unit in, over the plot area's left edge:
+// the places are laid out from there.
 constexpr int kInset = 1;
 
 }  // namespace
@@ -23,24 +20,18 @@ void BandText::SetContent(const BandContent& content) {
 void BandText::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.translate(kInset, 0);
-  const int width = this->width() - kInset;
-  painter.setClipRect(0, 0, width, height());
+  painter.setClipRect(0, 0, width() - kInset, height());
   painter.setPen(palette().color(QPalette::WindowText));
-  const QFontMetrics metrics = fontMetrics();
-  int top = 2;
+  const auto rect = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
   if (!content_.note.empty()) {
-    const QString note = metrics.elidedText(QString::fromStdString(content_.note), Qt::ElideMiddle, width);
-    painter.drawText(QRect(0, top, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, note);
-    top += metrics.height() + 2;
+    const QRect box = rect(content_.noteBox);
+    const QString note = fontMetrics().elidedText(QString::fromStdString(content_.note), Qt::ElideMiddle, box.width());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, note);
   }
-  int x = 0;
-  for (const LegendEntry& entry : content_.legend) {
-    const QString caption = QString::fromStdString(entry.caption);
-    const int middle = top + metrics.height() / 2;
-    painter.fillRect(QRect(x, middle - 1, kSwatchWidth, 3), QColor(entry.color.red, entry.color.green, entry.color.blue));
-    x += kSwatchWidth + kGap;
-    painter.drawText(QRect(x, top, metrics.horizontalAdvance(caption), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     caption);
-    x += metrics.horizontalAdvance(caption) + kSpacing;
+  for (std::size_t k = 0; k < content_.places.size() && k < content_.legend.size(); ++k) {
+    const LegendPlace& place = content_.places[k];
+    const Color colour = content_.legend[k].color;
+    painter.fillRect(rect(place.swatch), QColor(colour.red, colour.green, colour.blue));
+    painter.drawText(rect(place.nameBox), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(place.name));
   }
 }

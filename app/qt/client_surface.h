@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "app/form_layout.h"
+#include "chart/chart_axes.h"
 #include "platform/drawing/image.h"
 
 // The main window's client area. Its picture lives in an image at the
@@ -27,6 +29,13 @@ class ClientSurface final : public QWidget {
   std::function<void()> OnResize;
   // Runs each time the surface is shown.
   std::function<void()> OnShow;
+  // The pointer moved over the surface (in units), or left it.
+  std::function<void(int x, int y)> OnPointerMove;
+  std::function<void()> OnPointerLeave;
+
+  // The margins' widths, and the axis labels drawn over them.
+  void SetMargins(const FormMargins& margins);
+  void SetAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns);
 
   QSize sizeHint() const override { return designSize_; }
 
@@ -34,6 +43,8 @@ class ClientSurface final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   // A new picture, erased, when the size in pixels has changed; then OnResize.
@@ -43,4 +54,7 @@ class ClientSurface final : public QWidget {
   QSize designSize_;
   Image picture_;
   bool followsScreen_ = false;
+  FormMargins margins_;
+  std::vector<AxisLabel> scoreLabels_;
+  std::vector<AxisLabel> turnLabels_;
 };

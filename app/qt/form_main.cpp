@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
@@ -42,8 +43,8 @@ QFont FormFont() {
 
 }  // namespace
 
-TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
-    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_}) {
+TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings)
+    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_, settings}) {
   setWindowTitle(kWindowTitle);
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
@@ -189,7 +190,7 @@ void TFormMain::BuildMenu() {
 // surface's units; the other controls keep their design places, and the
 // labels follow their own panels.
 void TFormMain::AlignControls() {
-  const std::vector<Rect> places = PlaceControls(surface_->width(), surface_->height(), ScreenScale(1));
+  const std::vector<Rect> places = PlaceControls(surface_->width(), surface_->height(), ScreenScale(1), margins_);
   const auto controls = FormControls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (controls[i].align == Align::None || controls[i].kind == ControlKind::Label) continue;
@@ -200,6 +201,8 @@ void TFormMain::AlignControls() {
 
 void TFormMain::WireEvents() {
   surface_->OnShow = [this] { window_.OnShown(); };
+  surface_->OnPointerMove = [this](int x, int y) { window_.OnPointerMoved(x, y); };
+  surface_->OnPointerLeave = [this] { window_.OnPointerLeft(); };
   surface_->OnResize = [this] {
     AlignControls();
     window_.OnResized();
@@ -236,6 +239,29 @@ void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(Q
 void TFormMain::ShowInBottomBand(const BandContent& content) { BottomBandText->SetContent(content); }
 
 void TFormMain::SetChecked(Command command, bool checked) { Action(command)->setChecked(checked); }
+
+void TFormMain::SetMargins(const FormMargins& margins) {
+  margins_ = margins;
+  surface_->SetMargins(margins);
+  AlignControls();
+}
+
+void TFormMain::ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) {
+  LabelMax->setVisible(scores.empty());
+  LabelZero->setVisible(scores.empty());
+  surface_->SetAxisLabels(scores, turns);
+}
+
+int TFormMain::TextWidth(const std::string& text) const {
+  return surface_->fontMetrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+// Below and right of the pointer, as a tooltip lies, and moved along with it.
+void TFormMain::ShowTip(const std::string&, const std::string& richText, Point where) {
+  QToolTip::showText(surface_->mapToGlobal(QPoint(where.x, where.y)), QString::fromStdString(richText), surface_);
+}
+
+void TFormMain::HideTip() { QToolTip::hideText(); }
 
 int TFormMain::ClientWidth() const { return surface_->width(); }
 

@@ -29,7 +29,7 @@ class TMemo;
 // asked to.
 class TFormMain final : public QMainWindow, private FormView {
  public:
-  TFormMain(Dialogs& dialogs, RegistryStore& registry);
+  TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings);
   ~TFormMain() override;
 
  private:
@@ -98,6 +98,11 @@ class TFormMain final : public QMainWindow, private FormView {
   void SetMaxLabel(const std::string& caption) override;
   void ShowInBottomBand(const BandContent& content) override;
   void SetChecked(Command command, bool checked) override;
+  void SetMargins(const FormMargins& margins) override;
+  void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) override;
+  int TextWidth(const std::string& text) const override;
+  void ShowTip(const std::string& text, const std::string& richText, Point where) override;
+  void HideTip() override;
   int ClientWidth() const override;
   int ClientHeight() const override;
   double PixelRatio() const override;
@@ -109,6 +114,7 @@ class TFormMain final : public QMainWindow, private FormView {
   ClientSurface* surface_;
   std::map<ControlId, QWidget*> controls_;
   std::map<Command, QAction*> actions_;
+  FormMargins margins_;
 };
 
 // The main window, set before its creation code runs.

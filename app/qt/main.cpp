@@ -15,6 +15,7 @@
 #include "platform/qt/application.h"
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/registry/registry_store.h"
+#include "platform/settings/qt_settings.h"
 
 int main(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,12 +25,13 @@ int main(int argc, char** argv) {
   }
   QtDialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
+  QtSettings settings;
   TApplication Application(kApplicationTitle, dialogs);
   try {
     Application.Initialize();
     // Lets a Wayland desktop match the window to its desktop entry and icon.
     QApplication::setDesktopFileName("io.github.tallyscope.Tallyscope");
-    Application.CreateForm(FormMain, dialogs, *registry);
+    Application.CreateForm(FormMain, dialogs, *registry, settings);
     dialogs.SetOwner(FormMain);
     FormMain->StartFromCommandLine(line);
     Application.Run();

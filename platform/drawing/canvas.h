@@ -20,6 +20,10 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Where a line of text lies against its x: it starts there, is centred on
+// it, or ends there.
+enum class TextAnchor { Start, Middle, End };
+
 // A drawing surface with a pen: a colour and a current point. Lines are one
 // pixel wide and leave out their end pixel, so a polyline draws each joint once.
 class Canvas {
@@ -37,4 +41,7 @@ class Canvas {
   // Names the lines drawn from now on, empty for none: whose line it is, for
   // a drawing that shows it on hover. A canvas of pixels has no use for it.
   virtual void SetTitle(const std::string& title) { static_cast<void>(title); }
+  // Writes one line of text in the colour, its line `height` pixels tall
+  // from `top`, anchored at x.
+  virtual void DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) = 0;
 };

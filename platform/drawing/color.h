@@ -20,6 +20,7 @@ inline constexpr Color clWindow{255, 255, 255};
 inline constexpr Color clBtnFace{240, 240, 240};
 inline constexpr Color clBtnShadow{160, 160, 160};
 inline constexpr Color clBtnHighlight{255, 255, 255};
+inline constexpr Color clBtnText{0, 0, 0};
 
 // "#rrggbb" in lower case.
 std::string ToHex(Color color);

@@ -1,6 +1,10 @@
 #include "platform/drawing/raster_canvas.h"
 
 #include <algorithm>
+
+#include "platform/drawing/label_font.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -68,4 +72,11 @@ void RasterCanvas::LineTo(int x, int y) {
       ++offset;
     }
   }
+}
+
+void RasterCanvas::DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) {
+  const int zoom = std::max(1, height / kLabelFontHeight);
+  const int width = LabelTextWidth(text) * zoom;
+  const int left = anchor == TextAnchor::Start ? x : anchor == TextAnchor::Middle ? x - width / 2 : x - width;
+  DrawLabelText(image_, left, top + (height - kLabelFontHeight * zoom) / 2, text, color, zoom);
 }

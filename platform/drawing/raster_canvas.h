@@ -14,6 +14,9 @@ class RasterCanvas final : public Canvas {
   void MoveTo(int x, int y) override { current_ = {x, y}; }
   void LineTo(int x, int y) override;
   void FillRect(const Rect& rect, Color color) override { image_.FillRect(rect, color); }
+  // In the label font, as many pixels a unit as whole units of its line
+  // height the line holds, centred in the line.
+  void DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) override;
 
  private:
   Image& image_;

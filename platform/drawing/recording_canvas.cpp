@@ -31,6 +31,11 @@ void RecordingCanvas::SetTitle(const std::string& title) {
   title_ = title;
 }
 
+void RecordingCanvas::DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) {
+  items_.emplace_back(std::in_place_type<Text>, Text{x, top, height, text, color, anchor});
+  runOpen_ = false;
+}
+
 std::vector<Stroke> RecordingCanvas::Strokes() const {
   std::vector<Stroke> strokes;
   for (const CanvasItem& item : items_) {

@@ -25,9 +25,20 @@ struct Fill {
   friend bool operator==(const Fill&, const Fill&) = default;
 };
 
-using CanvasItem = std::variant<Stroke, Fill>;
+struct Text {
+  int x = 0;
+  int top = 0;
+  int height = 0;
+  std::string text;
+  Color color;
+  TextAnchor anchor = TextAnchor::Start;
 
-// Keeps what was drawn, in order, as strokes and fills: what tests inspect and
+  friend bool operator==(const Text&, const Text&) = default;
+};
+
+using CanvasItem = std::variant<Stroke, Fill, Text>;
+
+// Keeps what was drawn, in order, as strokes, fills and texts: what tests inspect and
 // what the vector export writes out.
 class RecordingCanvas final : public Canvas {
  public:
@@ -36,6 +47,7 @@ class RecordingCanvas final : public Canvas {
   void LineTo(int x, int y) override;
   void FillRect(const Rect& rect, Color color) override;
   void SetTitle(const std::string& title) override;
+  void DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) override;
 
   const std::vector<CanvasItem>& Items() const { return items_; }
   // The strokes alone, in order.

@@ -114,6 +114,17 @@ std::string RectElement(const Fill& fill) {
   return out.str();
 }
 
+// Text as text, for a reader to copy: its line's middle on the line's
+// centre, in a plain sans-serif face of the labels' size.
+std::string TextElement(const Text& text) {
+  const char* anchor = text.anchor == TextAnchor::Start ? "start" : text.anchor == TextAnchor::Middle ? "middle" : "end";
+  std::ostringstream out;
+  out << "<text x=\"" << text.x << "\" y=\"" << text.top + text.height / 2.0 << "\" text-anchor=\"" << anchor
+      << "\" dominant-baseline=\"central\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"11\" fill=\""
+      << ToHex(text.color) << "\">" << XmlText(text.text) << "</text>";
+  return out.str();
+}
+
 }  // namespace
 
 std::string ToSvg(const RecordingCanvas& canvas, int width, int height) {
@@ -126,6 +137,10 @@ std::string ToSvg(const RecordingCanvas& canvas, int width, int height) {
   for (const CanvasItem& item : canvas.Items()) {
     if (const Fill* fill = std::get_if<Fill>(&item)) {
       out << RectElement(*fill) << '\n';
+      continue;
+    }
+    if (const Text* text = std::get_if<Text>(&item)) {
+      out << TextElement(*text) << '\n';
       continue;
     }
     const Stroke& stroke = std::get<Stroke>(item);

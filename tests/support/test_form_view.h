@@ -7,6 +7,7 @@
 
 #include "app/form_view.h"
 #include "chart/screen_scale.h"
+#include "platform/drawing/label_font.h"
 
 // A front end for tests: it keeps what the window asks it to show, and holds
 // the posted tasks until the test lets the event loop run.
@@ -23,6 +24,13 @@ class TestFormView final : public FormView {
   BandContent band;
   bool allPlayersChecked = false;
   bool followChecked = false;
+  bool fitChecked = false;
+  FormMargins margins;
+  std::vector<AxisLabel> scoreLabels;
+  std::vector<AxisLabel> turnLabels;
+  // The tip shown, in plain text, and where; empty when hidden.
+  std::string tip;
+  Point tipAt;
 
   // The client area takes a new size or moves to a screen of another ratio.
   void Resize(int newWidth, int newHeight, double newRatio = 1) {
@@ -54,8 +62,21 @@ class TestFormView final : public FormView {
   double PixelRatio() const override { return pixelRatio; }
   void ShowInBottomBand(const BandContent& content) override { band = content; }
   void SetChecked(Command command, bool checked) override {
-    (command == Command::AllPlayers ? allPlayersChecked : followChecked) = checked;
+    (command == Command::AllPlayers ? allPlayersChecked : command == Command::FitToGame ? fitChecked : followChecked) =
+        checked;
   }
+  void SetMargins(const FormMargins& newMargins) override { margins = newMargins; }
+  void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) override {
+    scoreLabels = scores;
+    turnLabels = turns;
+  }
+  // The labels' font stands in for the window's.
+  int TextWidth(const std::string& text) const override { return LabelTextWidth(text); }
+  void ShowTip(const std::string& text, const std::string&, Point where) override {
+    tip = text;
+    tipAt = where;
+  }
+  void HideTip() override { tip.clear(); }
   Image& Picture() override { return picture; }
   void Update() override {}
   void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bottom_band.h"
+#include "app/form_layout.h"
+#include "chart/chart_scene.h"
+
+// What the margins hold for a client area, laid out together: the fitted
+// view's score labels widen the left margin to the widest of them, and the
+// bottom band grows from the form's 41 units to hold the turn labels, the
+// band's note and every row of the legend. Text widths are the window's,
+// in units.
+struct MarginLayout {
+  FormMargins margins;
+  PlotLayout layout;
+  // The axis labels and the legend, in the client area's units.
+  MarginText text;
+  // The note and the legend in units of the band's text area, whose left
+  // edge lies over the plot area's and whose top is the bottom band's.
+  BandContent band;
+};
+
+MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxScore,
+                           const std::optional<FittedScales>& fit, const std::string& note,
+                           const std::vector<LegendEntry>& legend, const TextWidth& width);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/drawing/image.h"
+
+// The small sans-serif font that charts written to files carry their labels
+// in, the same on every system: printable ASCII, any other character drawn
+// as "?". Lines of text are kLabelFontHeight units tall.
+inline constexpr int kLabelFontHeight = 13;
+
+// How wide the text is drawn at one pixel a unit.
+int LabelTextWidth(std::string_view text);
+
+// Draws the text from x, its line's top at `top`, each unit `zoom` pixels
+// square, blending the colour over the picture by the glyphs' coverage;
+// only the pixels inside the picture are touched.
+void DrawLabelText(Image& picture, int x, int top, std::string_view text, Color color, int zoom);
