@@ -204,22 +204,24 @@ void ChartWindow::FormPaint() {
   UpdateMargins();
 }
 
+std::string ChartWindow::BandNote() const {
+  if (!follower_.Following()) return "";
+  std::vector<std::string> problems;
+  if (!foldersNote_.empty()) problems.push_back(foldersNote_);
+  for (const auto& [save, problem] : saveNotes_) problems.push_back(problem);
+  return FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
+}
+
 MarginLayout ChartWindow::MarginsNow() const {
-  std::string note;
-  if (follower_.Following()) {
-    std::vector<std::string> problems;
-    if (!foldersNote_.empty()) problems.push_back(foldersNote_);
-    for (const auto& [save, problem] : saveNotes_) problems.push_back(problem);
-    note = FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
-  }
-  return LayOutMargins(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore, document_.FitShown(), note,
+  return LayOutMargins(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore, document_.FitShown(), BandNote(),
                        document_.Legend(), [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
 }
 
 void ChartWindow::UpdateMargins() {
   const MarginLayout laid = MarginsNow();
-  if (laid.margins != margins_) {
-    margins_ = laid.margins;
+  const FormMargins margins{laid.layout.LeftMargin, laid.layout.BottomMargin};
+  if (margins != margins_) {
+    margins_ = margins;
     view_.SetMargins(margins_);
     Invalidate();
   }
@@ -228,8 +230,9 @@ void ChartWindow::UpdateMargins() {
     turnLabels_ = laid.text.turns;
     view_.ShowAxisLabels(scoreLabels_, turnLabels_);
   }
-  if (laid.band != band_) {
-    band_ = laid.band;
+  const BandContent band{BandNote(), document_.Legend(), laid.noteBox, laid.bandPlaces};
+  if (band != band_) {
+    band_ = band;
     view_.ShowInBottomBand(band_);
   }
   // A saved or copied chart carries what the margins say now.

@@ -9,7 +9,7 @@
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
-#include "app/margin_layout.h"
+#include "chart/margin_layout.h"
 #include "app/saves_folder_follower.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
@@ -125,6 +125,8 @@ class ChartWindow {
   void Show(SceneItem item);
   // What the margins hold now: the labels, the band's note and legend.
   MarginLayout MarginsNow() const;
+  // What the band says while following: the folder, the save and what is wrong.
+  std::string BandNote() const;
   // Shows in the margins what goes with the lines drawn, and lays the
   // margins out anew when they need other widths (a full repaint then
   // follows, as the plot area has moved).

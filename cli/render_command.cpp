@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/chart_scene.h"
+#include "chart/margin_layout.h"
 #include "chart/max_score_text.h"
 #include "chart/player_palette.h"
 #include "chart/score_chart.h"
@@ -15,6 +16,7 @@
 #include "cli/usage_error.h"
 #include "platform/ascii_case.h"
 #include "platform/drawing/image.h"
+#include "platform/drawing/label_font.h"
 #include "platform/drawing/png.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
@@ -24,7 +26,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...";
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit] [SAVE[=COLOUR]]...";
 // The largest picture takes about 170 MB to draw and write as PNG.
 constexpr int kLargestSide = 4096;
 
@@ -40,6 +42,7 @@ struct RenderOptions {
   int height = 540;
   std::string out;  // empty: SVG to standard output
   bool players = false;  // each save as one line per player
+  bool fit = false;      // the saves' lines at their game's own scales
   std::vector<SaveToDraw> saves;
 };
 
@@ -86,12 +89,12 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       options.saves.push_back(SaveFromArgument(name));
       continue;
     }
-    if (name == "--players") {
+    if (name == "--players" || name == "--fit") {
       if (value) {
-        problem = "option --players takes no value";
+        problem = "option " + std::string(name) + " takes no value";
         return false;
       }
-      options.players = true;
+      (name == "--players" ? options.players : options.fit) = true;
       continue;
     }
     if (name != "--max" && name != "--size" && name != "--out") {
@@ -128,13 +131,13 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
-// Loads a save and adds its paint as the Open command draws it. False, with
-// a message, when it cannot be loaded; a damaged save is drawn as far as it
-// was read and named in `damaged`. With --players, every player's line in
-// their palette colour, the player in entry 0 in the save's colour if it has
-// one, titled with the name of the player's civilisation.
-bool AddSave(ChartScene& scene, const PlotLayout& layout, const RenderOptions& options, const SaveToDraw& save,
-             std::vector<std::string>& damaged) {
+// Loads a save and gives its lines as the Open command draws them. False,
+// with a message, when it cannot be loaded; a damaged save is drawn as far
+// as it was read and named in `damaged`. With --players, every player's line
+// in their palette colour, the player in entry 0 in the save's colour if it
+// has one, titled with the name of the player's civilisation.
+bool ReadLines(const RenderOptions& options, const SaveToDraw& save, std::vector<ChartLine>& lines,
+               std::vector<std::string>& damaged) {
   SeriesSlots ScoreSeries{};
   HistoryRecords history;
   CivilizationNames names;
@@ -143,35 +146,68 @@ bool AddSave(ChartScene& scene, const PlotLayout& layout, const RenderOptions& o
                        options.players ? &names : nullptr);
   if (!result) return false;
   if (result->damaged) damaged.push_back(save.path);
-  ChartPaint paint{layout, {}};
   if (options.players) {
     const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
     const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
     const std::vector<std::string> titles = PlayerNames(players, names);
-    for (std::size_t k = 0; k < players.size(); ++k) paint.lines.push_back({players[k].Slots, colors[k], titles[k]});
+    for (std::size_t k = 0; k < players.size(); ++k) lines.push_back({players[k].Slots, colors[k], titles[k]});
   } else {
-    paint.lines.push_back({ScoreSeries, save.color.value_or(clBlack), ""});
+    lines.push_back({ScoreSeries, save.color.value_or(clBlack), ""});
   }
-  scene.items.push_back(std::move(paint));
   return true;
+}
+
+// The legend of the fitted view: each player by their civilisation, or,
+// for two saves or more drawn over each other, each save by its file name.
+std::vector<LegendEntry> LegendOf(const RenderOptions& options, const std::vector<std::vector<ChartLine>>& saves) {
+  std::vector<LegendEntry> legend;
+  for (std::size_t k = 0; k < saves.size(); ++k) {
+    for (const ChartLine& line : saves[k]) {
+      if (options.players) {
+        legend.push_back({line.color, line.title});
+      } else if (saves.size() > 1) {
+        const std::string& path = options.saves[k].path;
+        legend.push_back({line.color, path.substr(path.find_last_of("/\\") + 1)});
+      }
+    }
+  }
+  return legend;
 }
 
 // What the window shows after start-up (its erased client area, the grid
 // and the reference curve in black), then each save drawn over it, then the
-// margins and the plot frame. False, with a message, when a save cannot be
+// margins and the plot frame. With --fit, the saves' lines alone, every one
+// fitted together, with the axes' labels and the legend in the margins as
+// the window shows them. False, with a message, when a save cannot be
 // loaded; a damaged save is drawn as far as it was read and named in
 // `damaged`.
 bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
-  const PlotLayout layout(options.width, options.height, MaxScoreFromText(options.maxText));
-  SeriesSlots reference{};
-  FillReferenceSlots(reference, layout.MaxScore);
-  ChartScene scene{layout, {ChartPaint{layout, {{reference, clBlack}}}}};
+  std::vector<std::vector<ChartLine>> saves;
+  std::vector<const SeriesSlots*> series;
   for (const SaveToDraw& save : options.saves) {
-    if (!AddSave(scene, layout, options, save, damaged)) return false;
+    if (!ReadLines(options, save, saves.emplace_back(), damaged)) return false;
   }
+  for (const std::vector<ChartLine>& lines : saves) {
+    for (const ChartLine& line : lines) series.push_back(&line.series);
+  }
+  const std::optional<FittedScales> fit = options.fit ? FitToGame(series) : std::nullopt;
+  ChartScene scene;
+  if (fit) {
+    const MarginLayout laid = LayOutMargins(options.width, options.height, MaxScoreFromText(options.maxText), fit, "",
+                                            LegendOf(options, saves), LabelTextWidth);
+    scene.layout = laid.layout;
+    scene.text = laid.text;
+  } else {
+    scene.layout = PlotLayout(options.width, options.height, MaxScoreFromText(options.maxText));
+    SeriesSlots reference{};
+    FillReferenceSlots(reference, scene.layout.MaxScore);
+    scene.items.push_back(ChartPaint{scene.layout, {{reference, clBlack}}});
+  }
+  for (std::vector<ChartLine>& lines : saves) scene.items.push_back(ChartPaint{scene.layout, std::move(lines), fit});
   scene.items.push_back(MarginBands{});
   scene.items.push_back(PlotFrame{});
   PaintScene(scene, canvas, ScreenScale(1));
+  PaintMarginText(scene, canvas, ScreenScale(1));
   return true;
 }
 
@@ -215,6 +251,16 @@ const CommandHelp kRenderHelp = {
     "turn records. In SVG each player's line holds a <title> with the name of\n"
     "their civilisation, which a browser shows on hover.\n"
     "\n"
+    "With --fit, the saves are drawn as the window's Fit to Game view shows them:\n"
+    "their lines alone, without the reference curve, every line of every SAVE\n"
+    "fitted together: the turns from 0 to the last turn drawn (rounded up to a\n"
+    "multiple of 10), the scores from 0 to a round value at or above the highest\n"
+    "point, with a grid line at every round step. The scores are labelled left of\n"
+    "the plot (thousands separated) and the turns below it; the band below holds\n"
+    "the legend (each player's civilisation with --players, each SAVE's file name\n"
+    "when there are two or more), on as many rows as it needs. In SVG the labels\n"
+    "and the legend are text. Without --fit the picture is the window's own.\n"
+    "\n"
     "Options:\n"
     "  --max N      the maximum score at the top of the chart, read as the window's\n"
     "               box reads it: an optional sign and the digits up to the first\n"
@@ -226,6 +272,8 @@ const CommandHelp kRenderHelp = {
     "               ends in .svg, in any case; without --out, SVG goes to standard\n"
     "               output\n"
     "  --players    draw every player of each SAVE, one line each\n"
+    "  --fit        fit the scales to the saves' lines, with labelled axes and a\n"
+    "               legend\n"
     "  -h, --help   show this help\n"
     "\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"

@@ -20,6 +20,7 @@
 #include "app/win32/speed_button.h"
 #include "platform/dialogs/scripted_dialogs.h"
 #include "platform/registry/memory_registry.h"
+#include "platform/settings/memory_settings.h"
 #include "platform/utf16.h"
 #include "tests/support/control_places.h"
 #include "tests/support/expected_picture.h"
@@ -77,11 +78,12 @@ class Win32WindowTest : public testing::Test {
  protected:
   ScriptedDialogs dialogs;
   MemoryRegistry registry;
+  MemorySettings settings;
   TempDir folder;
   std::unique_ptr<TFormMain> form;
 
   void SetUp() override {
-    form = std::make_unique<TFormMain>(dialogs, registry);
+    form = std::make_unique<TFormMain>(dialogs, registry, settings);
     form->FormCreate(form.get());
     form->Show(SW_SHOWNORMAL);
     RunMessages();

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/win32/axis_labels.h"
 #include "app/win32/form_controls.h"
+#include "chart/screen_scale.h"
 #include "platform/utf16.h"
 
 namespace {
@@ -15,14 +17,11 @@ const BandContent* ContentOf(HWND band) {
   return reinterpret_cast<const BandContent*>(GetWindowLongPtrW(band, kContentSlot));
 }
 
-// Draws the text from x at the line's top; returns its width.
-int DrawLine(HDC dc, const std::string& text, int x, int top, int lineHeight) {
-  const std::wstring wide = WideFromUtf8(text);
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-  RECT place{x, top, x + extent.cx, top + lineHeight};
-  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  return extent.cx;
+// The band's places are in units of its text area, which starts a unit in.
+RECT PixelsOf(const Rect& units, const ScreenScale& scale) {
+  constexpr int kInset = 1;
+  return {scale.PixelOf(units.left + kInset), scale.PixelOf(units.top), scale.PixelOf(units.left + kInset + units.width),
+          scale.PixelOf(units.top + units.height)};
 }
 
 void Paint(HWND band) {
@@ -31,31 +30,29 @@ void Paint(HWND band) {
   RECT client;
   GetClientRect(band, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  PaintAxisLabels(band, dc);
   const BandContent* content = ContentOf(band);
   if (content) {
+    const ScreenScale scale(MarginsPixelRatio());
     const HGDIOBJ fontBefore = SelectObject(dc, reinterpret_cast<HFONT>(GetWindowLongPtrW(band, kFontSlot)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    const int lineHeight = metrics.tmHeight;
-    const int gap = metrics.tmAveCharWidth;
-    int top = 2;
     if (!content->note.empty()) {
-      RECT place{0, top, client.right, top + lineHeight};
+      RECT place = PixelsOf(content->noteBox, scale);
       const std::wstring note = WideFromUtf8(content->note);
       DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &place,
                 DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
-      top += lineHeight + 2;
     }
-    int x = 0;
-    for (const LegendEntry& entry : content->legend) {
-      const HBRUSH swatch = CreateSolidBrush(RGB(entry.color.red, entry.color.green, entry.color.blue));
-      const RECT bar{x, top + lineHeight / 2 - 1, x + 3 * gap, top + lineHeight / 2 + 2};
+    for (std::size_t k = 0; k < content->places.size() && k < content->legend.size(); ++k) {
+      const LegendPlace& place = content->places[k];
+      const Color colour = content->legend[k].color;
+      const HBRUSH swatch = CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
+      const RECT bar = PixelsOf(place.swatch, scale);
       FillRect(dc, &bar, swatch);
       DeleteObject(swatch);
-      x += 3 * gap + gap / 2;
-      x += DrawLine(dc, entry.caption, x, top, lineHeight) + 2 * gap;
+      RECT name = PixelsOf(place.nameBox, scale);
+      const std::wstring wide = WideFromUtf8(place.name);
+      DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &name, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     SelectObject(dc, fontBefore);
   }

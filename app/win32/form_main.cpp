@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+
 #include "app/open_glyph.h"
+#include "app/win32/axis_labels.h"
 #include "app/win32/band_text.h"
 #include "app/win32/speed_button.h"
 #include "platform/drop/win32_dropped_files.h"
@@ -39,6 +42,13 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_COMMAND:
       return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(panel, &paint);
+      PaintAxisLabels(panel, dc);
+      EndPaint(panel, &paint);
+      return 0;
+    }
   }
   return DefWindowProcW(panel, message, wParam, lParam);
 }
@@ -103,8 +113,8 @@ HACCEL BuildAccelerators() {
 
 // --- The window ----------------------------------------------------------
 
-TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
-    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_}), dialogs_(dialogs) {
+TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings)
+    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_, settings}), dialogs_(dialogs) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
   CreateWindowExW(0, kFormClass, WideFromUtf8(kWindowTitle).c_str(), kFormStyle, kFormPosition.x, kFormPosition.y,
@@ -115,6 +125,17 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry)
   dpi_ = DpiOf(handle_);
   UseFont();
   BuildControls();
+  // The tip that names the values under the pointer: tracked, so that it
+  // follows the pointer, and its text shown as it is, "&" included.
+  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                         handle_, nullptr, instance, nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  tool.hwnd = handle_;
+  tool.lpszText = const_cast<wchar_t*>(L"");
+  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);  // lines break where the text breaks them
   const ScreenScale scale(PixelRatio());
   SetClientSize(scale.PixelsIn(kDesignClientSize), scale.PixelsIn(kDesignClientSize));
   FitToClientArea();
@@ -214,14 +235,33 @@ void TFormMain::FitToClientArea() {
   clientWidth_ = scale.UnitsIn(client.right);
   clientHeight_ = scale.UnitsIn(client.bottom);
   picture_.Fit(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
-  if (!IsIconic(handle_)) {
-    const std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale);
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-      MoveWindow(controls_[i], places[i].left, places[i].top, places[i].width, places[i].height, TRUE);
-    }
-    FitWidthToCaption(Control(kLabel1));
-  }
+  if (!IsIconic(handle_)) PlaceControlsAt(scale);
   if (created_) window_.OnResized();
+}
+
+void TFormMain::PlaceControlsAt(const ScreenScale& scale) {
+  const std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale, margins_);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    MoveWindow(controls_[i], places[i].left, places[i].top, places[i].width, places[i].height, TRUE);
+  }
+  FitWidthToCaption(Control(kLabel1));
+  ShowLabelsInMargins();
+}
+
+void TFormMain::ShowLabelsInMargins() {
+  SetAxisLabelsShown({handle_, font_, PixelRatio(), PlotLayout(clientWidth_, clientHeight_, 0, margins_.left, margins_.bottom),
+                      scoreLabels_, turnLabels_});
+}
+
+// Over the client area the pointer's moves go to the window, and its
+// leaving once asked for.
+void TFormMain::OnMouseMove(LPARAM where) {
+  if (!trackingLeave_) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, handle_, 0};
+    trackingLeave_ = TrackMouseEvent(&track);
+  }
+  const ScreenScale scale(PixelRatio());
+  window_.OnPointerMoved(scale.UnitsIn(static_cast<short>(LOWORD(where))), scale.UnitsIn(static_cast<short>(HIWORD(where))));
 }
 
 // A label as wide as its caption in the form's font, whichever font the
@@ -298,6 +338,13 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the picture covers the client area
+    case WM_MOUSEMOVE:
+      OnMouseMove(lParam);
+      return 0;
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      window_.OnPointerLeft();
+      return 0;
     case WM_PAINT:
       PaintClientArea();
       return 0;
@@ -397,6 +444,53 @@ void TFormMain::ShowInBottomBand(const BandContent& content) {
 
 void TFormMain::SetChecked(Command command, bool checked) {
   CheckMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void TFormMain::SetMargins(const FormMargins& margins) {
+  margins_ = margins;
+  if (!IsIconic(handle_)) PlaceControlsAt(ScreenScale(PixelRatio()));
+}
+
+void TFormMain::ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) {
+  scoreLabels_ = scores;
+  turnLabels_ = turns;
+  ShowWindow(Control(kLabelMax), scores.empty() ? SW_SHOW : SW_HIDE);
+  ShowWindow(Control(kLabelZero), scores.empty() ? SW_SHOW : SW_HIDE);
+  ShowLabelsInMargins();
+}
+
+// In units, rounded up: the text never takes more room than it is given.
+int TFormMain::TextWidth(const std::string& text) const {
+  const std::wstring wide = WideFromUtf8(text);
+  const HDC dc = GetDC(handle_);
+  const HGDIOBJ fontBefore = SelectObject(dc, font_);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  SelectObject(dc, fontBefore);
+  ReleaseDC(handle_, dc);
+  return static_cast<int>(extent.cx / PixelRatio() + 0.999);
+}
+
+// Below and right of the pointer, as a tooltip lies.
+void TFormMain::ShowTip(const std::string& text, const std::string&, Point where) {
+  std::wstring wide = WideFromUtf8(text);
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = handle_;
+  tool.lpszText = wide.data();
+  SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  const ScreenScale scale(PixelRatio());
+  POINT at{scale.PixelOf(where.x) + 16, scale.PixelOf(where.y) + 16};
+  ClientToScreen(handle_, &at);
+  SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TFormMain::HideTip() {
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = handle_;
+  SendMessageW(tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 void TFormMain::Update() { InvalidateRect(handle_, nullptr, FALSE); }

@@ -21,7 +21,7 @@
 // their events and shows what it is asked to.
 class TFormMain final : private FormView {
  public:
-  TFormMain(Dialogs& dialogs, RegistryStore& registry);
+  TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings);
   ~TFormMain() override;
   TFormMain(const TFormMain&) = delete;
   TFormMain& operator=(const TFormMain&) = delete;
@@ -59,6 +59,9 @@ class TFormMain final : private FormView {
   void FollowDpi(int dpi, const RECT& suggested);
   void RunPostedTask();
   void PaintClientArea();
+  void PlaceControlsAt(const ScreenScale& scale);
+  void ShowLabelsInMargins();
+  void OnMouseMove(LPARAM where);
 
   // FormView
   std::string MemoText() const override;
@@ -67,6 +70,11 @@ class TFormMain final : private FormView {
   void SetMaxLabel(const std::string& caption) override;
   void ShowInBottomBand(const BandContent& content) override;
   void SetChecked(Command command, bool checked) override;
+  void SetMargins(const FormMargins& margins) override;
+  void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) override;
+  int TextWidth(const std::string& text) const override;
+  void ShowTip(const std::string& text, const std::string& richText, Point where) override;
+  void HideTip() override;
   int ClientWidth() const override { return clientWidth_; }
   int ClientHeight() const override { return clientHeight_; }
   double PixelRatio() const override { return dpi_ / 96.0; }  // the form's design is for 96 dots per inch
@@ -96,6 +104,11 @@ class TFormMain final : private FormView {
   bool followingDpi_ = false;         // moving to another screen scale: one fit at the end
   std::deque<std::function<void()>> posted_;
   BandContent band_;  // what the bottom band's text shows
+  FormMargins margins_;
+  std::vector<AxisLabel> scoreLabels_;
+  std::vector<AxisLabel> turnLabels_;
+  HWND tip_ = nullptr;            // the tracking tooltip over the plot area
+  bool trackingLeave_ = false;    // WM_MOUSELEAVE asked for
 };
 
 // The main window, set before its creation code runs.

@@ -15,6 +15,7 @@
 #include "platform/dialogs/win32_dialogs.h"
 #include "platform/exception.h"
 #include "platform/registry/registry_store.h"
+#include "platform/settings/win32_settings.h"
 #include "platform/utf16.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
@@ -28,10 +29,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   }
   Win32Dialogs dialogs(kApplicationTitle);
   const std::unique_ptr<RegistryStore> registry = SystemRegistry();
+  Win32Settings settings;
   TApplication Application(kApplicationTitle, dialogs);
   try {
     Application.Initialize();
-    Application.CreateForm(FormMain, dialogs, *registry);
+    Application.CreateForm(FormMain, dialogs, *registry, settings);
     dialogs.SetOwner(FormMain->Handle());
     FormMain->StartFromCommandLine(line);
     Application.Run(showCommand);

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/bottom_band.h"
-#include "app/form_layout.h"
 #include "chart/chart_scene.h"
 
 // What the margins hold for a client area, laid out together: the fitted
@@ -15,13 +13,15 @@
 // band's note and every row of the legend. Text widths are the window's,
 // in units.
 struct MarginLayout {
-  FormMargins margins;
+  // The left and bottom margins' widths are the layout's.
   PlotLayout layout;
   // The axis labels and the legend, in the client area's units.
   MarginText text;
-  // The note and the legend in units of the band's text area, whose left
-  // edge lies over the plot area's and whose top is the bottom band's.
-  BandContent band;
+  // The note's line and the legend's places in units of the band's text
+  // area, whose left edge lies over the plot area's and whose top is the
+  // bottom band's.
+  Rect noteBox;
+  std::vector<LegendPlace> bandPlaces;
 };
 
 MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxScore,

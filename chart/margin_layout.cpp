@@ -1,4 +1,4 @@
-#include "app/margin_layout.h"
+#include "chart/margin_layout.h"
 
 #include <algorithm>
 
@@ -15,7 +15,10 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
                            const std::vector<LegendEntry>& legend, const TextWidth& width) {
   MarginLayout laid;
   laid.text.textHeight = kMetrics.rowHeight;
-  FormMargins& margins = laid.margins;
+  struct {
+    int left = PlotLayout::kMargin;
+    int bottom = PlotLayout::kMargin;
+  } margins;
   if (fit) {
     for (std::int64_t value = 0; value <= fit->scores.top && fit->scores.step > 0; value += fit->scores.step) {
       margins.left = std::max(margins.left, width(WithThousands(value)) + kLabelGap + kLabelRoom);
@@ -25,7 +28,7 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
   // The band from its top: the turn labels, the note, the legend.
   int top = fit ? kMetrics.rowHeight + 1 : 0;
   if (!note.empty()) {
-    laid.band.noteBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
+    laid.noteBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
     top += kMetrics.padding + kMetrics.rowHeight;
   }
   std::vector<std::string> names;
@@ -38,9 +41,7 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
   const int needed = top + (legend.empty() ? (top > 0 ? kMetrics.padding : 0) : entries.height);
   margins.bottom = std::max(margins.bottom, needed);
   laid.layout = PlotLayout(clientWidth, clientHeight, maxScore, margins.left, margins.bottom);
-  laid.band.note = note;
-  laid.band.legend = legend;
-  laid.band.places = entries.places;
+  laid.bandPlaces = entries.places;
 
   const int bandTop = clientHeight - margins.bottom;
   laid.text.legend = legend;
