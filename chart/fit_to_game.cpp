@@ -4,7 +4,13 @@
 #include <limits>
 
 #include "chart/chart_axes.h"
-#include "chart/fit_to_save.h"
+#include "chart/score_chart.h"
+
+double HighestRunningAverage(const SeriesSlots& series) {
+  double highest = -std::numeric_limits<double>::infinity();
+  ForEachRunningAverage(series, [&](int, double average) { highest = std::max(highest, average); });
+  return highest;
+}
 
 std::optional<FittedScales> FitToGame(std::span<const SeriesSlots* const> lines) {
   if (lines.empty()) return std::nullopt;

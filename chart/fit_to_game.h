@@ -16,6 +16,10 @@ struct FittedScales {
   friend bool operator==(const FittedScales&, const FittedScales&) = default;
 };
 
+// The highest running average on a series' line: over the turns the line
+// plots, as the chart computes them; -infinity for a line of no turn.
+double HighestRunningAverage(const SeriesSlots& series);
+
 // Fits the scales to every line drawn together (all of a save's players at
 // once); nothing when there is no line.
 std::optional<FittedScales> FitToGame(std::span<const SeriesSlots* const> lines);

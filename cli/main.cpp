@@ -13,13 +13,13 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...\n"
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT";
 
 constexpr std::string_view kHelp =
-    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [SAVE[=COLOUR]]...\n"
+    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/player_palette.h"
+#include "chart/round_scale.h"
 #include "platform/drawing/image.h"
 #include "program_info.h"
 #include "tests/support/implode_encoder.h"
@@ -514,6 +515,60 @@ TEST_F(CliTest, RenderWithPlayersTitlesEachLineWithItsCivilisation) {
   EXPECT_EQ(Polylines(svg).size(), 6u);  // the reference curve, three players, the frame
 
   EXPECT_EQ(CountOf(RunCli("render --max 3000 " + Quoted(save)).output, "<title>"), 0u);
+}
+
+// The texts of an SVG drawing's <text> elements, in order.
+std::vector<std::string> Texts(const std::string& svg) {
+  std::vector<std::string> texts;
+  for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const std::size_t start = svg.find('>', at) + 1;
+    texts.push_back(svg.substr(start, svg.find("</text>", start) - start));
+  }
+  return texts;
+}
+
+// Player 1 gains 100 a turn for 60 turns; player 3 holds 20000 from turn 10,
+// which peaks at 50 x 20000 / 59 = 16949 on turn 59: scores to 18,000 in
+// steps of 2,000, turns to 60 in steps of 10.
+TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
+  std::vector<TurnRecord> turns;
+  for (int i = 0; i < 60; ++i) {
+    turns.push_back({{1, 100 * i}});
+    if (i >= 10) turns.back().push_back({3, 20000});
+  }
+  const std::string save = Save("fit.SAV", SaveImageOfRecords(turns));
+  const CliRun run = RunCli("render --fit --players " + Quoted(save));
+  EXPECT_EQ(run.exitStatus, 0) << run.errors;
+  std::vector<std::string> expected;
+  for (int score = 0; score <= 18000; score += 2000) expected.push_back(WithThousands(score));
+  for (int turn = 0; turn <= 60; turn += 10) expected.push_back(std::to_string(turn));
+  expected.insert(expected.end(), {"Player 1", "Player 3"});
+  EXPECT_EQ(Texts(run.output), expected);
+  EXPECT_EQ(Polylines(run.output).size(), 4u);  // no reference curve: two players, the frame's two strokes
+  EXPECT_EQ(Texts(RunCli("render --players " + Quoted(save)).output), std::vector<std::string>{});
+
+  // In PNG: the labels left of the plot and under it, the legend's swatches in the band.
+  const std::string png = dir_.File("fit.png");
+  ASSERT_EQ(RunCli("render --fit --players --out " + Quoted(png) + " " + Quoted(save)).exitStatus, 0);
+  const PngPicture picture = ReadPicture(png);
+  ASSERT_EQ(picture.width, 540);
+  const auto darkIn = [&](int left, int top, int right, int bottom) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) dark += (picture.At(x, y) & 0xFF) < 0x80;
+    }
+    return dark;
+  };
+  EXPECT_GT(darkIn(0, 42, 37, 490), 50);   // the score labels
+  EXPECT_GT(darkIn(30, 500, 510, 514), 20);  // the turn labels
+  for (std::size_t k : {0u, 1u}) {
+    int inBand = 0;
+    for (int y = 499; y < 540; ++y) {
+      for (int x = 0; x < 540; ++x) inBand += picture.At(x, y) == Image::WordOf(PlayerLineColor(k));
+    }
+    EXPECT_GE(inBand, 14 * 3) << "swatch " << k;
+  }
+  EXPECT_EQ(RunCli("render --fit=yes " + Quoted(save)).exitStatus, 2);
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {

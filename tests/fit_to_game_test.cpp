@@ -10,7 +10,6 @@
 
 #include "chart/chart_axes.h"
 #include "chart/fit_to_game.h"
-#include "chart/fit_to_save.h"
 #include "chart/round_scale.h"
 #include "tests/support/expected_picture.h"
 
@@ -191,6 +190,30 @@ TEST(FitToGame, FillsThePlotWithAGameOfAnyLengthAndScore) {
     EXPECT_GE(highest, top) << name;
     EXPECT_LE(highest, kStartBox.zeroY - kStartBox.height * 2 / 5) << name;
   }
+}
+
+// Slots from..to (both included) set to value, all others 0.
+SeriesSlots Filled(int from, int to, std::int32_t value, SeriesSlots series = {}) {
+  for (int i = from; i <= to; ++i) series[static_cast<std::size_t>(i)] = value;
+  return series;
+}
+
+// The highest point is taken on the line as the chart draws it.
+TEST(HighestRunningAverage, TakesThePointsTheLinePlotsAndNoOther) {
+  const struct {
+    std::string name;
+    SeriesSlots series;
+    double highest;
+  } cases[] = {
+      {"all zero", {}, 0},
+      {"negative throughout", Filled(1, 540, -1000), -1000},
+      {"half a point above 3000", Filled(2, 2, 3001, Filled(1, 1, 3000)), 3000.5},
+      {"slot 0 is not on the line", Filled(0, 0, 900000), 0},
+      {"a zero slot below turn 20 pulls the average down", Filled(3, 3, 9000, Filled(1, 1, 5000)), 5000},
+      {"a zero from turn 20 on ends the line", Filled(21, 540, 900000, Filled(1, 19, 2500)), 2500},
+      {"the largest score throughout", Filled(1, 540, kInt32Max), kInt32Max},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HighestRunningAverage(c.series), c.highest) << c.name;
 }
 
 TEST(FitToGame, FitsAllLinesTogetherAndNothingWithoutOne) {

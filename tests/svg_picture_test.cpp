@@ -108,6 +108,8 @@ TEST(SvgPicture, ShowsInAnSvgRendererWhatThePngShows) {
       {"--max 20000 " + Quoted(rising) + "=#c80000", 540, 540},
       {"--max 5000 --size 800x600 " + Quoted(rising) + " " + Quoted(falling) + "=#44aa99", 800, 600},
       {"--max 100000 --size 541x777 " + Quoted(falling), 541, 777},
+      // Fitted, the labels lie in the margins, which this picture leaves as they are.
+      {"--fit " + Quoted(rising) + "=#c80000", 540, 540},
   };
   for (const auto& c : cases) {
     const std::string svg = dir.File("chart.svg"), png = dir.File("chart.png"), drawn = dir.File("drawn.png");

@@ -114,14 +114,15 @@ std::string RectElement(const Fill& fill) {
   return out.str();
 }
 
-// Text as text, for a reader to copy: its line's middle on the line's
-// centre, in a plain sans-serif face of the labels' size.
+// Text as text, for a reader to copy, in a plain sans-serif face of the
+// labels' size, its baseline where the label font puts it in its line (10
+// of 13 rows down): renderers differ in where they put a "central" baseline.
 std::string TextElement(const Text& text) {
   const char* anchor = text.anchor == TextAnchor::Start ? "start" : text.anchor == TextAnchor::Middle ? "middle" : "end";
   std::ostringstream out;
-  out << "<text x=\"" << text.x << "\" y=\"" << text.top + text.height / 2.0 << "\" text-anchor=\"" << anchor
-      << "\" dominant-baseline=\"central\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"11\" fill=\""
-      << ToHex(text.color) << "\">" << XmlText(text.text) << "</text>";
+  out << "<text x=\"" << text.x << "\" y=\"" << text.top + (text.height * 10 + 6) / 13 << "\" text-anchor=\"" << anchor
+      << "\" font-family=\"DejaVu Sans, Verdana, sans-serif\" font-size=\"11\" fill=\"" << ToHex(text.color) << "\">"
+      << XmlText(text.text) << "</text>";
   return out.str();
 }
 
