@@ -19,6 +19,7 @@
 #include "app/chart_window.h"
 #include "app/command_line.h"
 #include "app/file_drop.h"
+#include "app/remembered_views.h"
 #include "chart/chart_scene.h"
 #include "chart/player_palette.h"
 #include "platform/clipboard/kept_clipboard.h"
@@ -613,6 +614,7 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
+    settings = MemorySettings{};
     Start();
     window->OnFitToGameClicked();
     Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
@@ -625,6 +627,114 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
     EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(c.series, c.maxScore, kRed).Picture());
   }
+}
+
+// A save of `players` players, numbered from 1, each scoring 100 times
+// their number every turn for 40 turns.
+Bytes SaveOfPlayers(int players) {
+  std::vector<TurnRecord> records(40);
+  for (int turn = 0; turn < 40; ++turn) {
+    for (int player = 1; player <= players; ++player) records[turn].push_back({player, 100 * player});
+  }
+  return SaveImageOfRecords(records);
+}
+
+// However many players and however small the window, the legend wraps and
+// the band grows through the shared layout until every entry lies whole
+// inside it, and a saved chart carries it.
+TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole) {
+  const struct {
+    int players;
+    double ratio;
+    bool fitted;
+  } cases[] = {{8, 1, false}, {8, 1.5, true}, {32, 1, true}, {32, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + " players at " + std::to_string(c.ratio) + (c.fitted ? ", fitted" : ""));
+    view = TestFormView{};
+    settings = MemorySettings{};
+    view.Resize(540, 540, c.ratio);
+    Start();
+    window->OnAllPlayersClicked();
+    if (c.fitted) window->OnFitToGameClicked();
+    Open(Save("many.SAV", SaveOfPlayers(c.players)), kRed);
+    ASSERT_EQ(view.band.places.size(), static_cast<std::size_t>(c.players));
+    const int bandWidth = 540 - view.margins.left - PlotLayout::kMargin;
+    for (std::size_t k = 0; k < view.band.places.size(); ++k) {
+      const LegendPlace& place = view.band.places[k];
+      EXPECT_EQ(place.name, view.band.legend[k].caption);  // whole, not cut short
+      EXPECT_GE(place.swatch.left, 0);
+      EXPECT_LE(place.nameBox.left + place.nameBox.width, bandWidth);
+      EXPECT_LE(place.nameBox.top + place.nameBox.height, view.margins.bottom);
+    }
+    if (c.players == 32) EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
+    // The plot area leaves the band its room, and the chart saved as PNG
+    // holds the last entry's swatch inside the picture.
+    EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
+    dialogs.saveAnswers.push_back(folder.File("legend.png"));
+    window->OnSaveChartAsClicked();
+    const Image written = ShownPicture(Document().Shown, c.ratio);
+    const LegendPlace& last = Document().Shown.text.places.back();
+    const ScreenScale scale(c.ratio);
+    EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written.Height());
+    EXPECT_EQ(written.PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
+              view.band.legend.back().color);
+  }
+}
+
+// Over the plot area the tip names the turn under the pointer and each
+// line's average and score there; it goes when the pointer leaves the plot
+// area or the window.
+TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
+  Start();
+  window->OnPointerMoved(41 + 30 * 458 / 540, 200);
+  EXPECT_EQ(view.tip.substr(0, view.tip.find('\n')), "Turn 30");
+  EXPECT_NE(view.tip.find("\nReference curve: average "), std::string::npos);
+
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  window->OnPointerMoved(41 + 30 * 458 / 540, 200);
+  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV: average 1,550, score 3,000");
+  EXPECT_EQ(view.tipAt, (Point{41 + 30 * 458 / 540, 200}));
+  window->OnPointerMoved(20, 200);  // over the left margin
+  EXPECT_EQ(view.tip, "");
+
+  // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's line
+  // ended at turn 19.
+  window->OnAllPlayersClicked();
+  window->OnFitToGameClicked();
+  view.RunEventLoop();
+  window->OnPointerMoved(41 + 30 * 458 / 60, 300);
+  EXPECT_EQ(view.tip, "Turn 30\nPlayer 1: average 1,550, score 3,000\nPlayer 3: average 14,000, score 20,000");
+  window->OnPointerLeft();
+  EXPECT_EQ(view.tip, "");
+}
+
+// All Players, Fit to Game and the folder followed come back at the next
+// start; the start itself (30000, the reference curve in black) does not
+// change.
+TEST_F(ChartWindowTest, TheViewsAndTheFollowedFolderAreKeptForTheNextRun) {
+  const std::string saves = GameSavesFolder();
+  Start();
+  const Image start = view.picture;
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  window->OnAllPlayersClicked();
+  window->OnFitToGameClicked();
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(ReadRememberedViews(settings), (RememberedViews{true, true, saves}));
+
+  view = TestFormView{};
+  Start();
+  EXPECT_TRUE(view.allPlayersChecked);
+  EXPECT_TRUE(view.fitChecked);
+  EXPECT_TRUE(view.followChecked);
+  EXPECT_EQ(view.memo, "30000");
+  EXPECT_EQ(Document().SaveColor, clBlack);
+  EXPECT_EQ(FirstDifference(view.picture, ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture()), "");
+  EXPECT_EQ(FirstDifference(view.picture, start), "");
+
+  window->OnFollowSavesFolderClicked();  // stopped: not followed next time
+  window->OnFitToGameClicked();
+  EXPECT_EQ(ReadRememberedViews(settings), (RememberedViews{true, false, std::nullopt}));
 }
 
 // Players 2, 5 and 7, player 5 in each turn's first entry, in a save that
