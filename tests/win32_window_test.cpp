@@ -155,7 +155,7 @@ TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
   const HMENU view = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(view), 2);
   EXPECT_EQ(MenuText(view, 0), L"&All Players\tCtrl+P");
-  EXPECT_EQ(MenuText(view, 1), L"&Fit to Save\tCtrl+F");
+  EXPECT_EQ(MenuText(view, 1), L"&Fit to Game\tCtrl+F");
 
   const HWND memo = form->Control(kMemoMaxScore);
   const LONG memoStyle = GetWindowLongW(memo, GWL_STYLE);
