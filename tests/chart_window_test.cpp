@@ -530,17 +530,6 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   EXPECT_FALSE(view.allPlayersChecked);
 }
 
-// Rows of the plot area's inside where the colour covers most of the width.
-std::vector<int> RowsAcross(const Image& picture, Color color) {
-  std::vector<int> rows;
-  for (int y = 42; y < picture.Height() - 42; ++y) {
-    int count = 0;
-    for (int x = 42; x < picture.Width() - 42; ++x) count += picture.PixelAt(x, y) == color;
-    if (count > (picture.Width() - 84) * 9 / 10) rows.push_back(y);
-  }
-  return rows;
-}
-
 std::vector<std::string> Texts(const std::vector<AxisLabel>& labels) {
   std::vector<std::string> texts;
   for (const AxisLabel& label : labels) texts.push_back(label.text);
@@ -572,7 +561,7 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
     if (label.at > 41) labelRows.push_back(label.at);
   }
   std::sort(labelRows.begin(), labelRows.end());
-  EXPECT_EQ(RowsAcross(view.picture, clBlack), labelRows);
+  EXPECT_EQ(GridRows(view.picture), labelRows);
   EXPECT_EQ(view.scoreLabels.back().at, 41);
   const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
   EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
