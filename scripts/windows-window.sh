@@ -165,6 +165,9 @@ wait_for_dialog() {
 
 drive_window() {
   local title size
+  # The pointer off the window: over the plot area, the values' tip would
+  # cover part of the chart.
+  xdotool mousemove 0 0
   title=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
   [ "$title" = "\"$TALLYSCOPE_WINDOW_TITLE\"" ] && check ok || check no "the window manager's title is $title"
   size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
