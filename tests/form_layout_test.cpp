@@ -46,6 +46,30 @@ TEST(FormControls, SitWhereTheFormPutsThem) {
   }
 }
 
+// Wider margins, as the fitted view's labels and a legend of several rows
+// ask: the left band and the bottom band's left corner widen, the bottom band
+// grows upwards, and the band's text and the plot area (what the bands leave
+// free) keep to them.
+TEST(FormControls, WiderMarginsMoveTheBandsAndLeaveTheRestWhereItWas) {
+  const std::vector<Rect> places = PlaceControls(540, 540, ScreenScale(1), {60, 80});
+  const struct {
+    ControlId id;
+    Rect place;
+  } cases[] = {
+      {kPanelTop, {0, 0, 540, 41}},
+      {kPanelLeft, {0, 41, 60, 419}},
+      {kPanelMax, {0, 0, 60, 41}},
+      {kPanel0, {0, 378, 60, 41}},
+      {kPanelRight, {499, 41, 41, 419}},
+      {kPanelBottom, {0, 460, 540, 80}},
+      {kPanelLeftCorner, {0, 0, 59, 80}},
+      {kPanelRightCorner, {499, 0, 41, 80}},
+      {kBandText, {59, 0, 440, 80}},
+      {kMemoMaxScore, {96, 12, 57, 17}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Describe(PlaceOf(c.id, places)), Describe(c.place)) << "control " << c.id;
+}
+
 // At 144 dots per inch every edge falls where the chart puts that unit: the
 // four margin bands cover the client area but the plot area, 41 units in
 // from each side, which the chart draws at the screen's resolution.
