@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTextBlock>
 #include <QTimer>
 #include <QWheelEvent>
@@ -509,6 +510,13 @@ class QtWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
     // The score labels stand in for LabelMax and LabelZero.
     QVERIFY(!Window().LabelMax->isVisible());
+
+    // Over the plot area the tip names the turn and each player's values.
+    QTest::mouseMove(&Window().Surface(), QPoint(270, 270));
+    Settle();
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith("<b>Turn "));
+    QVERIFY(QToolTip::text().contains("Player 2: average 4,000, score 4,000"));
   }
 
   // Saves dropped on the window are drawn over the chart, each in its
