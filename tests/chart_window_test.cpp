@@ -623,7 +623,9 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
 Bytes SaveOfPlayers(int players) {
   std::vector<TurnRecord> records(40);
   for (int turn = 0; turn < 40; ++turn) {
-    for (int player = 1; player <= players; ++player) records[turn].push_back({player, 100 * player});
+    for (int player = 1; player <= players; ++player) {
+      records[turn].push_back({static_cast<std::uint8_t>(player), 100 * player});
+    }
   }
   return SaveImageOfRecords(records);
 }
