@@ -22,6 +22,8 @@ constexpr wchar_t kFormClass[] = L"TFormMain";
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Runs the oldest task that Post queued.
 constexpr UINT kRunPostedTask = WM_APP + 1;
+// Tells the window manager the size that the window kept.
+constexpr UINT kShowKeptSize = WM_APP + 2;
 
 // The screen's dots per inch where the window lies: its monitor's on
 // Windows 10 and later, the system's before, where GetDpiForWindow is missing.
@@ -252,6 +254,18 @@ void TFormMain::LimitTrackSize(MINMAXINFO& limits) const {
   limits.ptMinTrackSize.y = std::min<LONG>(design.cy, work.bottom - work.top);
 }
 
+// Windows keeps a new size within the limits of LimitTrackSize. A window
+// manager that sized the window below them (as Wine's X11 windows let it)
+// is told the size kept, so that the screen shows the whole window.
+LRESULT TFormMain::KeepTrackSize(WINDOWPOS& position) {
+  const SIZE wanted{position.cx, position.cy};
+  const LRESULT result = DefWindowProcW(handle_, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+  if (!(position.flags & SWP_NOSIZE) && (position.cx > wanted.cx || position.cy > wanted.cy)) {
+    PostMessageW(handle_, kShowKeptSize, 0, 0);
+  }
+  return result;
+}
+
 // A window larger than the work area, as the design's client area is on a
 // small screen at a large scale, shrinks to it and moves onto it.
 void TFormMain::KeepOnWorkArea() {
@@ -383,6 +397,8 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO:
       LimitTrackSize(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;
+    case WM_WINDOWPOSCHANGING:
+      return KeepTrackSize(*reinterpret_cast<WINDOWPOS*>(lParam));
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
@@ -398,6 +414,9 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       return GetFocus() == Control(kButtonClear) ? MAKELONG(kButtonClear, DC_HASDEFID) : 0;
     case kRunPostedTask:
       RunPostedTask();
+      return 0;
+    case kShowKeptSize:
+      SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);

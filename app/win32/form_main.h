@@ -58,6 +58,7 @@ class TFormMain final : private FormView {
   static HFONT MakeFont(int height);
   void SetClientSize(int width, int height);
   void LimitTrackSize(MINMAXINFO& limits) const;
+  LRESULT KeepTrackSize(WINDOWPOS& position);
   void KeepOnWorkArea();
   void FitToClientArea();
   static SIZE CaptionExtent(HWND control, HFONT font);
