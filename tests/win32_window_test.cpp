@@ -347,39 +347,58 @@ TEST_F(Win32WindowTest, ResizesDownToTheDesignSizeAndNoSmaller) {
   EXPECT_EQ(WindowSize(form->Handle()).cy, work.cy);
 }
 
-// Every caption shows whole in the form's font, whichever font the system
-// gives for "MS Sans Serif": "MaxScore:" is as wide as its caption and the
-// memo begins beyond it, and the axis labels keep within their margins, in
-// the form's font while it fits and a smaller one where a long number needs
-// it; at 96 and at 144 dots per inch.
+// Expects every caption whole in the window as it is: "MaxScore:" as wide
+// as its caption with the memo beyond it, and the axis labels within their
+// margins, in the form's font while it fits and a smaller one where a long
+// number needs it.
+void ExpectCaptionsWhole(const TFormMain& form, const std::string& what) {
+  const auto fontOf = [&form](ControlId id) { return SendMessageW(form.Control(id), WM_GETFONT, 0, 0); };
+  const auto placeOf = [&form](ControlId id) {
+    RECT place;
+    GetWindowRect(form.Control(id), &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(form.Control(id)), reinterpret_cast<POINT*>(&place), 2);
+    return Rect{place.left, place.top, place.right - place.left, place.bottom - place.top};
+  };
+  for (const ControlId id : {kLabel1, kLabelMax, kLabelZero}) {
+    const HWND label = form.Control(id);
+    const Rect place = placeOf(id);
+    const SIZE caption = CaptionExtent(label);
+    const RECT parent = ClientRect(GetParent(label));
+    const std::string which = what + ": " + Utf8FromWide(TextOf(label));
+    EXPECT_LE(caption.cx, place.width) << which;
+    EXPECT_LE(caption.cy, place.height) << which;
+    EXPECT_TRUE(place.left >= 0 && place.left + place.width <= parent.right && place.top >= 0 &&
+                place.top + place.height <= parent.bottom)
+        << which << " at " << Describe(place);
+  }
+  EXPECT_EQ(fontOf(kLabelZero), fontOf(kMemoMaxScore)) << what;
+  EXPECT_EQ(fontOf(kLabelMax) == fontOf(kMemoMaxScore), TextOf(form.Control(kLabelMax)) == L"30000") << what;
+  const Rect label = placeOf(kLabel1);
+  const Rect memo = placeOf(kMemoMaxScore);
+  const Rect clear = placeOf(kButtonClear);
+  EXPECT_LT(label.left + label.width, memo.left) << what;
+  EXPECT_LT(memo.left + memo.width, clear.left) << what;
+}
+
+// Every caption shows whole, at 96 and at 144 dots per inch, whichever font
+// the system gives for "MS Sans Serif": another where it has none (as a new
+// Wine prefix has none), and the bitmap font of a few sizes that Windows
+// has, which Wine's fonts give here where they are installed.
 TEST_F(Win32WindowTest, EveryCaptionShowsWhole) {
-  const auto fontOf = [this](ControlId id) { return SendMessageW(form->Control(id), WM_GETFONT, 0, 0); };
-  for (const int dpi : {96, 144}) {
-    if (dpi != 96) MoveToScale(dpi);
-    for (const std::wstring number : {L"30000", L"-2000000000"}) {
-      SetFocus(form->Control(kMemoMaxScore));
-      SendMessageW(form->Control(kMemoMaxScore), EM_SETSEL, 0, -1);
-      Type(number);
-      ASSERT_EQ(TextOf(form->Control(kLabelMax)), number);
-      for (const ControlId id : {kLabel1, kLabelMax, kLabelZero}) {
-        const HWND label = form->Control(id);
-        const Rect place = PlaceOfControl(id);
-        const SIZE caption = CaptionExtent(label);
-        const RECT parent = ClientRect(GetParent(label));
-        EXPECT_LE(caption.cx, place.width) << dpi << " dpi: " << Utf8FromWide(TextOf(label));
-        EXPECT_LE(caption.cy, place.height) << dpi << " dpi: " << Utf8FromWide(TextOf(label));
-        EXPECT_TRUE(place.left >= 0 && place.left + place.width <= parent.right && place.top >= 0 &&
-                    place.top + place.height <= parent.bottom)
-            << dpi << " dpi: " << Utf8FromWide(TextOf(label)) << " at " << Describe(place);
+  const std::wstring bitmapFont = L"Z:\\usr\\share\\wine\\fonts\\sserife.fon";
+  for (const bool withBitmapFont : {false, true}) {
+    if (withBitmapFont && !AddFontResourceExW(bitmapFont.c_str(), FR_PRIVATE, nullptr)) continue;
+    for (const int dpi : {96, 144}) {
+      MoveToScale(dpi);  // the form's font made anew
+      for (const std::wstring number : {L"30000", L"-2000000000"}) {
+        SetFocus(form->Control(kMemoMaxScore));
+        SendMessageW(form->Control(kMemoMaxScore), EM_SETSEL, 0, -1);
+        Type(number);
+        ASSERT_EQ(TextOf(form->Control(kLabelMax)), number);
+        ExpectCaptionsWhole(*form, std::to_string(dpi) + " dpi" + (withBitmapFont ? ", bitmap font" : ""));
       }
-      EXPECT_EQ(fontOf(kLabelZero), fontOf(kMemoMaxScore));
-      EXPECT_EQ(fontOf(kLabelMax) == fontOf(kMemoMaxScore), number == L"30000") << dpi << " dpi";
-      const Rect label = PlaceOfControl(kLabel1);
-      const Rect memo = PlaceOfControl(kMemoMaxScore);
-      const Rect clear = PlaceOfControl(kButtonClear);
-      EXPECT_LT(label.left + label.width, memo.left) << dpi << " dpi";
-      EXPECT_LT(memo.left + memo.width, clear.left) << dpi << " dpi";
     }
+    if (withBitmapFont) RemoveFontResourceExW(bitmapFont.c_str(), FR_PRIVATE, nullptr);
   }
 }
 

@@ -226,10 +226,14 @@ void TFormMain::UseFont() {
 
 int TFormMain::FontHeight() const { return MulDiv(8, dpi_, 72); }
 
-// The form's font, "MS Sans Serif", with characters of that height in pixels.
-HFONT TFormMain::MakeFont(int height) {
-  return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+// The form's font, "MS Sans Serif", with characters of that height in
+// pixels; where it must scale to any height, its outline version "Microsoft
+// Sans Serif", since "MS Sans Serif" is a bitmap font of a few sizes.
+HFONT TFormMain::MakeFont(int height, bool outline) {
+  return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     outline ? OUT_OUTLINE_PRECIS : OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | (outline ? FF_SWISS : FF_DONTCARE),
+                     outline ? L"Microsoft Sans Serif" : L"MS Sans Serif");
 }
 
 // Sizes the window so that its client area has the given size in pixels.
@@ -328,7 +332,7 @@ void TFormMain::FitCaptionFont(ControlId id) {
   HFONT font = font_;
   for (int height = FontHeight(); height > 1 && CaptionExtent(label, font).cx > place.right;) {
     if (font != font_) DeleteObject(font);
-    font = MakeFont(--height);
+    font = MakeFont(--height, true);
   }
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   const auto before = captionFonts_.find(id);

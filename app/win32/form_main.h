@@ -55,7 +55,7 @@ class TFormMain final : private FormView {
   void BuildControls();
   void UseFont();
   int FontHeight() const;
-  static HFONT MakeFont(int height);
+  static HFONT MakeFont(int height, bool outline = false);
   void SetClientSize(int width, int height);
   void LimitTrackSize(MINMAXINFO& limits) const;
   LRESULT KeepTrackSize(WINDOWPOS& position);
