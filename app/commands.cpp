@@ -8,22 +8,22 @@
 namespace {
 
 const MenuItem kFileItems[] = {
-    {Command::Open, "&Open Civ III Save", true, std::nullopt, false, false, &ChartWindow::OnOpenClicked},
-    {Command::FollowSavesFolder, "&Follow Saves Folder", false, std::nullopt, true, false,
+    {Command::Open, "&Open Civ III Save", std::nullopt, false, false, &ChartWindow::OnOpenClicked},
+    {Command::FollowSavesFolder, "&Follow Saves Folder", std::nullopt, true, false,
      &ChartWindow::OnFollowSavesFolderClicked},
-    {Command::SaveChartAs, "&Save Chart As...", false, Shortcut{'S'}, false, false, &ChartWindow::OnSaveChartAsClicked},
-    {Command::CopyChart, "&Copy Chart", false, Shortcut{'C', true}, false, false, &ChartWindow::OnCopyChartClicked},
-    {Command::Exit, "&Exit", true, std::nullopt, false, true, &ChartWindow::OnExitClicked},
+    {Command::SaveChartAs, "&Save Chart As...", Shortcut{'S'}, false, false, &ChartWindow::OnSaveChartAsClicked},
+    {Command::CopyChart, "&Copy Chart", Shortcut{'C', true}, false, false, &ChartWindow::OnCopyChartClicked},
+    {Command::Exit, "E&xit", std::nullopt, false, true, &ChartWindow::OnExitClicked},
 };
 
 const MenuItem kViewItems[] = {
-    {Command::AllPlayers, "&All Players", false, Shortcut{'P'}, true, false, &ChartWindow::OnAllPlayersClicked},
-    {Command::FitToGame, "&Fit to Game", false, Shortcut{'F'}, true, false, &ChartWindow::OnFitToGameClicked},
+    {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, false, &ChartWindow::OnAllPlayersClicked},
+    {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, true, false, &ChartWindow::OnFitToGameClicked},
 };
 
 const Menu kMenus[] = {
-    {"&File", true, kFileItems},
-    {"&View", false, kViewItems},
+    {"&File", kFileItems},
+    {"&View", kViewItems},
 };
 
 }  // namespace
@@ -39,10 +39,6 @@ const MenuItem& MenuItemOf(Command command) {
     }
   }
   std::terminate();  // every command has its item
-}
-
-std::string WindowsCaption(const char* caption, bool formItem) {
-  return formItem ? PlainCaption(caption) : std::string(caption);
 }
 
 std::string PlainCaption(const char* caption) {

@@ -18,14 +18,12 @@ struct Shortcut {
   std::string Text() const;
 };
 
-// An item of a menu: its caption, with "&" before its access key, its
-// shortcut, whether it carries a check mark, and the window's event it raises.
+// An item of a menu: its caption, with "&" before its access key as both
+// front ends show it (Alt+F, then X, closes the window), its shortcut,
+// whether it carries a check mark, and the window's event it raises.
 struct MenuItem {
   Command command;
   const char* caption;
-  // One of the form's own items, whose captions mark no access key on
-  // Windows, where a menu's first letter picks an unmarked item.
-  bool formItem;
   std::optional<Shortcut> shortcut;
   bool checkable;
   bool separatorBefore;
@@ -34,7 +32,6 @@ struct MenuItem {
 
 struct Menu {
   const char* caption;
-  bool formItem;
   std::span<const MenuItem> items;
 };
 
@@ -46,7 +43,5 @@ std::span<const Menu> MainMenu();
 // The menu item of a command.
 const MenuItem& MenuItemOf(Command command);
 
-// A caption as Windows shows it: the form's own items without their "&".
-std::string WindowsCaption(const char* caption, bool formItem);
 // A caption without its "&", as a tip shows it.
 std::string PlainCaption(const char* caption);

@@ -1,5 +1,6 @@
 #include "app/form_layout.h"
 
+#include <algorithm>
 #include <map>
 
 #include "chart/plot_layout.h"
@@ -101,6 +102,18 @@ std::map<ControlId, Rect> AlignInClientArea(int clientWidth, int clientHeight, c
   return placed;
 }
 
+// A control's index in kControls, and in the places PlaceControls gives.
+std::size_t IndexOf(ControlId id) {
+  std::size_t index = 0;
+  while (kControls[index].id != id) ++index;
+  return index;
+}
+
+int Right(const Rect& rect) { return rect.left + rect.width; }
+
+// Whether two rectangles share a row of pixels.
+bool OnOneRow(const Rect& a, const Rect& b) { return a.top < b.top + b.height && b.top < a.top + a.height; }
+
 }  // namespace
 
 std::span<const ControlSpec> FormControls() { return kControls; }
@@ -118,4 +131,29 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
                       scale.PixelOf(rect.left + rect.width) - left, scale.PixelOf(rect.top + rect.height) - top});
   }
   return places;
+}
+
+void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale) {
+  const ControlSpec& spec = kControls[IndexOf(label)];
+  Rect& labelPlace = places[IndexOf(label)];
+  labelPlace.width = std::max(labelPlace.width, captionWidth);
+  // The free controls of its row to its right, leftmost first.
+  std::vector<const ControlSpec*> row;
+  for (const ControlSpec& control : kControls) {
+    if (control.parent == spec.parent && control.align == Align::None && OnOneRow(control.design, spec.design) &&
+        control.design.left >= Right(spec.design)) {
+      row.push_back(&control);
+    }
+  }
+  std::sort(row.begin(), row.end(),
+            [](const ControlSpec* a, const ControlSpec* b) { return a->design.left < b->design.left; });
+  if (row.empty()) return;
+  // As far apart as the label and the control that names it.
+  const int gap = scale.PixelOf(row.front()->design.left) - scale.PixelOf(Right(spec.design));
+  const Rect* previous = &labelPlace;
+  for (const ControlSpec* control : row) {
+    Rect& place = places[IndexOf(control->id)];
+    place.left = std::max(place.left, Right(*previous) + gap);
+    previous = &place;
+  }
 }

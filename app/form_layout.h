@@ -82,3 +82,12 @@ struct FormMargins {
 // in units.
 std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale,
                                 const FormMargins& margins = {});
+
+// Widens a free label to its caption, captionWidth pixels in the control's
+// font, as a left-justified auto-sized label grows: to the right, its left
+// edge kept. The free controls of its parent on its row that follow it move
+// right where they must, so that each lies at least as far from the one
+// before as the label's neighbour lies from it in the design: none over the
+// caption. A caption no wider than the design moves nothing. The places are
+// those PlaceControls gives at the scale.
+void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale);

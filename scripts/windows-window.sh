@@ -170,7 +170,7 @@ drive_window() {
   xdotool mousemove 0 0
   title=$(xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= //')
   [ "$title" = "\"$TALLYSCOPE_WINDOW_TITLE\"" ] && check ok || check no "the window manager's title is $title"
-  size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  size=$(window_size)
   [ "$size" = "${CLIENT_WIDTH}x$((top + CLIENT_HEIGHT))" ] && check ok ||
     check no "the window is $size with the client area from $top down, not $CLIENT_WIDTH x $CLIENT_HEIGHT"
   expect_picture start.png "$PLOT" "the start picture"
@@ -179,6 +179,8 @@ drive_window() {
   [ "$(convert client.png -crop "${CLIENT_WIDTH}x$((CLIENT_HEIGHT - PLOT_BOTTOM))+0+$PLOT_BOTTOM" +repage -format %k info:)" = 1 ] &&
     check ok ||
     check no "the bottom margin is not one colour"
+
+  check_resizing
 
   # The memo has the focus, its text selected: typing replaces it.
   xdotool type --delay 60 1000
@@ -220,13 +222,45 @@ drive_window() {
   xdotool key Return
   expect_picture max1000.png "$PLOT" "Enter on Clear" '#c80000'
 
-  # File > Exit ends the program.
-  xdotool key alt Down Up Return
+  # Alt+F opens the File menu, and X, Exit's access key, ends the program.
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
   for _ in $(seq 50); do
     [ -n "$(find_window)" ] || break
     sleep 0.1
   done
-  [ -z "$(find_window)" ] && check ok || check no "File > Exit left the window"
+  [ -z "$(find_window)" ] && check ok || check no "Alt+F, X left the window"
+}
+
+# The window's size as Wine's X window has it, WIDTHxHEIGHT: the client area
+# with the menu bar above it.
+window_size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
+# Waits up to five seconds for the window to be of that size.
+expect_window_size() {
+  local wanted="$1" what="$2" size=""
+  for _ in $(seq 50); do
+    size=$(window_size)
+    [ "$size" = "$wanted" ] && break
+    sleep 0.1
+  done
+  [ "$size" = "$wanted" ] && check ok || check no "$what: the window is $size, not $wanted"
+}
+
+# The sizing border: a larger client area is drawn in full for its size, the
+# plot area growing with it; a size below the design's client area is not
+# kept, and the window comes back to it with the start picture.
+check_resizing() {
+  render larger.png --size 800x600
+  read_client_area larger.png
+  xdotool windowsize "$window" 800 $((top + 600))
+  expect_window_size "800x$((top + 600))" "a resize to a client area of 800 x 600"
+  expect_picture larger.png "$PLOT" "the chart of a client area of 800 x 600"
+  read_client_area start.png
+  xdotool windowsize "$window" 300 300
+  expect_window_size "${CLIENT_WIDTH}x$((top + CLIENT_HEIGHT))" "a resize to 300 x 300"
+  expect_picture start.png "$PLOT" "the chart after a resize below the smallest size"
 }
 
 # Started with a save whose name is in several scripts, as Explorer starts

@@ -2,6 +2,8 @@
 // controls lie at each size and screen scale, and the menus' captions and keys.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,28 +95,71 @@ TEST(FormControls, AtOtherScalesTheMarginsLeaveThePlotAreaFree) {
   EXPECT_EQ(Describe(PlaceOf(kLabelZero, places)), "0,43 61x18");
 }
 
-// The menus as each front end shows them: Qt with every access key marked,
-// Windows with the form's own items as the form gives them, unmarked, and
-// each shortcut after a tab.
+// A caption wider than its label's design, as a wider font makes it, widens
+// the label to the right; the memo, and "Clear" where the memo comes too
+// close, move as far as it takes to keep them as far apart as the label and
+// the memo are in the design, so that nothing lies over the caption. A
+// narrower caption moves nothing.
+TEST(FormControls, ACaptionWiderThanItsDesignMovesTheControlsAfterIt) {
+  const struct {
+    double ratio;
+    int captionWidth;
+    Rect label, memo, clear;
+  } cases[] = {
+      {1, 30, {40, 14, 51, 13}, {96, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 51, {40, 14, 51, 13}, {96, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 52, {40, 14, 52, 13}, {97, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 150, {40, 14, 150, 13}, {195, 12, 57, 17}, {257, 8, 75, 25}},
+      {1.5, 76, {60, 21, 76, 19}, {144, 18, 85, 25}, {336, 12, 112, 37}},
+      {1.5, 90, {60, 21, 90, 19}, {158, 18, 85, 25}, {336, 12, 112, 37}},
+      {1.5, 200, {60, 21, 200, 19}, {268, 18, 85, 25}, {361, 12, 112, 37}},
+  };
+  for (const auto& c : cases) {
+    const ScreenScale scale(c.ratio);
+    const std::vector<Rect> before = PlaceControls(600, 540, scale);
+    std::vector<Rect> places = before;
+    WidenToCaption(places, kLabel1, c.captionWidth, scale);
+    const std::string what = std::to_string(c.captionWidth) + " pixels at " + std::to_string(c.ratio);
+    EXPECT_EQ(Describe(PlaceOf(kLabel1, places)), Describe(c.label)) << what;
+    EXPECT_EQ(Describe(PlaceOf(kMemoMaxScore, places)), Describe(c.memo)) << what;
+    EXPECT_EQ(Describe(PlaceOf(kButtonClear, places)), Describe(c.clear)) << what;
+    for (const ControlSpec& control : FormControls()) {
+      if (control.id == kLabel1 || control.id == kMemoMaxScore || control.id == kButtonClear) continue;
+      EXPECT_EQ(Describe(PlaceOf(control.id, places)), Describe(PlaceOf(control.id, before))) << control.id;
+    }
+  }
+}
+
+// Expects the caption to mark an access key that none of the keys so far is.
+void ExpectNewAccessKey(const std::string& caption, std::set<char>& keys) {
+  const std::size_t mark = caption.find('&');
+  ASSERT_LT(mark + 1, caption.size()) << caption << " has no access key";
+  EXPECT_TRUE(keys.insert(static_cast<char>(std::tolower(static_cast<unsigned char>(caption[mark + 1])))).second)
+      << caption << "'s access key is another's";
+}
+
+// The menus as both front ends show them, in the Windows convention: every
+// caption with its access key marked, each shortcut after a tab. No two
+// menus of the bar, and no two items of a menu, share an access key: Alt+F
+// opens the File menu and X then picks Exit alone.
 TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
-  std::vector<std::string> qt;
-  std::vector<std::string> windows;
+  std::vector<std::string> shown;
+  std::set<char> menuKeys;
   for (const Menu& menu : MainMenu()) {
-    qt.push_back(menu.caption);
-    windows.push_back(WindowsCaption(menu.caption, menu.formItem));
+    shown.push_back(menu.caption);
+    ExpectNewAccessKey(menu.caption, menuKeys);
+    std::set<char> itemKeys;
     for (const MenuItem& item : menu.items) {
       const std::string separator = item.separatorBefore ? "- " : "";
       const std::string keys = item.shortcut ? "\t" + item.shortcut->Text() : "";
-      qt.push_back(separator + "  " + item.caption + keys + (item.checkable ? " (check)" : ""));
-      windows.push_back(separator + "  " + WindowsCaption(item.caption, item.formItem) + keys);
+      shown.push_back(separator + "  " + item.caption + keys + (item.checkable ? " (check)" : ""));
+      ExpectNewAccessKey(item.caption, itemKeys);
     }
   }
-  EXPECT_EQ(qt, (std::vector<std::string>{"&File", "  &Open Civ III Save", "  &Follow Saves Folder (check)",
-                                          "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C", "-   &Exit",
-                                          "&View", "  &All Players\tCtrl+P (check)", "  &Fit to Game\tCtrl+F (check)"}));
-  EXPECT_EQ(windows, (std::vector<std::string>{"File", "  Open Civ III Save", "  &Follow Saves Folder",
-                                               "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C",
-                                               "-   Exit", "&View", "  &All Players\tCtrl+P", "  &Fit to Game\tCtrl+F"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"&File", "  &Open Civ III Save", "  &Follow Saves Folder (check)",
+                                             "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C",
+                                             "-   E&xit", "&View", "  &All Players\tCtrl+P (check)",
+                                             "  &Fit to Game\tCtrl+F (check)"}));
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -242,6 +243,26 @@ class QtWindowTest : public QObject {
     QCOMPARE(shown.pixelColor(middle, c->first - 1), face);
     QCOMPARE(shown.pixelColor(c->last + 1, middle), face);
     QCOMPARE(shown.pixelColor(middle, c->last + 1), face);
+  }
+
+  // The window starts within the screen's work area: at its design size
+  // where that fits, else filling the work area's height, its client area
+  // then as small as the menu bar leaves it, and no smaller (ctest runs this
+  // case on a laptop's screen at 150 % too).
+  void theWindowStartsWithinTheScreensWorkArea() {
+    Start(dialogs_, registry_);
+    const QRect work = Window().screen()->availableGeometry();
+    const QRect window = Window().frameGeometry();
+    QVERIFY2(work.contains(window), qPrintable(QString("%1,%2 %3x%4").arg(window.x()).arg(window.y())
+                                                   .arg(window.width()).arg(window.height())));
+    const int chrome = window.height() - Window().Surface().height();  // the menu bar and the frame
+    QCOMPARE(Window().Surface().width(), 540);
+    if (540 + chrome <= work.height()) {
+      QCOMPARE(Window().Surface().height(), 540);
+    } else {
+      QCOMPARE(window.height(), work.height());
+    }
+    QCOMPARE(Window().Surface().minimumHeight(), Window().Surface().height());
   }
 
   void typingAScaleRelabelsTheAxisAndRedraws() {

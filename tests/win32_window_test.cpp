@@ -125,32 +125,88 @@ class Win32WindowTest : public testing::Test {
   }
 
   void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(form->ShownPicture(), expected), ""); }
+
+  // The control's place in its parent's client area.
+  Rect PlaceOfControl(ControlId id) const {
+    const HWND control = form->Control(id);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+  }
+
+  // Where the form puts the controls for a client area of that size in
+  // units: "MaxScore:" is as wide as the window made it for its caption.
+  std::vector<Rect> FormPlaces(int width, int height, const ScreenScale& scale) const {
+    std::vector<Rect> places = PlaceControls(width, height, scale);
+    WidenToCaption(places, kLabel1, PlaceOfControl(kLabel1).width, scale);
+    return places;
+  }
+
+  void ExpectControlsWhereTheFormPutsThem(const std::vector<Rect>& places) {
+    for (const ControlSpec& control : FormControls()) {
+      EXPECT_EQ(Describe(PlaceOfControl(control.id)), Describe(PlaceOf(control.id, places))) << "control " << control.id;
+    }
+  }
+
+  void MoveToScale(int dpi) {
+    RECT suggested;
+    GetWindowRect(form->Handle(), &suggested);
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RunMessages();
+  }
 };
+
+SIZE WindowSize(HWND window) {
+  RECT place;
+  GetWindowRect(window, &place);
+  return {place.right - place.left, place.bottom - place.top};
+}
+
+void Resize(HWND window, int width, int height) {
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The width of a control's caption in its own font, and the height of the
+// font above its baseline, where digits, letters without descenders and a
+// colon lie.
+SIZE CaptionExtent(HWND control) {
+  const std::wstring caption = TextOf(control);
+  const HDC dc = GetDC(control);
+  const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return {extent.cx, metrics.tmAscent};
+}
 
 TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
   const HWND window = form->Handle();
   EXPECT_EQ(TextOf(window), L"Tallyscope v.02");
   const LONG style = GetWindowLongW(window, GWL_STYLE);
-  for (const LONG wanted : {WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_CLIPCHILDREN}) {
+  for (const LONG wanted : {WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_THICKFRAME, WS_CLIPCHILDREN}) {
     EXPECT_EQ(style & wanted, wanted) << std::hex << wanted;
   }
-  EXPECT_EQ(style & (WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL), 0);
+  EXPECT_EQ(style & (WS_HSCROLL | WS_VSCROLL), 0);
   const RECT client = ClientRect(window);
   EXPECT_EQ(client.right, 540);
   EXPECT_EQ(client.bottom, 540);
 
   // The form's File menu, with the program's further items before its
-  // separator, then the View menu; only those further items have keys.
+  // separator, then the View menu; every caption marks its access key.
   const HMENU bar = GetMenu(window);
-  EXPECT_EQ(MenuText(bar, 0), L"File");
+  EXPECT_EQ(MenuText(bar, 0), L"&File");
   const HMENU file = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(file), 6);
-  EXPECT_EQ(MenuText(file, 0), L"Open Civ III Save");
+  EXPECT_EQ(MenuText(file, 0), L"&Open Civ III Save");
   EXPECT_EQ(MenuText(file, 1), L"&Follow Saves Folder");
   EXPECT_EQ(MenuText(file, 2), L"&Save Chart As...\tCtrl+S");
   EXPECT_EQ(MenuText(file, 3), L"&Copy Chart\tCtrl+Shift+C");
   EXPECT_TRUE(GetMenuState(file, 4, MF_BYPOSITION) & MF_SEPARATOR);
-  EXPECT_EQ(MenuText(file, 5), L"Exit");
+  EXPECT_EQ(MenuText(file, 5), L"E&xit");
   EXPECT_EQ(MenuText(bar, 1), L"&View");
   const HMENU view = GetSubMenu(bar, 1);
   ASSERT_EQ(GetMenuItemCount(view), 2);
@@ -227,38 +283,125 @@ TEST_F(Win32WindowTest, OpenTabAndClearWorkThroughTheRealControls) {
 }
 
 // Moved to a screen of 120 dots per inch, the window keeps its size in units:
-// 675 pixels, the controls where the form puts them at that scale, a font of
-// 13 pixels, and the chart drawn at the screen's resolution.
+// 600 x 560 units take 750 x 700 pixels, the controls lie where the form
+// puts them at that scale, the font is 13 pixels high, and the chart is
+// drawn at the screen's resolution.
 TEST_F(Win32WindowTest, FollowsTheScreenToAnotherScale) {
+  const SIZE frame{WindowSize(form->Handle()).cx - 540, WindowSize(form->Handle()).cy - 540};
+  Resize(form->Handle(), 600 + frame.cx, 560 + frame.cy);
+  RunMessages();
   RECT suggested;
   GetWindowRect(form->Handle(), &suggested);
-  suggested.right = suggested.left + 700;
-  suggested.bottom = suggested.top + 700;
+  suggested.right = suggested.left + 780;
+  suggested.bottom = suggested.top + 760;
   SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
   RunMessages();
   const RECT client = ClientRect(form->Handle());
-  EXPECT_EQ(client.right, 675);
-  EXPECT_EQ(client.bottom, 675);
-  EXPECT_EQ(form->ShownPicture().Width(), 675);
-  EXPECT_EQ(form->ShownPicture().Height(), 675);
-  const std::vector<Rect> places = PlaceControls(540, 540, ScreenScale(1.25));
-  for (const ControlId id : {kPanelBottom, kPanelRight, kMemoMaxScore, kButtonClear, kButtonOpen}) {
-    const HWND control = form->Control(id);
-    RECT place;
-    GetWindowRect(control, &place);
-    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(Describe({place.left, place.top, place.right - place.left, place.bottom - place.top}),
-              Describe(PlaceOf(id, places)))
-        << "control " << id;
-  }
+  EXPECT_EQ(client.right, 750);
+  EXPECT_EQ(client.bottom, 700);
+  EXPECT_EQ(form->ShownPicture().Width(), 750);
+  EXPECT_EQ(form->ShownPicture().Height(), 700);
+  ExpectControlsWhereTheFormPutsThem(FormPlaces(600, 560, ScreenScale(1.25)));
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form->Control(kMemoMaxScore), WM_GETFONT, 0, 0)), sizeof font, &font);
   EXPECT_EQ(font.lfHeight, -13);
-  // The zero line, at 497 units, lies on pixel 621.
+  // The zero line, at 517 units, lies on pixel 646.
   const Image& picture = form->ShownPicture();
-  EXPECT_EQ(picture.PixelAt(300, 620), clWindow);
-  EXPECT_EQ(picture.PixelAt(300, 621), clBlack);
-  EXPECT_EQ(picture.PixelAt(300, 622), clWindow);
+  EXPECT_EQ(picture.PixelAt(300, 645), clWindow);
+  EXPECT_EQ(picture.PixelAt(300, 646), clBlack);
+  EXPECT_EQ(picture.PixelAt(300, 647), clWindow);
+}
+
+// The sizing border takes the window to any size down to that of the
+// design's client area, and no smaller: the controls follow, and the chart
+// is drawn in full for the new size. At a scale where the design's client
+// area does not fit on the screen, the window fits the work area and can
+// be made no smaller than it.
+TEST_F(Win32WindowTest, ResizesDownToTheDesignSizeAndNoSmaller) {
+  const SIZE design = WindowSize(form->Handle());
+  Resize(form->Handle(), design.cx + 260, design.cy + 60);
+  RunMessages();
+  RECT client = ClientRect(form->Handle());
+  EXPECT_EQ(client.right, 800);
+  EXPECT_EQ(client.bottom, 600);
+  ExpectControlsWhereTheFormPutsThem(FormPlaces(800, 600, ScreenScale(1)));
+  ExpectPicture(ExpectedPicture(800, 600).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+
+  Resize(form->Handle(), 300, 300);
+  RunMessages();
+  client = ClientRect(form->Handle());
+  EXPECT_EQ(client.right, 540);
+  EXPECT_EQ(client.bottom, 540);
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(form->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+  const SIZE work{monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top};
+  ASSERT_LT(work.cx, 1620);
+  ASSERT_LT(work.cy, 1620);
+  MoveToScale(288);  // 540 units are 1620 pixels
+  EXPECT_LE(WindowSize(form->Handle()).cx, work.cx);
+  EXPECT_LE(WindowSize(form->Handle()).cy, work.cy);
+  Resize(form->Handle(), 300, 300);
+  RunMessages();
+  EXPECT_EQ(WindowSize(form->Handle()).cx, work.cx);
+  EXPECT_EQ(WindowSize(form->Handle()).cy, work.cy);
+}
+
+// Expects every caption whole in the window as it is: "MaxScore:" as wide
+// as its caption with the memo beyond it, and the axis labels within their
+// margins, in the form's font while it fits and a smaller one where a long
+// number needs it.
+void ExpectCaptionsWhole(const TFormMain& form, const std::string& what) {
+  const auto fontOf = [&form](ControlId id) { return SendMessageW(form.Control(id), WM_GETFONT, 0, 0); };
+  const auto placeOf = [&form](ControlId id) {
+    RECT place;
+    GetWindowRect(form.Control(id), &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(form.Control(id)), reinterpret_cast<POINT*>(&place), 2);
+    return Rect{place.left, place.top, place.right - place.left, place.bottom - place.top};
+  };
+  for (const ControlId id : {kLabel1, kLabelMax, kLabelZero}) {
+    const HWND label = form.Control(id);
+    const Rect place = placeOf(id);
+    const SIZE caption = CaptionExtent(label);
+    const RECT parent = ClientRect(GetParent(label));
+    const std::string which = what + ": " + Utf8FromWide(TextOf(label));
+    EXPECT_LE(caption.cx, place.width) << which;
+    EXPECT_LE(caption.cy, place.height) << which;
+    EXPECT_TRUE(place.left >= 0 && place.left + place.width <= parent.right && place.top >= 0 &&
+                place.top + place.height <= parent.bottom)
+        << which << " at " << Describe(place);
+  }
+  EXPECT_EQ(fontOf(kLabelZero), fontOf(kMemoMaxScore)) << what;
+  EXPECT_EQ(fontOf(kLabelMax) == fontOf(kMemoMaxScore), TextOf(form.Control(kLabelMax)) == L"30000") << what;
+  const Rect label = placeOf(kLabel1);
+  const Rect memo = placeOf(kMemoMaxScore);
+  const Rect clear = placeOf(kButtonClear);
+  EXPECT_LT(label.left + label.width, memo.left) << what;
+  EXPECT_LT(memo.left + memo.width, clear.left) << what;
+}
+
+// Every caption shows whole, at 96 and at 144 dots per inch, whichever font
+// the system gives for "MS Sans Serif": another where it has none (as a new
+// Wine prefix has none), and the bitmap font of a few sizes that Windows
+// has, which Wine's fonts give here where they are installed.
+TEST_F(Win32WindowTest, EveryCaptionShowsWhole) {
+  const std::wstring bitmapFont = L"Z:\\usr\\share\\wine\\fonts\\sserife.fon";
+  for (const bool withBitmapFont : {false, true}) {
+    if (withBitmapFont && !AddFontResourceExW(bitmapFont.c_str(), FR_PRIVATE, nullptr)) continue;
+    for (const int dpi : {96, 144}) {
+      MoveToScale(dpi);  // the form's font made anew
+      for (const std::wstring number : {L"30000", L"-2000000000"}) {
+        SetFocus(form->Control(kMemoMaxScore));
+        SendMessageW(form->Control(kMemoMaxScore), EM_SETSEL, 0, -1);
+        Type(number);
+        ASSERT_EQ(TextOf(form->Control(kLabelMax)), number);
+        ExpectCaptionsWhole(*form, std::to_string(dpi) + " dpi" + (withBitmapFont ? ", bitmap font" : ""));
+      }
+    }
+    if (withBitmapFont) RemoveFontResourceExW(bitmapFont.c_str(), FR_PRIVATE, nullptr);
+  }
 }
 
 // Maximising gives a larger client area, drawn in full for its size;

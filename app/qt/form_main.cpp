@@ -6,13 +6,17 @@
 #include <QMimeData>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
@@ -57,6 +61,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& s
   WireEvents();
   resize(sizeHint());  // the client area at its design size, whatever the screen's
   move(kFormPosition.x, kFormPosition.y);
+  FitOntoScreen();
   AlignControls();
   MemoMaxScore->setFocus();  // the first control in the tab order
 }
@@ -67,6 +72,34 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& s
 TFormMain::~TFormMain() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 void TFormMain::FormCreate(QObject*) { window_.FormCreate(); }
+
+// On a screen whose work area cannot hold the design's client area with the
+// menu bar and the window's frame (a small screen at a large scale), the
+// client area may be as small as the work area leaves it, and the window
+// shrinks onto the work area.
+void TFormMain::FitOntoScreen() {
+  const QRect work = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize room = work.size() - frame - QSize(0, menuBar()->sizeHint().height());
+  surface_->setMinimumSize(kClientSize.boundedTo(room));
+  layout()->activate();  // the window's own minimum follows at once
+  if (isMaximized() || isFullScreen()) return;
+  const QSize fitted = size().boundedTo(work.size() - frame);
+  if (fitted != size()) resize(fitted);
+  const QRect placed = frameGeometry();
+  const QPoint onWork(std::clamp(placed.left(), work.left(), std::max(work.left(), work.right() + 1 - placed.width())),
+                      std::clamp(placed.top(), work.top(), std::max(work.top(), work.bottom() + 1 - placed.height())));
+  if (onWork != placed.topLeft()) move(onWork);
+}
+
+// The window manager frames the window once it is shown: then it is fitted
+// once more, with its frame.
+void TFormMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (framed_ || frameGeometry() == geometry()) return;
+  framed_ = true;
+  FitOntoScreen();
+}
 
 // Minimising and restoring leave the window's size as it was, so no resize
 // event comes; they run the resize handling all the same, as maximising does.

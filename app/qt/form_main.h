@@ -80,6 +80,7 @@ class TFormMain final : public QMainWindow, private FormView {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -88,6 +89,7 @@ class TFormMain final : public QMainWindow, private FormView {
   QWidget* NewControl(const ControlSpec& control, QWidget* parent);
   void BuildMenu();
   void AlignControls();
+  void FitOntoScreen();
   void WireEvents();
   FocusTarget FocusTargetOf(const QWidget* widget) const;
 
@@ -115,6 +117,7 @@ class TFormMain final : public QMainWindow, private FormView {
   std::map<ControlId, QWidget*> controls_;
   std::map<Command, QAction*> actions_;
   FormMargins margins_;
+  bool framed_ = false;  // the window manager's frame has been seen
 };
 
 // The main window, set before its creation code runs.

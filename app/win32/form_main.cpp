@@ -1,5 +1,6 @@
 #include "app/win32/form_main.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TFormMain";
-// A single fixed border with the system menu and the minimise and maximise
-// buttons; the panels clip the picture below them.
-constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+// A sizing border with the system menu and the minimise and maximise
+// buttons, so that a chart and its legend can have all the room the screen
+// has; the panels clip the picture below them.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // Runs the oldest task that Post queued.
 constexpr UINT kRunPostedTask = WM_APP + 1;
+// Tells the window manager the size that the window kept.
+constexpr UINT kShowKeptSize = WM_APP + 2;
 
 // The screen's dots per inch where the window lies: its monitor's on
 // Windows 10 and later, the system's before, where GetDpiForWindow is missing.
@@ -35,6 +39,31 @@ int DpiOf(HWND window) {
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return dpi;
+}
+
+// The window's size for a client area of that size, with its title bar,
+// its menu bar and its border at the screen's dots per inch: through
+// AdjustWindowRectExForDpi on Windows 10 and later, before that through
+// AdjustWindowRectEx at the system's.
+SIZE WindowSizeFor(int clientWidth, int clientHeight, DWORD style, int dpi) {
+  using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFunction>(
+      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  RECT window{0, 0, clientWidth, clientHeight};
+  if (adjustForDpi) {
+    adjustForDpi(&window, style, TRUE, 0, static_cast<UINT>(dpi));
+  } else {
+    AdjustWindowRectEx(&window, style, TRUE, 0);
+  }
+  return {window.right - window.left, window.bottom - window.top};
+}
+
+// The work area of the screen where the window lies: the screen but the taskbar.
+RECT WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
 }
 
 // A panel hands its controls' notifications on to the form.
@@ -79,19 +108,19 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-// The window's menu bar from its table; an item's shortcut follows its
-// caption after a tab, as Windows menus show keys.
+// The window's menu bar from its table, with the captions' access keys; an
+// item's shortcut follows its caption after a tab, as Windows menus show keys.
 HMENU BuildMenu() {
   const HMENU bar = CreateMenu();
   for (const Menu& menu : MainMenu()) {
     const HMENU popup = CreatePopupMenu();
     for (const MenuItem& item : menu.items) {
       if (item.separatorBefore) AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
-      std::string caption = WindowsCaption(item.caption, item.formItem);
+      std::string caption = item.caption;
       if (item.shortcut) caption += "\t" + item.shortcut->Text();
       AppendMenuW(popup, MF_STRING, MenuIdOf(item.command), WideFromUtf8(caption).c_str());
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(WindowsCaption(menu.caption, menu.formItem)).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(menu.caption).c_str());
   }
   return bar;
 }
@@ -138,12 +167,14 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& s
   SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);  // lines break where the text breaks them
   const ScreenScale scale(PixelRatio());
   SetClientSize(scale.PixelsIn(kDesignClientSize), scale.PixelsIn(kDesignClientSize));
+  KeepOnWorkArea();
   FitToClientArea();
 }
 
 TFormMain::~TFormMain() {
   if (handle_) DestroyWindow(handle_);
   if (font_) DeleteObject(font_);
+  for (const auto& [label, font] : captionFonts_) DeleteObject(font);
   if (accelerators_) DestroyAcceleratorTable(accelerators_);
 }
 
@@ -209,11 +240,21 @@ void TFormMain::BuildControls() {
 // "MS Sans Serif" at 8 points, as many pixels high as the screen's dots per inch ask.
 void TFormMain::UseFont() {
   const HFONT previous = font_;
-  font_ = CreateFontW(-MulDiv(8, dpi_, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                      L"MS Sans Serif");
+  font_ = MakeFont(FontHeight());
   for (const HWND control : controls_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   if (previous) DeleteObject(previous);
+}
+
+int TFormMain::FontHeight() const { return MulDiv(8, dpi_, 72); }
+
+// The form's font, "MS Sans Serif", with characters of that height in
+// pixels; where it must scale to any height, its outline version "Microsoft
+// Sans Serif", since "MS Sans Serif" is a bitmap font of a few sizes.
+HFONT TFormMain::MakeFont(int height, bool outline) {
+  return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     outline ? OUT_OUTLINE_PRECIS : OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | (outline ? FF_SWISS : FF_DONTCARE),
+                     outline ? L"Microsoft Sans Serif" : L"MS Sans Serif");
 }
 
 // Sizes the window so that its client area has the given size in pixels.
@@ -224,6 +265,47 @@ void TFormMain::SetClientSize(int width, int height) {
   GetClientRect(handle_, &client);
   SetWindowPos(handle_, nullptr, 0, 0, window.right - window.left - client.right + width,
                window.bottom - window.top - client.bottom + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The smallest window whose client area is the form's design size, or the
+// work area where that is smaller: the window never hides any of the chart's
+// margins, and never needs more than the screen has.
+void TFormMain::LimitTrackSize(MINMAXINFO& limits) const {
+  const ScreenScale scale(PixelRatio());
+  const SIZE design = WindowSizeFor(scale.PixelsIn(kDesignClientSize), scale.PixelsIn(kDesignClientSize),
+                                    static_cast<DWORD>(GetWindowLongW(handle_, GWL_STYLE)), dpi_);
+  const RECT work = WorkAreaOf(handle_);
+  limits.ptMinTrackSize.x = std::min<LONG>(design.cx, work.right - work.left);
+  limits.ptMinTrackSize.y = std::min<LONG>(design.cy, work.bottom - work.top);
+}
+
+// Windows keeps a new size within the limits of LimitTrackSize. A window
+// manager that sized the window below them (as Wine's X11 windows let it)
+// is told the size kept, so that the screen shows the whole window.
+LRESULT TFormMain::KeepTrackSize(WINDOWPOS& position) {
+  const SIZE wanted{position.cx, position.cy};
+  const LRESULT result = DefWindowProcW(handle_, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+  if (!(position.flags & SWP_NOSIZE) && (position.cx > wanted.cx || position.cy > wanted.cy)) {
+    PostMessageW(handle_, kShowKeptSize, 0, 0);
+  }
+  return result;
+}
+
+// A window larger than the work area, as the design's client area is on a
+// small screen at a large scale, shrinks to it and moves onto it.
+void TFormMain::KeepOnWorkArea() {
+  const RECT work = WorkAreaOf(handle_);
+  RECT window;
+  GetWindowRect(handle_, &window);
+  const LONG width = std::min(window.right - window.left, work.right - work.left);
+  const LONG height = std::min(window.bottom - window.top, work.bottom - work.top);
+  const LONG left = std::max(work.left, std::min(window.left, work.right - width));
+  const LONG top = std::max(work.top, std::min(window.top, work.bottom - height));
+  if (width == window.right - window.left && height == window.bottom - window.top && left == window.left &&
+      top == window.top) {
+    return;
+  }
+  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Takes the client area's new size: the picture, the controls' places, then
@@ -240,11 +322,15 @@ void TFormMain::FitToClientArea() {
 }
 
 void TFormMain::PlaceControlsAt(const ScreenScale& scale) {
-  const std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale, margins_);
+  std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale, margins_);
+  // "MaxScore:" as wide as its caption in the form's font, whichever font
+  // the system gives for it, as an auto-sized label is.
+  WidenToCaption(places, kLabel1, CaptionExtent(Control(kLabel1), font_).cx, scale);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     MoveWindow(controls_[i], places[i].left, places[i].top, places[i].width, places[i].height, TRUE);
   }
-  FitWidthToCaption(Control(kLabel1));
+  FitCaptionFont(kLabelMax);
+  FitCaptionFont(kLabelZero);
   ShowLabelsInMargins();
 }
 
@@ -264,19 +350,38 @@ void TFormMain::OnMouseMove(LPARAM where) {
   window_.OnPointerMoved(scale.UnitsIn(static_cast<short>(LOWORD(where))), scale.UnitsIn(static_cast<short>(HIWORD(where))));
 }
 
-// A label as wide as its caption in the form's font, whichever font the
-// system gives for it, as an auto-sized label is.
-void TFormMain::FitWidthToCaption(HWND label) {
-  const std::wstring caption = WindowText(label);
-  const HDC dc = GetDC(label);
-  const HGDIOBJ fontBefore = SelectObject(dc, font_);
+// The size of a control's caption in the font.
+SIZE TFormMain::CaptionExtent(HWND control, HFONT font) {
+  const std::wstring caption = WindowText(control);
+  const HDC dc = GetDC(control);
+  const HGDIOBJ fontBefore = SelectObject(dc, font);
   SIZE extent{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
   SelectObject(dc, fontBefore);
-  ReleaseDC(label, dc);
+  ReleaseDC(control, dc);
+  return extent;
+}
+
+// An axis label keeps the form's font while its caption fits its margin; a
+// longer number is drawn in a font just small enough to fit, a pixel smaller
+// at each step, so that it shows whole.
+void TFormMain::FitCaptionFont(ControlId id) {
+  const HWND label = Control(id);
   RECT place;
   GetClientRect(label, &place);
-  SetWindowPos(label, nullptr, 0, 0, extent.cx, place.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  HFONT font = font_;
+  for (int height = FontHeight(); height > 1 && CaptionExtent(label, font).cx > place.right;) {
+    if (font != font_) DeleteObject(font);
+    font = MakeFont(--height, true);
+  }
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  const auto before = captionFonts_.find(id);
+  if (before != captionFonts_.end()) DeleteObject(before->second);
+  if (font == font_) {
+    captionFonts_.erase(id);
+  } else {
+    captionFonts_[id] = font;
+  }
 }
 
 // On a screen of another scale: the font and the glyph for it, and the
@@ -289,7 +394,10 @@ void TFormMain::FollowDpi(int dpi, const RECT& suggested) {
   followingDpi_ = true;
   SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  if (!IsZoomed(handle_)) SetClientSize(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
+  if (!IsZoomed(handle_)) {
+    SetClientSize(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
+    KeepOnWorkArea();
+  }
   followingDpi_ = false;
   FitToClientArea();
 }
@@ -330,6 +438,11 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       if (!controls_.empty() && !followingDpi_) FitToClientArea();
       return 0;
+    case WM_GETMINMAXINFO:
+      LimitTrackSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_WINDOWPOSCHANGING:
+      return KeepTrackSize(*reinterpret_cast<WINDOWPOS*>(lParam));
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(wParam));
       return 0;
@@ -352,6 +465,9 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
       return GetFocus() == Control(kButtonClear) ? MAKELONG(kButtonClear, DC_HASDEFID) : 0;
     case kRunPostedTask:
       RunPostedTask();
+      return 0;
+    case kShowKeptSize:
+      SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -435,6 +551,7 @@ void TFormMain::SelectAllOfMemo() { SendMessageW(Control(kMemoMaxScore), EM_SETS
 
 void TFormMain::SetMaxLabel(const std::string& caption) {
   SetWindowTextW(Control(kLabelMax), WideFromUtf8(caption).c_str());
+  FitCaptionFont(kLabelMax);
 }
 
 void TFormMain::ShowInBottomBand(const BandContent& content) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,15 @@ class TFormMain final : private FormView {
 
   void BuildControls();
   void UseFont();
+  int FontHeight() const;
+  static HFONT MakeFont(int height, bool outline = false);
   void SetClientSize(int width, int height);
+  void LimitTrackSize(MINMAXINFO& limits) const;
+  LRESULT KeepTrackSize(WINDOWPOS& position);
+  void KeepOnWorkArea();
   void FitToClientArea();
-  void FitWidthToCaption(HWND label);
+  static SIZE CaptionExtent(HWND control, HFONT font);
+  void FitCaptionFont(ControlId id);
   void FollowDpi(int dpi, const RECT& suggested);
   void RunPostedTask();
   void PaintClientArea();
@@ -93,6 +100,7 @@ class TFormMain final : private FormView {
   HWND handle_ = nullptr;
   std::vector<HWND> controls_;  // in the order of FormControls()
   HFONT font_ = nullptr;
+  std::map<ControlId, HFONT> captionFonts_;  // the smaller fonts of the axis labels that need one
   HACCEL accelerators_ = nullptr;
   int dpi_ = 96;
   int clientWidth_ = 0;   // in units
