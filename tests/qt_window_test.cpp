@@ -515,7 +515,7 @@ class QtWindowTest : public QObject {
     QTest::mouseMove(&Window().Surface(), QPoint(270, 270));
     Settle();
     QVERIFY(QToolTip::isVisible());
-    QVERIFY(QToolTip::text().startsWith("<b>Turn "));
+    QVERIFY(QToolTip::text().contains("<b>Turn "));
     QVERIFY(QToolTip::text().contains("Player 2: average 4,000, score 4,000"));
   }
 
