@@ -536,8 +536,11 @@ class QtWindowTest : public QObject {
     QTest::mouseMove(&Window().Surface(), QPoint(270, 270));
     Settle();
     QVERIFY(QToolTip::isVisible());
-    QVERIFY(QToolTip::text().startsWith("<b>Turn "));
+    QVERIFY(QToolTip::text().contains("<b>Turn "));
     QVERIFY(QToolTip::text().contains("Player 2: average 4,000, score 4,000"));
+    // Over the left margin, a panel of the form, it goes.
+    QTest::mouseMove(Window().PanelLeft, QPoint(10, 200));
+    QTRY_VERIFY(!QToolTip::isVisible());  // a tip fades out
   }
 
   // Saves dropped on the window are drawn over the chart, each in its

@@ -147,6 +147,9 @@ void TFormMain::BuildControls() {
   PanelRightCorner = control(kPanelRightCorner);
   BottomBandText = static_cast<BandText*>(control(kBandText));
   Label1->raise();  // a wide font takes it over the corner panel, which is as plain as the band
+  // The pointer's moves over the margins that hold no control reach the
+  // client surface, which thus knows when the pointer leaves the plot area.
+  for (QWidget* margin : {PanelLeft, PanelRight, PanelBottom}) margin->setAttribute(Qt::WA_TransparentForMouseEvents);
   // Only the memo and "Clear" take the focus, the memo first.
   setTabOrder(MemoMaxScore, ButtonClear);
 }
@@ -291,7 +294,9 @@ int TFormMain::TextWidth(const std::string& text) const {
 
 // Below and right of the pointer, as a tooltip lies, and moved along with it.
 void TFormMain::ShowTip(const std::string&, const std::string& richText, Point where) {
-  QToolTip::showText(surface_->mapToGlobal(QPoint(where.x, where.y)), QString::fromStdString(richText), surface_);
+  // Each line whole, as wide as it needs: a tip's rich text wraps otherwise.
+  const QString text = "<p style=\"white-space:pre\">" + QString::fromStdString(richText) + "</p>";
+  QToolTip::showText(surface_->mapToGlobal(QPoint(where.x, where.y)), text, surface_);
 }
 
 void TFormMain::HideTip() { QToolTip::hideText(); }
