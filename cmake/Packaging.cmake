@@ -18,8 +18,12 @@ if(WIN32)
     NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-  # The programs carry MinGW-w64's winpthreads and zlib, whose notices go with them.
-  install(FILES ${PROJECT_SOURCE_DIR}/data/windows/third-party-notices.txt DESTINATION . RENAME THIRD-PARTY.txt)
+  # The programs carry MinGW-w64's winpthreads and zlib, and the label font's
+  # glyphs, whose notices go with them.
+  file(READ ${PROJECT_SOURCE_DIR}/data/windows/third-party-notices.txt libraryNotices)
+  file(READ ${PROJECT_SOURCE_DIR}/data/label-font-notice.txt fontNotice)
+  file(WRITE ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt "${libraryNotices}\n\n${fontNotice}")
+  install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY.txt DESTINATION .)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGE_DESCRIPTION
@@ -42,9 +46,12 @@ save as CSV and decompresses compressed saves.")
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
   endif()
 
-  # The licence as the package's copyright file, and the changelog, which a
-  # Debian package carries compressed.
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+  # The licence and the label font's notice as the package's copyright file,
+  # and the changelog, which a Debian package carries compressed.
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  file(READ ${PROJECT_SOURCE_DIR}/data/label-font-notice.txt fontNotice)
+  file(WRITE ${PROJECT_BINARY_DIR}/debian/copyright "${licence}\n${fontNotice}")
+  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
   set(changelog ${PROJECT_BINARY_DIR}/debian/changelog)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${changelog} @ONLY)
   add_custom_command(OUTPUT ${changelog}.gz

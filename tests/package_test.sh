@@ -74,9 +74,11 @@ for page in tallyscope tallyscope-cli; do
   grep -q "^\.TH $title 1 .*\"Tallyscope $version\"" "$work/page.1" || fail "manual page $page: title"
 done
 
-# The changelog's latest entry is this version; the copyright file is the licence.
+# The changelog's latest entry is this version; the copyright file is the
+# licence with the label font's notice.
 zcat "$root/$share/doc/tallyscope/changelog.gz" | head -n 1 | grep -q "^tallyscope ($version) " || fail "changelog"
-cmp -s "$root/$share/doc/tallyscope/copyright" "$(dirname "$0")/../LICENSE" || fail "copyright file"
+{ cat "$(dirname "$0")/../LICENSE"; echo; cat "$(dirname "$0")/../data/label-font-notice.txt"; } |
+  cmp -s "$root/$share/doc/tallyscope/copyright" - || fail "copyright file"
 
 # Debian's own checks of the package: no error and no warning.
 if command -v lintian >/dev/null; then
