@@ -3,8 +3,15 @@
 #include "platform/utf8_path.h"
 
 ChartPaint ChartDocument::PaintNow(const PlotLayout& layout) const {
-  if (Players.Showing()) return {layout, Players.Lines(SaveColor), FitShown()};
-  return {layout, {{Chart.ScoreSeries, SaveColor}}, FitShown()};
+  if (Players.Showing()) return {layout, Players.Lines(SaveColor), FitShown(), SeriesFile};
+  return {layout, {{Chart.ScoreSeries, SaveColor}}, FitShown(), SeriesFile};
+}
+
+// The players' legend names the current save's players alone: those of a
+// save drawn before them are not in the document any more.
+std::vector<LegendEntry> ChartDocument::Legend() const {
+  if (Players.Showing()) return Players.Legend(SaveColor);
+  return SavesLegend(Shown.items);
 }
 
 std::vector<ShownLine> ChartDocument::LinesShown() const {
@@ -16,7 +23,7 @@ std::vector<ShownLine> ChartDocument::LinesShown() const {
     return shown;
   }
   const std::string name =
-      Players.HasSave() ? Utf8FromPath(PathFromUtf8(SaveFile).filename()) : std::string("Reference curve");
+      Players.HasSave() ? Utf8FromPath(PathFromUtf8(SeriesFile).filename()) : std::string("Reference curve");
   shown.push_back({SaveColor, name, &Chart.ScoreSeries});
   return shown;
 }

@@ -21,6 +21,9 @@ class ChartDocument {
   // line or the followed folder), empty until then: Open offers it, and
   // reads it again when its dialog is cancelled.
   std::string SaveFile;
+  // The file whose history the series holds: empty while it holds the
+  // reference curve. A save that fails to load leaves it as it was.
+  std::string SeriesFile;
   // The colour the save is drawn in: the colour dialog's choice, black at first.
   Color SaveColor = clBlack;
   // The followed save loaded last, which the band names while following.
@@ -38,7 +41,8 @@ class ChartDocument {
 
   // The paint of the chart as it stands, in a client area so laid out:
   // the score series in the save's colour, or each player's line in the
-  // All Players view, at the fitted scales while they are on.
+  // All Players view, at the fitted scales while they are on, naming the
+  // save the series holds.
   ChartPaint PaintNow(const PlotLayout& layout) const;
   // The scales the lines are drawn at, when fitted.
   std::optional<FittedScales> FitShown() const { return FitToGame ? Fitted : std::nullopt; }
@@ -49,6 +53,7 @@ class ChartDocument {
   // The series of the lines a paint draws, while they are the current save's.
   std::vector<const SeriesSlots*> LinesOfSave() const;
   // What goes with the lines in the bottom band: a swatch and a name for
-  // each player shown.
-  std::vector<LegendEntry> Legend() const { return Players.Legend(SaveColor); }
+  // each player shown, or, when two saves or more have been drawn over each
+  // other since the last full repaint, for each save drawn.
+  std::vector<LegendEntry> Legend() const;
 };

@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <utility>
+#include <variant>
 
 #include "app/chart_export.h"
 #include "app/file_drop.h"
@@ -161,12 +163,28 @@ void ChartWindow::Invalidate() {
 // and the frame.
 void ChartWindow::RepaintInFull() {
   repaintQueued_ = false;
+  document_.Shown.items.clear();  // the margins of nothing drawn yet: no saves to name
   const MarginLayout laid = MarginsNow();
   document_.Shown = ChartScene{laid.layout, {}, laid.text};
   RasterCanvas canvas(view_.Picture());
   PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
   Raise(&ChartWindow::FormPaint);
   Show(PlotFrame{});
+  view_.Update();
+}
+
+void ChartWindow::RepaintShown(const MarginLayout& laid) {
+  ChartScene scene{laid.layout, {}, laid.text};
+  for (SceneItem item : document_.Shown.items) {
+    if (ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
+      paint->layout = PlotLayout(laid.layout.ClientWidth, laid.layout.ClientHeight, paint->layout.MaxScore,
+                                 laid.layout.LeftMargin, laid.layout.BottomMargin);
+    }
+    scene.items.push_back(std::move(item));
+  }
+  document_.Shown = std::move(scene);
+  RasterCanvas canvas(view_.Picture());
+  PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
   view_.Update();
 }
 
@@ -223,7 +241,13 @@ void ChartWindow::UpdateMargins() {
   if (margins != margins_) {
     margins_ = margins;
     view_.SetMargins(margins_);
-    Invalidate();
+    // With saves drawn over each other, a full repaint would leave the
+    // current save alone and lose the others the legend names.
+    if (!repaintQueued_ && !SavesLegend(document_.Shown.items).empty()) {
+      RepaintShown(laid);
+    } else {
+      Invalidate();
+    }
   }
   if (laid.text.scores != scoreLabels_ || laid.text.turns != turnLabels_) {
     scoreLabels_ = laid.text.scores;
@@ -270,6 +294,7 @@ void ChartWindow::ExitClick() { view_.Close(); }
 void ChartWindow::FillReferenceCurve() {
   if (document_.Chart.MaxScore > 0) {
     document_.Players.SaveReplaced();
+    document_.SeriesFile.clear();
     document_.Fitted.reset();
   }
   FillReferenceSlots(document_.Chart.ScoreSeries, document_.Chart.MaxScore);
@@ -376,6 +401,7 @@ LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
 
 ChartWindow::SaveRead ChartWindow::ReadApart(const std::string& fileName) {
   SaveRead read;
+  read.fileName = fileName;
   read.result = LoadSave(fileName, read.series, &read.records, &read.names);
   return read;
 }
@@ -386,6 +412,7 @@ void ChartWindow::TakeIntoChart(const SaveRead& read) {
   if (read.result.outcome != LoadOutcome::Loaded) return;
   document_.Chart.ScoreSeries = read.series;
   document_.Players.SaveLoaded(read.records.Read(), read.names);
+  document_.SeriesFile = read.fileName;
   if (Refit()) Invalidate();
 }
 

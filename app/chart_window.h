@@ -121,6 +121,10 @@ class ChartWindow {
   // moment, and the plot area's lowered frame is painted over it.
   void Invalidate();
   void RepaintInFull();
+  // Draws what the client area shows again, each paint in the margins so
+  // laid out, over the area erased to the window colour: every line drawn
+  // since the last full repaint stays, in the new layout.
+  void RepaintShown(const MarginLayout& laid);
   // Adds the item to what the client area shows, drawn over its picture.
   void Show(SceneItem item);
   // What the margins hold now: the labels, the band's note and legend.
@@ -137,6 +141,7 @@ class ChartWindow {
   // A save read into a series of its own, with its records and its
   // players' names, to be taken into the chart or left.
   struct SaveRead {
+    std::string fileName;
     LoadResult result;
     SeriesSlots series{};
     HistoryRecords records;

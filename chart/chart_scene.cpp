@@ -1,6 +1,7 @@
 #include "chart/chart_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/score_chart.h"
 
@@ -176,4 +177,18 @@ void PaintSceneItem(const ChartScene& scene, const SceneItem& item, Canvas& canv
   } else {
     PaintMargins(scene.layout, canvas, scale);
   }
+}
+
+std::vector<LegendEntry> SavesLegend(std::span<const SceneItem> items) {
+  std::vector<std::pair<std::string, Color>> drawn;
+  for (const SceneItem& item : items) {
+    const ChartPaint* paint = std::get_if<ChartPaint>(&item);
+    if (paint == nullptr || paint->save.empty() || paint->lines.empty()) continue;
+    const std::pair<std::string, Color> save{paint->save, paint->lines.front().color};
+    if (std::find(drawn.begin(), drawn.end(), save) == drawn.end()) drawn.push_back(save);
+  }
+  std::vector<LegendEntry> legend;
+  if (drawn.size() < 2) return legend;
+  for (const auto& [path, color] : drawn) legend.push_back({color, path.substr(path.find_last_of("/\\") + 1)});
+  return legend;
 }

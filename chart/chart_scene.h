@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,11 +28,13 @@ struct ChartLine {
 // origin, under its title. While MaxScore <= 0 there is no scale and no
 // line is drawn. Fitted to a game, the grid lies at the round steps of the
 // fitted scores and the lines run over the fitted turns and scores in
-// place of 540 turns and MaxScore.
+// place of 540 turns and MaxScore. A paint of a save's lines names the
+// save's file; the reference curve's names none.
 struct ChartPaint {
   PlotLayout layout;
   std::vector<ChartLine> lines;
   std::optional<FittedScales> fit = {};
+  std::string save = {};
 };
 
 // The fitted view's axes over a layout's plot: the game's last turn at the
@@ -47,6 +50,12 @@ struct PlotFrame {};
 struct MarginBands {};
 
 using SceneItem = std::variant<ChartPaint, PlotFrame, MarginBands>;
+
+// The legend of saves drawn over each other: each save that the items paint,
+// by its file name (without its folder) in the colour of its first line, in
+// the order drawn, once for each colour it was drawn in. Nothing while fewer
+// than two such entries are drawn: one save alone needs no legend of saves.
+std::vector<LegendEntry> SavesLegend(std::span<const SceneItem> items);
 
 // Between a score label's end and the plot area's left edge, in units.
 inline constexpr int kLabelGap = 4;

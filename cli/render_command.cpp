@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_scene.h"
@@ -159,17 +160,11 @@ bool ReadLines(const RenderOptions& options, const SaveToDraw& save, std::vector
 
 // The legend of the fitted view: each player by their civilisation, or,
 // for two saves or more drawn over each other, each save by its file name.
-std::vector<LegendEntry> LegendOf(const RenderOptions& options, const std::vector<std::vector<ChartLine>>& saves) {
+std::vector<LegendEntry> LegendOf(const RenderOptions& options, const std::vector<ChartPaint>& paints) {
   std::vector<LegendEntry> legend;
-  for (std::size_t k = 0; k < saves.size(); ++k) {
-    for (const ChartLine& line : saves[k]) {
-      if (options.players) {
-        legend.push_back({line.color, line.title});
-      } else if (saves.size() > 1) {
-        const std::string& path = options.saves[k].path;
-        legend.push_back({line.color, path.substr(path.find_last_of("/\\") + 1)});
-      }
-    }
+  if (!options.players) return SavesLegend(std::vector<SceneItem>(paints.begin(), paints.end()));
+  for (const ChartPaint& paint : paints) {
+    for (const ChartLine& line : paint.lines) legend.push_back({line.color, line.title});
   }
   return legend;
 }
@@ -182,19 +177,21 @@ std::vector<LegendEntry> LegendOf(const RenderOptions& options, const std::vecto
 // loaded; a damaged save is drawn as far as it was read and named in
 // `damaged`.
 bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
-  std::vector<std::vector<ChartLine>> saves;
+  std::vector<ChartPaint> paints;
   std::vector<const SeriesSlots*> series;
   for (const SaveToDraw& save : options.saves) {
-    if (!ReadLines(options, save, saves.emplace_back(), damaged)) return false;
+    ChartPaint& paint = paints.emplace_back();
+    paint.save = save.path;
+    if (!ReadLines(options, save, paint.lines, damaged)) return false;
   }
-  for (const std::vector<ChartLine>& lines : saves) {
-    for (const ChartLine& line : lines) series.push_back(&line.series);
+  for (const ChartPaint& paint : paints) {
+    for (const ChartLine& line : paint.lines) series.push_back(&line.series);
   }
   const std::optional<FittedScales> fit = options.fit ? FitToGame(series) : std::nullopt;
   ChartScene scene;
   if (fit) {
     const MarginLayout laid = LayOutMargins(options.width, options.height, MaxScoreFromText(options.maxText), fit, "",
-                                            LegendOf(options, saves), LabelTextWidth);
+                                            LegendOf(options, paints), LabelTextWidth);
     scene.layout = laid.layout;
     scene.text = laid.text;
   } else {
@@ -203,9 +200,13 @@ bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::
     FillReferenceSlots(reference, scene.layout.MaxScore);
     scene.items.push_back(ChartPaint{scene.layout, {{reference, clBlack}}});
   }
-  for (std::vector<ChartLine>& lines : saves) scene.items.push_back(ChartPaint{scene.layout, std::move(lines), fit});
-  scene.items.push_back(MarginBands{});
-  scene.items.push_back(PlotFrame{});
+  for (ChartPaint& paint : paints) {
+    paint.layout = scene.layout;
+    paint.fit = fit;
+    scene.items.push_back(std::move(paint));
+  }
+  scene.items.emplace_back(std::in_place_type<MarginBands>);
+  scene.items.emplace_back(std::in_place_type<PlotFrame>);
   PaintScene(scene, canvas, ScreenScale(1));
   PaintMarginText(scene, canvas, ScreenScale(1));
   return true;

@@ -672,6 +672,78 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
   }
 }
 
+// Saves drawn over each other are named in the legend by their file names,
+// in the colours they were drawn in, until a full repaint shows the current
+// save alone. One save alone needs no legend; All Players names the current
+// save's players alone.
+TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepaint) {
+  const struct {
+    const char* repaint;
+    std::function<void()> cause;
+  } cases[] = {
+      {"a resize", [this] { view.Resize(600, 540); window->OnResized(); }},
+      {"Clear", [this] { window->OnClearClicked(); }},
+      {"a typed maximum", [this] { Type("5000"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.repaint);
+    view = TestFormView{};
+    Start();
+    const std::string first = Save("first.SAV", SaveImage(RisingScores(100, 1000, 150)));
+    Open(first, kRed);
+    EXPECT_TRUE(view.band.legend.empty());
+    Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
+    const std::vector<LegendEntry> both{{kRed, "first.SAV"}, {kBlue, "second.SAV"}};
+    EXPECT_EQ(view.band.legend, both);
+    EXPECT_EQ(Document().Shown.text.legend, both);  // what an exported chart carries
+    // A file that is no save draws the series held again in the new colour:
+    // first.SAV's, named so.
+    Open(Save("no.SAV", Bytes(64, 'x')), clBlack);
+    EXPECT_EQ(view.band.legend,
+              (std::vector<LegendEntry>{{kRed, "first.SAV"}, {kBlue, "second.SAV"}, {clBlack, "second.SAV"}}));
+
+    c.cause();
+    view.RunEventLoop();
+    EXPECT_TRUE(view.band.legend.empty());
+    EXPECT_TRUE(Document().Shown.text.legend.empty());
+  }
+
+  view = TestFormView{};
+  Start();
+  window->OnAllPlayersClicked();
+  Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
+  const std::vector<LegendEntry> players = view.band.legend;
+  Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
+  ASSERT_EQ(view.band.legend.size(), 2u);
+  EXPECT_EQ(view.band.legend[0].color, kBlue);
+  EXPECT_EQ(view.band.legend[1].caption, players[1].caption);
+}
+
+// Names that need more rows than the band has grow it, and every save drawn
+// stays in the picture, drawn again in the smaller plot area.
+TEST_F(ChartWindowTest, TheBandGrowsForTheSavesNamesAndKeepsEverySaveDrawn) {
+  Start();
+  const std::vector<Color> colors{kRed, kBlue, PlayerLineColor(1), PlayerLineColor(2), PlayerLineColor(3)};
+  for (std::size_t k = 0; k < colors.size(); ++k) {
+    Open(Save("a long name of a saved game, number " + std::to_string(k) + ".SAV",
+              SaveImage(RisingScores(100 + 40 * static_cast<int>(k), 1000 + 3000 * static_cast<std::int32_t>(k), 100))),
+         colors[k]);
+  }
+  ASSERT_EQ(view.band.legend.size(), colors.size());
+  EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
+  EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
+  const Rect plot = LayoutShown().PlotArea();
+  for (std::size_t k = 0; k < colors.size(); ++k) {
+    const LegendPlace& place = view.band.places[k];
+    EXPECT_EQ(place.name, view.band.legend[k].caption);  // whole
+    EXPECT_LE(place.nameBox.top + place.nameBox.height, view.margins.bottom);
+    const auto drawn = PixelsOf(view.picture, colors[k]);
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const auto& at) {
+      return at.second >= plot.top && at.second < plot.top + plot.height;
+    })) << "save " << k << " is not in the plot area";
+  }
+}
+
 // Over the plot area the tip names the turn under the pointer and each
 // line's average and score there; it goes when the pointer leaves the plot
 // area or the window.
@@ -1075,14 +1147,24 @@ TEST(ReadCommandLine, TakesHelpOrVersionInPlaceOfTheWindow) {
 // --- The chart as a file --------------------------------------------------
 
 // The shown picture: the window's picture inside the plot area, its frame
-// included, and the margins' flat button face around it.
-std::string DifferenceFromShown(const Image& shown, const Image& picture, double ratio) {
+// included, and the margins' flat button face around it, but for the boxes
+// of the legend's swatches and names, which are checked apart.
+std::string DifferenceFromShown(const Image& shown, const Image& picture, double ratio,
+                                const std::vector<LegendPlace>& legend = {}) {
   if (shown.Width() != picture.Width() || shown.Height() != picture.Height()) return "a picture of another size";
-  const Rect plot = PlotLayout(540, 540, 0).PlotAreaOn(ScreenScale(ratio));
+  const ScreenScale scale(ratio);
+  const Rect plot = PlotLayout(540, 540, 0).PlotAreaOn(scale);
+  const auto within = [&](const Rect& box, int x, int y) {
+    return x >= scale.PixelOf(box.left) && x < scale.PixelOf(box.left + box.width) && y >= scale.PixelOf(box.top) &&
+           y < scale.PixelOf(box.top + box.height);
+  };
   for (int y = 0; y < shown.Height(); ++y) {
     for (int x = 0; x < shown.Width(); ++x) {
       const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
-      if (shown.PixelAt(x, y) != (inside ? picture.PixelAt(x, y) : clBtnFace)) {
+      const bool text = std::any_of(legend.begin(), legend.end(), [&](const LegendPlace& place) {
+        return within(place.swatch, x, y) || within(place.nameBox, x, y);
+      });
+      if (!text && shown.PixelAt(x, y) != (inside ? picture.PixelAt(x, y) : clBtnFace)) {
         return "pixel " + std::to_string(x) + "," + std::to_string(y);
       }
     }
@@ -1142,7 +1224,10 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   window->OnSaveChartAsClicked();
   ASSERT_EQ(dialogs.saveQuestions.size(), 1u);
   EXPECT_EQ(dialogs.saveQuestions[0].filter, "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg");
-  EXPECT_EQ(DifferenceFromShown(ImageOfPng(png), view.picture, 1), "");
+  const std::vector<LegendPlace>& legend = Document().Shown.text.places;
+  ASSERT_EQ(legend.size(), 2u);  // the two saves' names
+  EXPECT_EQ(DifferenceFromShown(ImageOfPng(png), view.picture, 1, legend), "");
+  EXPECT_EQ(ImageOfPng(png).PixelAt(legend[1].swatch.left, legend[1].swatch.top), kBlue);
   EXPECT_FALSE(PixelsOf(ImageOfPng(png), kBlue).empty());
 
   // The SVG: the drawing since the last full repaint (the reference curve
@@ -1164,11 +1249,15 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   }
   EXPECT_NE(text.find("<rect x=\"0\" y=\"0\" width=\"540\" height=\"41\" fill=\"" + ToHex(clBtnFace) + "\"/>"),
             std::string::npos);
+  // The legend names both saves, as text a reader can copy.
+  for (const std::string name : {"first.SAV", "second.SAV"}) {
+    EXPECT_NE(text.find(">" + name + "</text>"), std::string::npos) << name;
+  }
 
   // A name with neither ending is written as PNG.
   dialogs.saveAnswers.push_back(folder.File("plain"));
   window->OnSaveChartAsClicked();
-  EXPECT_EQ(DifferenceFromShown(ImageOfPng(folder.File("plain.png")), view.picture, 1), "");
+  EXPECT_EQ(DifferenceFromShown(ImageOfPng(folder.File("plain.png")), view.picture, 1, legend), "");
 
   // A file that cannot be written is named with the system's reason, and
   // nothing else changes.
@@ -1245,6 +1334,7 @@ TEST_F(ChartWindowTest, DroppedSavesAreDrawnOverTheChartEachInItsOwnColour) {
                     .PaintedOver(SeriesOf(first), 30000, clBlack)
                     .PaintedOver(SeriesOf(second), 30000, next)
                     .Picture());
+  EXPECT_EQ(view.band.legend, (std::vector<LegendEntry>{{clBlack, "first.SAV"}, {next, "second.SAV"}}));
   EXPECT_EQ(Document().SaveColor, next);  // a repaint keeps the last save's colour
   EXPECT_EQ(Document().SaveFile, folder.File("second.SAV"));
 }

@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -570,19 +571,26 @@ class QtWindowTest : public QObject {
     QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
     Settle();
     QCOMPARE(dialogs_.saveQuestions.size(), std::size_t{1});
-    // The picture shown, inside the plot area at 41, 41, 458 x 458, and the
-    // margins as flat bands in the button face.
+    // The picture shown, inside the plot area at 41, 41, 458 x 458, the
+    // margins as flat bands in the button face, and below the plot the
+    // legend: a swatch in each save's colour beside its name.
     const QImage written(QString::fromStdString(png));
     QCOMPARE(written.size(), QSize(540, 540));
+    std::set<QRgb> band;
     for (int y = 0; y < 540; ++y) {
       for (int x = 0; x < 540; ++x) {
         const bool inside = x >= 41 && x < 499 && y >= 41 && y < 499;
+        if (y >= 499) {
+          band.insert(written.pixel(x, y));
+          continue;
+        }
         const Color shown = inside ? Shown().PixelAt(x, y) : clBtnFace;
         if (written.pixelColor(x, y) != QColor(shown.red, shown.green, shown.blue)) {
           QFAIL(qPrintable(QString("pixel %1,%2 differs from the window's").arg(x).arg(y)));
         }
       }
     }
+    for (const Color color : colors) QVERIFY(band.contains(qRgb(color.red, color.green, color.blue)));
   }
 
   void anExceptionInFormCreateLeavesAnEmptyWindowUp() {
