@@ -134,14 +134,14 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
 }
 
 void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale) {
-  const ControlSpec& spec = kControls[IndexOf(label)];
+  const ControlSpec& labelControl = kControls[IndexOf(label)];
   Rect& labelPlace = places[IndexOf(label)];
   labelPlace.width = std::max(labelPlace.width, captionWidth);
   // The free controls of its row to its right, leftmost first.
   std::vector<const ControlSpec*> row;
   for (const ControlSpec& control : kControls) {
-    if (control.parent == spec.parent && control.align == Align::None && OnOneRow(control.design, spec.design) &&
-        control.design.left >= Right(spec.design)) {
+    if (control.parent == labelControl.parent && control.align == Align::None && OnOneRow(control.design, labelControl.design) &&
+        control.design.left >= Right(labelControl.design)) {
       row.push_back(&control);
     }
   }
@@ -149,7 +149,7 @@ void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth
             [](const ControlSpec* a, const ControlSpec* b) { return a->design.left < b->design.left; });
   if (row.empty()) return;
   // As far apart as the label and the control that names it.
-  const int gap = scale.PixelOf(row.front()->design.left) - scale.PixelOf(Right(spec.design));
+  const int gap = scale.PixelOf(row.front()->design.left) - scale.PixelOf(Right(labelControl.design));
   const Rect* previous = &labelPlace;
   for (const ControlSpec* control : row) {
     Rect& place = places[IndexOf(control->id)];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/drawing/image.h"
+#include "platform/drawing/label_font.h"
 #include "platform/drawing/png.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
@@ -206,3 +208,28 @@ TEST(Png, HoldsTheImagesPixels) {
 }
 
 }  // namespace
+
+// The text's picture, drawn in black on white at one pixel a unit.
+Image LabelPicture(const std::string& text) {
+  Image picture(std::max(1, LabelTextWidth(text)), kLabelFontHeight, {0xFF, 0xFF, 0xFF});
+  DrawLabelText(picture, 0, 0, text, {0, 0, 0}, 1);
+  return picture;
+}
+
+bool SamePicture(const Image& a, const Image& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.Pixels(), a.Pixels() + a.Width() * a.Height(), b.Pixels());
+}
+
+// Names from other languages' saves and file names keep their letters in the
+// label font; what it lacks, and broken UTF-8, is drawn as one "?".
+TEST(LabelFont, DrawsLatinLettersAndMarksWhatItLacksWithAQuestionMark) {
+  const Image question = LabelPicture("?");
+  for (const std::string text : {"\xC3\xA9", "\xC3\x9F", "\xE2\x82\xAC", "\xE2\x80\xA6"}) {  // é ß € …
+    EXPECT_FALSE(SamePicture(LabelPicture(text), question)) << text;
+  }
+  EXPECT_EQ(LabelTextWidth("Mexicas \xC3\xA9"), LabelTextWidth("Mexicas ") + LabelTextWidth("\xC3\xA9"));
+  for (const std::string text : {"\xE4\xB8\xAD", "\xC3", "\xE2\x82", "\x80", "\x01"}) {  // 中, cut, stray, control
+    EXPECT_TRUE(SamePicture(LabelPicture(text), question)) << testing::PrintToString(text);
+  }
+}

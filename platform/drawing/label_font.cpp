@@ -1,26 +1,44 @@
 #include "platform/drawing/label_font.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
 struct Glyph {
+  char32_t code;
   int advance;
   const char* coverage;  // kLabelFontHeight rows of `advance` hex digits, 0 to F
 };
 
+// In ascending code points, printable ASCII first.
 const Glyph kGlyphs[] = {
 #include "platform/drawing/label_font_glyphs.inc"
 };
 
-// A UTF-8 sequence counts once; characters beyond ASCII are drawn as "?".
+// The code point of the UTF-8 sequence at `at`, which moves past it; a
+// sequence that is cut or malformed gives U+FFFD and moves past it whole
+// (its lead byte and the continuation bytes after it).
+char32_t NextCodePoint(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  if (lead < 0x80) return lead;
+  const std::size_t start = at;
+  while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  const std::size_t following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (following == 0 || at - start != following) return U'\uFFFD';
+  char32_t code = lead & (0x3F >> following);
+  for (std::size_t i = start; i < at; ++i) code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+  return code;
+}
+
+// The glyph of each character the font has; any other is drawn as "?".
 const Glyph& GlyphAt(std::string_view text, std::size_t& at) {
-  const auto byte = static_cast<unsigned char>(text[at++]);
-  if (byte >= 0x80) {
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-  }
-  const unsigned char shown = byte >= 32 && byte < 127 ? byte : '?';
-  return kGlyphs[shown - 32];
+  const char32_t code = NextCodePoint(text, at);
+  const auto found = std::lower_bound(std::begin(kGlyphs), std::end(kGlyphs), code,
+                                      [](const Glyph& glyph, char32_t wanted) { return glyph.code < wanted; });
+  if (found != std::end(kGlyphs) && found->code == code) return *found;
+  return kGlyphs['?' - 32];
 }
 
 int Coverage(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }

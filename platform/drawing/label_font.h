@@ -5,8 +5,9 @@
 #include "platform/drawing/image.h"
 
 // The small sans-serif font that charts written to files carry their labels
-// in, the same on every system: printable ASCII, any other character drawn
-// as "?". Lines of text are kLabelFontHeight units tall.
+// in, the same on every system: printable ASCII and Latin-1, with the
+// punctuation and the euro sign of Windows-1252; any other character is
+// drawn as "?". Lines of text are kLabelFontHeight units tall.
 inline constexpr int kLabelFontHeight = 13;
 
 // How wide the text is drawn at one pixel a unit.
