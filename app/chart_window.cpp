@@ -241,9 +241,10 @@ void ChartWindow::UpdateMargins() {
   if (margins != margins_) {
     margins_ = margins;
     view_.SetMargins(margins_);
-    // With saves drawn over each other, a full repaint would leave the
-    // current save alone and lose the others the legend names.
-    if (!repaintQueued_ && !SavesLegend(document_.Shown.items).empty()) {
+    // While the legend names saves drawn over each other, a full repaint
+    // would leave the current save alone and lose the others it names.
+    const bool namesSaves = !document_.Players.Showing() && !SavesLegend(document_.Shown.items).empty();
+    if (!repaintQueued_ && namesSaves) {
       RepaintShown(laid);
     } else {
       Invalidate();
