@@ -350,17 +350,19 @@ void TFormMain::OnMouseMove(LPARAM where) {
   window_.OnPointerMoved(scale.UnitsIn(static_cast<short>(LOWORD(where))), scale.UnitsIn(static_cast<short>(HIWORD(where))));
 }
 
-// The size of a control's caption in the font.
-SIZE TFormMain::CaptionExtent(HWND control, HFONT font) {
-  const std::wstring caption = WindowText(control);
-  const HDC dc = GetDC(control);
+// The size of the text in the font, measured on the window's device context.
+SIZE TFormMain::TextExtent(HWND window, HFONT font, const std::wstring& text) {
+  const HDC dc = GetDC(window);
   const HGDIOBJ fontBefore = SelectObject(dc, font);
   SIZE extent{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, fontBefore);
-  ReleaseDC(control, dc);
+  ReleaseDC(window, dc);
   return extent;
 }
+
+// The size of a control's caption in the font.
+SIZE TFormMain::CaptionExtent(HWND control, HFONT font) { return TextExtent(control, font, WindowText(control)); }
 
 // An axis label keeps the form's font while its caption fits its margin; a
 // longer number is drawn in a font just small enough to fit, a pixel smaller
@@ -578,14 +580,7 @@ void TFormMain::ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::
 
 // In units, rounded up: the text never takes more room than it is given.
 int TFormMain::TextWidth(const std::string& text) const {
-  const std::wstring wide = WideFromUtf8(text);
-  const HDC dc = GetDC(handle_);
-  const HGDIOBJ fontBefore = SelectObject(dc, font_);
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
-  SelectObject(dc, fontBefore);
-  ReleaseDC(handle_, dc);
-  return static_cast<int>(extent.cx / PixelRatio() + 0.999);
+  return static_cast<int>(TextExtent(handle_, font_, WideFromUtf8(text)).cx / PixelRatio() + 0.999);
 }
 
 // Below and right of the pointer, as a tooltip lies.

@@ -61,6 +61,7 @@ class TFormMain final : private FormView {
   LRESULT KeepTrackSize(WINDOWPOS& position);
   void KeepOnWorkArea();
   void FitToClientArea();
+  static SIZE TextExtent(HWND window, HFONT font, const std::wstring& text);
   static SIZE CaptionExtent(HWND control, HFONT font);
   void FitCaptionFont(ControlId id);
   void FollowDpi(int dpi, const RECT& suggested);
