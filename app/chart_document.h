@@ -56,4 +56,6 @@ class ChartDocument {
   // each player shown, or, when two saves or more have been drawn over each
   // other since the last full repaint, for each save drawn.
   std::vector<LegendEntry> Legend() const;
+  // Whether the legend names saves drawn over each other, rather than players or nothing.
+  bool LegendNamesSaves() const { return !Players.Showing() && !Legend().empty(); }
 };

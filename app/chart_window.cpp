@@ -243,8 +243,7 @@ void ChartWindow::UpdateMargins() {
     view_.SetMargins(margins_);
     // While the legend names saves drawn over each other, a full repaint
     // would leave the current save alone and lose the others it names.
-    const bool namesSaves = !document_.Players.Showing() && !SavesLegend(document_.Shown.items).empty();
-    if (!repaintQueued_ && namesSaves) {
+    if (!repaintQueued_ && document_.LegendNamesSaves()) {
       RepaintShown(laid);
     } else {
       Invalidate();
