@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/bottom_band.h"
-#include "app/players_view.h"
 #include "chart/chart_scene.h"
-#include "chart/value_tip.h"
+#include "chart/margin_layout.h"
+#include "chart/measure.h"
+#include "chart/save_lines.h"
 #include "chart/score_chart.h"
+#include "chart/value_tip.h"
+#include "save/loaded_save.h"
 
 // What the window shows and works on: the chart (ScoreSeries and MaxScore),
 // the current save with its colour, the views, and the lines shown since the
@@ -21,41 +23,54 @@ class ChartDocument {
   // line or the followed folder), empty until then: Open offers it, and
   // reads it again when its dialog is cancelled.
   std::string SaveFile;
-  // The file whose history the series holds: empty while it holds the
-  // reference curve. A save that fails to load leaves it as it was.
-  std::string SeriesFile;
   // The colour the save is drawn in: the colour dialog's choice, black at first.
   Color SaveColor = clBlack;
   // The followed save loaded last, which the band names while following.
   std::string FollowedSave;
-  // The All Players view, and the players of the save the series holds.
-  PlayersView Players;
-  // The Fit to Game view, and the scales fitted to the lines of the save
-  // drawn while it is on (nothing before a save is drawn).
+  // The views: every player's line in place of the score series, and the
+  // scales fitted to the save drawn (nothing before a save is drawn).
+  bool AllPlayers = false;
   bool FitToGame = false;
-  std::optional<FittedScales> Fitted;
   // What the client area shows: erased at the last full repaint, then every
   // paint since, and the plot area's frame. Saving and copying the chart
   // draw it again.
   ChartScene Shown;
 
-  // The paint of the chart as it stands, in a client area so laid out:
-  // the score series in the save's colour, or each player's line in the
-  // All Players view, at the fitted scales while they are on, naming the
-  // save the series holds.
+  // A loaded save becomes the chart's: its scores fill the series, and its
+  // players are there for the All Players view.
+  void TakeSave(LoadedSave save);
+  // The reference curve for MaxScore replaces a loaded save's history,
+  // unless there is no scale to draw it at (MaxScore <= 0): then the series
+  // stays as it was.
+  void ShowReferenceCurve();
+  // The file whose history the series holds: empty while it holds the
+  // reference curve.
+  std::string SeriesFile() const { return save_ ? save_->path : std::string(); }
+  // The players are drawn: the view is on and a save is current.
+  bool PlayersShowing() const { return AllPlayers && save_; }
+
+  // The lines a paint draws now: the score series in the save's colour, or
+  // each player's line in the All Players view, naming the save the series
+  // holds.
+  SaveLines LinesNow() const;
+  // The scales the lines are drawn at, while the view fits them to a save.
+  std::optional<FittedScales> FitShown() const;
+  // The paint of the chart as it stands, in a client area so laid out.
   ChartPaint PaintNow(const PlotLayout& layout) const;
-  // The scales the lines are drawn at, when fitted.
-  std::optional<FittedScales> FitShown() const { return FitToGame ? Fitted : std::nullopt; }
   // The lines a paint draws, named for the pointer's tip: the players by
   // their civilisations, else the save by its file name, else the
   // reference curve.
   std::vector<ShownLine> LinesShown() const;
-  // The series of the lines a paint draws, while they are the current save's.
-  std::vector<const SeriesSlots*> LinesOfSave() const;
   // What goes with the lines in the bottom band: a swatch and a name for
   // each player shown, or, when two saves or more have been drawn over each
   // other since the last full repaint, for each save drawn.
   std::vector<LegendEntry> Legend() const;
   // Whether the legend names saves drawn over each other, rather than players or nothing.
-  bool LegendNamesSaves() const { return !Players.Showing() && !Legend().empty(); }
+  bool LegendNamesSaves() const { return !PlayersShowing() && !Legend().empty(); }
+  // The margins of a client area of that size, with the band's note and the
+  // text widths of the window's font.
+  MarginLayout Margins(int width, int height, const std::string& note, const TextWidth& textWidth) const;
+
+ private:
+  std::optional<LoadedSave> save_;  // the save whose history the series holds
 };

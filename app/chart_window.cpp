@@ -6,15 +6,14 @@
 #include <utility>
 #include <variant>
 
-#include "app/chart_export.h"
 #include "app/file_drop.h"
 #include "app/saves_folder.h"
 #include "app/remembered_views.h"
-#include "chart/fit_to_game.h"
+#include "chart/chart_export.h"
+#include "chart/compose.h"
 #include "chart/max_score_text.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/utf8_path.h"
-#include "save/load_save.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ void ChartWindow::OnPointerMoved(int x, int y) {
   const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
   if (inside && (document_.FitShown() || document_.Chart.MaxScore > 0)) {
     const std::optional<FittedScales> fit = document_.FitShown();
-    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : ChartAxes(layout.Box(), kLastTurn, document_.Chart.MaxScore);
+    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
     const std::vector<ShownLine> lines = document_.LinesShown();
     tip = ValueTipAt(axes.TurnAt(x), lines);
   }
@@ -159,18 +158,26 @@ void ChartWindow::Invalidate() {
   view_.Post([this] { RepaintInFull(); });
 }
 
-// The client area shows nothing yet but the window colour; then the paint
-// and the frame.
+// The client area erased to the window colour, then the chart as it stands
+// (the paint that FormPaint draws) and the frame over it, composed as a
+// file of the chart is.
 void ChartWindow::RepaintInFull() {
   repaintQueued_ = false;
-  document_.Shown.items.clear();  // the margins of nothing drawn yet: no saves to name
-  const MarginLayout laid = MarginsNow();
-  document_.Shown = ChartScene{laid.layout, {}, laid.text};
-  RasterCanvas canvas(view_.Picture());
-  PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
-  Raise(&ChartWindow::FormPaint);
-  Show(PlotFrame{});
-  view_.Update();
+  Raise([this] {
+    ChartRequest request;
+    request.width = view_.ClientWidth();
+    request.height = view_.ClientHeight();
+    request.maxScore = document_.Chart.MaxScore;
+    request.fitToGame = document_.FitShown().has_value();
+    request.saves = {document_.LinesNow()};
+    request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
+    request.note = BandNote();
+    document_.Shown = ComposeChart(request, [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+    RasterCanvas canvas(view_.Picture());
+    PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
+    view_.Update();
+    UpdateMargins();
+  });
 }
 
 void ChartWindow::RepaintShown(const MarginLayout& laid) {
@@ -231,8 +238,8 @@ std::string ChartWindow::BandNote() const {
 }
 
 MarginLayout ChartWindow::MarginsNow() const {
-  return LayOutMargins(view_.ClientWidth(), view_.ClientHeight(), document_.Chart.MaxScore, document_.FitShown(), BandNote(),
-                       document_.Legend(), [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), BandNote(),
+                           [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
 }
 
 void ChartWindow::UpdateMargins() {
@@ -290,21 +297,13 @@ void ChartWindow::ButtonClearClick() {
 
 void ChartWindow::ExitClick() { view_.Close(); }
 
-// The reference curve replaces a loaded save's history, unless there is no scale to draw it at.
-void ChartWindow::FillReferenceCurve() {
-  if (document_.Chart.MaxScore > 0) {
-    document_.Players.SaveReplaced();
-    document_.SeriesFile.clear();
-    document_.Fitted.reset();
-  }
-  FillReferenceSlots(document_.Chart.ScoreSeries, document_.Chart.MaxScore);
-}
+void ChartWindow::FillReferenceCurve() { document_.ShowReferenceCurve(); }
 
 // Switches the All Players view and repaints in full; fitted, all the
 // players' lines are fitted together.
 void ChartWindow::AllPlayersClick() {
-  document_.Players.SetOn(!document_.Players.On());
-  view_.SetChecked(Command::AllPlayers, document_.Players.On());
+  document_.AllPlayers = !document_.AllPlayers;
+  view_.SetChecked(Command::AllPlayers, document_.AllPlayers);
   KeepViews();
   Refit();
   Invalidate();
@@ -320,13 +319,7 @@ void ChartWindow::SetFitToGame(bool on) {
   document_.FitToGame = on;
   view_.SetChecked(Command::FitToGame, on);
   KeepViews();
-  if (on) {
-    if (Refit()) {
-      Invalidate();
-      FormPaint();
-    }
-  } else if (document_.Fitted) {
-    document_.Fitted.reset();
+  if (Refit() || (!on && !document_.SeriesFile().empty())) {
     Invalidate();
     FormPaint();
   }
@@ -336,11 +329,10 @@ void ChartWindow::SetFitToGame(bool on) {
 // would bring back the reference curve. A fitted top beyond what a maximum
 // score holds shows as the largest one.
 bool ChartWindow::Refit() {
-  if (!document_.FitToGame) return false;
-  document_.Fitted = FitToGame(document_.LinesOfSave());
-  if (!document_.Fitted) return false;
-  document_.Chart.MaxScore = static_cast<std::int32_t>(
-      std::min<std::int64_t>(document_.Fitted->scores.top, std::numeric_limits<std::int32_t>::max()));
+  const std::optional<FittedScales> fit = document_.FitShown();
+  if (!fit) return false;
+  document_.Chart.MaxScore =
+      static_cast<std::int32_t>(std::min<std::int64_t>(fit->scores.top, std::numeric_limits<std::int32_t>::max()));
   view_.SetMemoText(std::to_string(document_.Chart.MaxScore));
   view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
   return true;
@@ -348,7 +340,7 @@ bool ChartWindow::Refit() {
 
 void ChartWindow::KeepViews() {
   RememberedViews views;
-  views.allPlayers = document_.Players.On();
+  views.allPlayers = document_.AllPlayers;
   views.fitToGame = document_.FitToGame;
   if (follower_.Following()) views.followedFolder = follower_.Folder();
   KeepRememberedViews(settings_, views);
@@ -359,7 +351,7 @@ void ChartWindow::KeepViews() {
 // one. Nothing else comes back: the start is always the same.
 void ChartWindow::TakeUpViews() {
   const RememberedViews views = ReadRememberedViews(settings_);
-  document_.Players.SetOn(views.allPlayers);
+  document_.AllPlayers = views.allPlayers;
   view_.SetChecked(Command::AllPlayers, views.allPlayers);
   document_.FitToGame = views.fitToGame;
   view_.SetChecked(Command::FitToGame, views.fitToGame);
@@ -394,25 +386,17 @@ void ChartWindow::LoadSaveFile() {
 }
 
 LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
-  const SaveRead read = ReadApart(fileName);
-  TakeIntoChart(read);
-  return read.result;
-}
-
-ChartWindow::SaveRead ChartWindow::ReadApart(const std::string& fileName) {
-  SaveRead read;
-  read.fileName = fileName;
-  read.result = LoadSave(fileName, read.series, &read.records, &read.names);
-  return read;
+  LoadedSave read = ::LoadSaveFile(fileName);
+  const LoadResult result = read.result;
+  TakeIntoChart(std::move(read));
+  return result;
 }
 
 // Fitted, a save drawn takes the scales of its own lines: the whole
 // client area is repainted at them.
-void ChartWindow::TakeIntoChart(const SaveRead& read) {
-  if (read.result.outcome != LoadOutcome::Loaded) return;
-  document_.Chart.ScoreSeries = read.series;
-  document_.Players.SaveLoaded(read.records.Read(), read.names);
-  document_.SeriesFile = read.fileName;
+void ChartWindow::TakeIntoChart(LoadedSave read) {
+  if (!read.Loaded()) return;
+  document_.TakeSave(std::move(read));
   if (Refit()) Invalidate();
 }
 
@@ -507,19 +491,20 @@ SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& file
   const std::string name = NameInFolder(follower_.Folder(), fileName);
   std::string problem;
   try {
-    const SaveRead read = ReadApart(fileName);
+    LoadedSave read = ::LoadSaveFile(fileName);
     const SavesFolderFollower::Taken taken = WhatTheLoadSays(read.result);
     if (taken != SavesFolderFollower::Taken::Yes && !lastTry) return taken;
-    TakeIntoChart(read);
+    const LoadResult result = read.result;
+    TakeIntoChart(std::move(read));
     document_.SaveFile = fileName;
-    if (read.result.outcome == LoadOutcome::Loaded) {
+    if (result.outcome == LoadOutcome::Loaded) {
       document_.FollowedSave = fileName;
       Invalidate();
     }
-    if (read.result.damaged) {
+    if (result.damaged) {
       problem = DescribeDamagedSave(name);
-    } else if (read.result.outcome != LoadOutcome::Loaded && read.result.outcome != LoadOutcome::NotASave) {
-      problem = DescribeLoadFailure(read.result.outcome, name);
+    } else if (result.outcome != LoadOutcome::Loaded && result.outcome != LoadOutcome::NotASave) {
+      problem = DescribeLoadFailure(result.outcome, name);
     }
   } catch (const std::exception& error) {
     problem = "Cannot read '" + name + "': " + error.what() + ".";

@@ -18,7 +18,7 @@
 #include "platform/watch/folder_change_notifier.h"
 #include "platform/watch/one_shot_timer.h"
 #include "program_info.h"
-#include "save/load_save.h"
+#include "save/loaded_save.h"
 
 // The controls that take the keyboard focus; everything else is Other.
 enum class FocusTarget { Memo, Clear, Other };
@@ -138,21 +138,10 @@ class ChartWindow {
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
-  // A save read into a series of its own, with its records and its
-  // players' names, to be taken into the chart or left.
-  struct SaveRead {
-    std::string fileName;
-    LoadResult result;
-    SeriesSlots series{};
-    HistoryRecords records;
-    CivilizationNames names;
-  };
-
   // Loads a save into the series and the players' view, without drawing.
   LoadResult LoadIntoChart(const std::string& fileName);
-  static SaveRead ReadApart(const std::string& fileName);
   // A save read and loaded becomes the chart's: its series and its players.
-  void TakeIntoChart(const SaveRead& read);
+  void TakeIntoChart(LoadedSave read);
   // Names a file that could not be read, unless it is no save or no file was named.
   void ReportLoad(const LoadResult& result, const std::string& fileName);
   // The folder to follow: the game's saves, else the folder of the save

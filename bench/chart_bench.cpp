@@ -1,4 +1,5 @@
-// A paint of the start picture on the raster canvas, at the default scale and
+// A paint of the start picture (the grid, the reference curve and the
+// frame) on the raster canvas, at the default scale and
 // at the largest one, whose grid is two million lines on one row, on a
 // screen of one pixel a unit and of 1.5; beside it, as the floor any paint
 // stands on, the erasing of a picture of that size alone.
@@ -6,8 +7,7 @@
 
 #include <cstdint>
 
-#include "chart/chart_scene.h"
-#include "chart/score_chart.h"
+#include "chart/compose.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
 
@@ -17,10 +17,10 @@ double RatioOf(const benchmark::State& state) { return static_cast<double>(state
 
 void PaintOnRasterCanvas(benchmark::State& state) {
   const auto maxScore = static_cast<std::int32_t>(state.range(0));
-  SeriesSlots reference{};
-  FillReferenceSlots(reference, maxScore);
-  const PlotLayout layout(540, 540, maxScore);
-  const ChartScene scene{layout, {ChartPaint{layout, {{reference, clBlack}}}, PlotFrame{}}};
+  ChartRequest request;
+  request.maxScore = maxScore;
+  request.referenceCurve = clBlack;
+  const ChartScene scene = ComposeChart(request, [](std::string_view) { return 0; });
   const ScreenScale scale(RatioOf(state));
   Image image(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(image);

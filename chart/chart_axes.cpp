@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "chart/score_chart.h"
-
-ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore)
+ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far)
     : box_(box),
       lastTurn_(std::max(lastTurn, 1)),
       topScore_(std::max<std::int64_t>(topScore, 1)),
-      scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_)) {}
+      scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_)),
+      far_(far) {}
 
 // 64-bit, so that no width of a window can overflow the product.
 std::int32_t ChartAxes::X(std::int32_t turn) const {
@@ -22,10 +21,15 @@ Extended ChartAxes::ExactX(std::int32_t turn) const {
 Extended ChartAxes::ExactY(double value) const {
   constexpr Extended kFarthest = 1 << 30;
   const double t = static_cast<double>(scoreToPixels_ * value);  // kept as a double, as the chart keeps it
-  return std::clamp(static_cast<Extended>(box_.zeroY) - t, -kFarthest, kFarthest);
+  const Extended y = static_cast<Extended>(box_.zeroY) - t;
+  return far_ == FarValues::Held ? std::clamp(y, -kFarthest, kFarthest) : y;
 }
 
 std::int32_t ChartAxes::Y(double value) const { return TruncToInt32(ExactY(value)); }
+
+ChartPoint ChartAxes::PointOf(const PlottedPoint& point) const {
+  return {{X(point.turn), Y(point.value)}, ExactX(point.turn), ExactY(point.value)};
+}
 
 // The pixel's middle, x + 1/2, at the scale's turns: (2x + 1 - 2 originX) L / 2W,
 // rounded to the nearest turn.
@@ -39,25 +43,18 @@ std::int32_t ChartAxes::TurnAt(std::int32_t x) const {
   return static_cast<std::int32_t>(std::min<std::int64_t>(numerator / twiceWidth, lastTurn_));
 }
 
-std::vector<Point> SeriesPoints(const SeriesSlots& series, const ChartAxes& axes) {
-  std::vector<Point> points{{axes.X(0), axes.Box().zeroY}};
-  ForEachRunningAverage(series, [&](int turn, double average) {
-    if (turn <= axes.LastTurn()) points.push_back({axes.X(turn), axes.Y(average)});
-  });
-  return points;
+std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores) {
+  std::vector<std::int32_t> marks;
+  if (scores.step <= 0) return marks;
+  for (std::int64_t value = 0; value <= scores.top; value += scores.step) marks.push_back(axes.Y(static_cast<double>(value)));
+  return marks;
 }
 
-std::int32_t LastTurnDrawn(const SeriesSlots& series) {
-  std::int32_t last = 0;
-  ForEachRunningAverage(series, [&](int turn, double) { last = turn; });
-  return last;
-}
-
-std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores) {
+std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure) {
   std::vector<AxisLabel> labels;
   if (scores.step <= 0) return labels;
   for (std::int64_t value = 0; value <= scores.top; value += scores.step) {
-    labels.push_back({axes.Y(static_cast<double>(value)), WithThousands(value)});
+    labels.push_back({axes.Y(static_cast<double>(value)), measure.label(static_cast<double>(value))});
   }
   return labels;
 }

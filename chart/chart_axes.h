@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "chart/extended.h"
+#include "chart/measure.h"
 #include "chart/round_scale.h"
-#include "chart/score_series.h"
+#include "chart/screen_scale.h"
 #include "platform/drawing/canvas.h"
 
 // Where the chart's lines go: the x of turn 0, the y of the zero line, and
@@ -19,14 +20,20 @@ struct GraphBox {
   std::int32_t height = 0;
 };
 
+// What becomes of a y more than 2^30 pixels off the plot: held there, off
+// any screen, or cut to 32 bits as the chart's own arithmetic cuts it (a
+// point of the window's own picture may then wrap back onto the plot, and
+// its pixels depend on it).
+enum class FarValues { Held, CutTo32Bits };
+
 // The turn and score scales of a chart over its graph box: turn `lastTurn`
-// at the right-hand edge, `topScore` at the top. With 540 turns and MaxScore
-// this is the chart's own mapping, rounding included; the fitted view puts
-// a game's own scales in their place.
+// at the right-hand edge, `topScore` at the top. With 540 turns, MaxScore
+// and far values cut to 32 bits this is the chart's own mapping, rounding
+// included; the fitted view puts a game's own scales in their place.
 class ChartAxes {
  public:
   // lastTurn and topScore are positive.
-  ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore);
+  ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far = FarValues::Held);
 
   const GraphBox& Box() const { return box_; }
   std::int32_t LastTurn() const { return lastTurn_; }
@@ -38,11 +45,13 @@ class ChartAxes {
   Extended ExactX(std::int32_t turn) const;
   // The y of a value, computed as the chart computes a running average's:
   // T = (height / topScore) * value, kept as a double, then zeroY - T
-  // truncated toward zero. A y more than 2^30 pixels away, off any screen,
-  // is held there: cut to 32 bits it could wrap back onto the plot.
+  // truncated toward zero. A y more than 2^30 pixels away is held there or
+  // cut to 32 bits, as the axes' FarValues say.
   std::int32_t Y(double value) const;
-  // The same before the truncation, held as far.
+  // The same before the truncation (and as far off).
   Extended ExactY(double value) const;
+  // Where a point lies: in units, and exactly for screens finer than units.
+  ChartPoint PointOf(const PlottedPoint& point) const;
   // The turn whose x lies nearest to x, from 0 to lastTurn; the later of two as near.
   std::int32_t TurnAt(std::int32_t x) const;
 
@@ -51,16 +60,8 @@ class ChartAxes {
   std::int32_t lastTurn_;
   std::int64_t topScore_;
   Extended scoreToPixels_;  // height / topScore, in extended as the chart has it
+  FarValues far_;
 };
-
-// A series' points as the chart draws its line: the origin (turn 0, value
-// 0), then each turn's running average (ForEachRunningAverage) at the axes'
-// scales. Turns past the axes' last turn are left out.
-std::vector<Point> SeriesPoints(const SeriesSlots& series, const ChartAxes& axes);
-
-// The last turn a series' line reaches: 540, or the turn before the zero
-// slot from turn 20 on that ends it.
-std::int32_t LastTurnDrawn(const SeriesSlots& series);
 
 // One label of an axis: its text and where its mark lies (the y of a score,
 // the x of a turn).
@@ -71,8 +72,12 @@ struct AxisLabel {
   friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
 };
 
+// The y of each round step of the scores, from 0 at the zero line up to the top.
+std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores);
+
 // The score axis' labels, from 0 at the zero line up to the top, one every
-// step: the grid lines of the fitted view lie at their y.
-std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores);
+// step, each value as the measure labels it: the grid lines of the fitted
+// view lie at their y.
+std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure);
 // The turn axis' labels, from 0 one every step up to the last turn.
 std::vector<AxisLabel> TurnLabels(const ChartAxes& axes, const RoundScale& turns);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "chart/score_chart.h"
 
 namespace {
 
@@ -19,34 +18,6 @@ void ThickPolyline(Canvas& canvas, const std::vector<Point>& points, int width) 
   }
 }
 
-// The grid's rows, each as many pixel rows thick as the scale's lines, from
-// the zero line up. With a step of 0 every line lies on the zero line, and
-// drawing it again changes nothing: one line gives the picture of millions.
-void PaintGrid(const PlotLayout& layout, Canvas& canvas, const ScreenScale& scale) {
-  const GridLines grid = layout.Grid();
-  const std::int32_t distinctRows = grid.Step == 0 ? std::min(grid.Count, 1) : grid.Count;
-  const int width = scale.PixelsIn(layout.ClientWidth);
-  canvas.SetPenColor(clBlack);
-  std::int32_t y = layout.ZeroLineY();
-  for (std::int32_t k = 1; k <= distinctRows; ++k) {
-    const int row = scale.PixelOf(y);
-    for (int thickness = 0; thickness < scale.LineWidth(); ++thickness) {
-      canvas.MoveTo(0, row + thickness);
-      canvas.LineTo(width, row + thickness);
-    }
-    y -= grid.Step;
-  }
-}
-
-void PaintLine(const PlotLayout& layout, const ChartLine& line, Canvas& canvas, const ScreenScale& scale) {
-  if (layout.MaxScore <= 0) return;  // no scale: the average would be divided by nothing
-  std::vector<Point> points{scale.PixelOf(layout.Origin())};
-  ForEachRunningAverage(line.series,
-                        [&](int turn, double average) { points.push_back(scale.PixelOf(layout.PointOf(turn, average))); });
-  canvas.SetPenColor(line.color);
-  ThickPolyline(canvas, points, scale.LineWidth());
-}
-
 // A row across the whole client width, as thick as the scale's lines.
 void PaintRow(int row, const PlotLayout& layout, Canvas& canvas, const ScreenScale& scale) {
   for (int thickness = 0; thickness < scale.LineWidth(); ++thickness) {
@@ -55,35 +26,45 @@ void PaintRow(int row, const PlotLayout& layout, Canvas& canvas, const ScreenSca
   }
 }
 
-// The fitted view: a grid line at each round step of the scores, the lines
-// at the game's own scales, each point on the pixel where it falls.
-void PaintFitted(const ChartPaint& paint, const FittedScales& fit, Canvas& canvas, const ScreenScale& scale) {
-  const ChartAxes axes = FittedAxes(paint.layout, fit);
-  canvas.SetPenColor(clBlack);
-  for (const AxisLabel& label : ScoreLabels(axes, fit.scores)) PaintRow(scale.PixelOf(label.at), paint.layout, canvas, scale);
-  for (const ChartLine& line : paint.lines) {
-    canvas.SetTitle(line.title);
-    std::vector<Point> points{scale.PixelOf(ChartPoint{{axes.X(0), axes.Box().zeroY}, axes.ExactX(0),
-                                                       static_cast<long double>(axes.Box().zeroY)})};
-    ForEachRunningAverage(line.series, [&](int turn, double average) {
-      if (turn > axes.LastTurn()) return;
-      points.push_back(scale.PixelOf(ChartPoint{{axes.X(turn), axes.Y(average)}, axes.ExactX(turn), axes.ExactY(average)}));
-    });
-    canvas.SetPenColor(line.color);
-    ThickPolyline(canvas, points, scale.LineWidth());
+// The grid's rows from the zero line up: the chart's own, Step units apart
+// (with a step of 0 every row lies on the zero line, and drawing it again
+// changes nothing: one row gives the picture of millions), or the fitted
+// view's, one at each round step of its scores.
+std::vector<std::int32_t> GridRows(const ChartPaint& paint) {
+  if (paint.fit) return ScoreMarks(FittedAxes(paint.layout, *paint.fit), paint.fit->scores);
+  const GridLines grid = paint.layout.Grid();
+  const std::int32_t distinctRows = grid.Step == 0 ? std::min(grid.Count, 1) : grid.Count;
+  std::vector<std::int32_t> rows;
+  std::int32_t y = paint.layout.ZeroLineY();
+  for (std::int32_t k = 1; k <= distinctRows; ++k) {
+    rows.push_back(y);
+    y -= grid.Step;
   }
-  canvas.SetTitle({});
+  return rows;
 }
 
-void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
-  if (paint.fit) {
-    PaintFitted(paint, *paint.fit, canvas, scale);
-    return;
+// Each of the line's points on the pixel where it falls, up to the axes' last turn.
+void PaintLine(const ChartLine& line, const ChartAxes& axes, Canvas& canvas, const ScreenScale& scale) {
+  std::vector<Point> points;
+  for (const PlottedPoint& point : line.points) {
+    if (point.turn <= axes.LastTurn()) points.push_back(scale.PixelOf(axes.PointOf(point)));
   }
-  PaintGrid(paint.layout, canvas, scale);
+  if (points.empty()) return;
+  canvas.SetPenColor(line.color);
+  ThickPolyline(canvas, points, scale.LineWidth());
+}
+
+// The grid in black, then each line under its title. Without a scale
+// (MaxScore <= 0 and nothing fitted) no line is drawn: a value would be
+// divided by nothing.
+void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
+  canvas.SetPenColor(clBlack);
+  for (const std::int32_t row : GridRows(paint)) PaintRow(scale.PixelOf(row), paint.layout, canvas, scale);
+  const bool scaled = paint.fit || paint.layout.MaxScore > 0;
+  const ChartAxes axes = paint.fit ? FittedAxes(paint.layout, *paint.fit) : paint.layout.Axes();
   for (const ChartLine& line : paint.lines) {
     canvas.SetTitle(line.title);
-    PaintLine(paint.layout, line, canvas, scale);
+    if (scaled) PaintLine(line, axes, canvas, scale);
   }
   canvas.SetTitle({});
 }

@@ -8,15 +8,15 @@
 
 #include "chart/fit_to_game.h"
 #include "chart/legend_layout.h"
+#include "chart/measure.h"
 #include "chart/plot_layout.h"
-#include "chart/score_series.h"
 #include "chart/screen_scale.h"
 #include "platform/drawing/canvas.h"
 
-// A line of the chart: the running average of a series, in a colour, and
+// A line of the chart: what a measure plots of a series, in a colour, and
 // whose line it is, for a drawing that names it (empty for none).
 struct ChartLine {
-  SeriesSlots series;
+  PlottedLine points;
   Color color;
   std::string title = {};
 
@@ -24,12 +24,12 @@ struct ChartLine {
 };
 
 // One paint of the chart over what is there: the grid for the layout's
-// scale, in black across the whole client width, then each line from the
-// origin, under its title. While MaxScore <= 0 there is no scale and no
-// line is drawn. Fitted to a game, the grid lies at the round steps of the
-// fitted scores and the lines run over the fitted turns and scores in
-// place of 540 turns and MaxScore. A paint of a save's lines names the
-// save's file; the reference curve's names none.
+// scale, in black across the whole client width, then each line's points,
+// under its title. While MaxScore <= 0 there is no scale and no line is
+// drawn. Fitted to a game, the grid lies at the round steps of the fitted
+// scores and the lines run over the fitted turns and scores in place of 540
+// turns and MaxScore. A paint of a save's lines names the save's file; the
+// reference curve's names none.
 struct ChartPaint {
   PlotLayout layout;
   std::vector<ChartLine> lines;

@@ -3,12 +3,12 @@
 #include <optional>
 #include <span>
 
+#include "chart/measure.h"
 #include "chart/round_scale.h"
-#include "chart/score_series.h"
 
-// The scales of the fitted view: the turns from 0 to the last turn drawn
+// The scales of the fitted view: the turns from 0 to the last turn plotted
 // (rounded up to a multiple of 10) and the scores from 0 to a round value
-// at or above the highest running average of the lines.
+// at or above the highest value plotted.
 struct FittedScales {
   RoundScale turns;
   RoundScale scores;
@@ -16,10 +16,6 @@ struct FittedScales {
   friend bool operator==(const FittedScales&, const FittedScales&) = default;
 };
 
-// The highest running average on a series' line: over the turns the line
-// plots, as the chart computes them; -infinity for a line of no turn.
-double HighestRunningAverage(const SeriesSlots& series);
-
 // Fits the scales to every line drawn together (all of a save's players at
 // once); nothing when there is no line.
-std::optional<FittedScales> FitToGame(std::span<const SeriesSlots* const> lines);
+std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines);

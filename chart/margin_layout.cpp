@@ -11,7 +11,7 @@ constexpr int kLabelRoom = 3;
 }  // namespace
 
 MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxScore,
-                           const std::optional<FittedScales>& fit, const std::string& note,
+                           const std::optional<FittedScales>& fit, const Measure& measure, const std::string& note,
                            const std::vector<LegendEntry>& legend, const TextWidth& width) {
   MarginLayout laid;
   laid.text.textHeight = kMetrics.rowHeight;
@@ -21,7 +21,7 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
   } margins;
   if (fit) {
     for (std::int64_t value = 0; value <= fit->scores.top && fit->scores.step > 0; value += fit->scores.step) {
-      margins.left = std::max(margins.left, width(WithThousands(value)) + kLabelGap + kLabelRoom);
+      margins.left = std::max(margins.left, width(measure.label(static_cast<double>(value))) + kLabelGap + kLabelRoom);
     }
   }
   const int bandWidth = std::max(0, clientWidth - margins.left - PlotLayout::kMargin);
@@ -54,7 +54,7 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
   }
   if (fit) {
     const ChartAxes axes = FittedAxes(laid.layout, *fit);
-    laid.text.scores = ScoreLabels(axes, fit->scores);
+    laid.text.scores = ScoreLabels(axes, fit->scores, measure);
     laid.text.turns = TurnLabels(axes, fit->turns);
   }
   return laid;

@@ -25,5 +25,5 @@ struct MarginLayout {
 };
 
 MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxScore,
-                           const std::optional<FittedScales>& fit, const std::string& note,
+                           const std::optional<FittedScales>& fit, const Measure& measure, const std::string& note,
                            const std::vector<LegendEntry>& legend, const TextWidth& width);

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "chart/score_series.h"
+#include "save/score_series.h"
 #include "platform/drawing/color.h"
 
 // The colours of the players' lines: Paul Tol's muted set, whose colours stay

@@ -1,7 +1,6 @@
 #include "chart/plot_layout.h"
 
 #include "chart/extended.h"
-#include "chart/score_series.h"
 
 namespace {
 
@@ -45,24 +44,4 @@ Rect PlotLayout::PlotAreaOn(const ScreenScale& scale) const {
   return {left, top, right - left, bottom - top};
 }
 
-ChartPoint PlotLayout::Origin() const {
-  return {{LeftMargin, ZeroLineY()}, static_cast<long double>(LeftMargin), static_cast<long double>(ZeroLineY())};
-}
-
-// Each step in extended precision and in this order, the average's height
-// kept as a double: the pixels depend on it.
-ChartPoint PlotLayout::PointOf(int turn, double average) const {
-  const Extended q = static_cast<Extended>(GraphHeight) / MaxScore;
-  const double t = static_cast<double>(q * average);
-  const Extended y = static_cast<Extended>(ZeroLineY()) - t;
-  const Extended x = LeftMargin + static_cast<Extended>(turn) * GraphWidth / kLastTurn;
-  return {{(turn * GraphWidth) / kLastTurn + LeftMargin, TruncToInt32(y)}, x, y};
-}
-
-double PlotLayout::TurnAt(double x) const { return (x - LeftMargin) * kLastTurn / GraphWidth; }
-
 GraphBox PlotLayout::Box() const { return {LeftMargin, ZeroLineY(), GraphWidth, GraphHeight}; }
-
-double PlotLayout::ScoreAt(double y) const {
-  return (ZeroLineY() - y) * static_cast<double>(MaxScore) / GraphHeight;
-}

@@ -54,15 +54,9 @@ struct PlotLayout {
   GraphBox Box() const;
   GridLines Grid() const { return GridLinesFor(MaxScore, GraphHeight); }
 
-  // Turn 0 at score 0, where every line starts.
-  ChartPoint Origin() const;
-  // Where a turn's running average lies: x = LeftMargin + turn * GraphWidth / 540,
-  // y = the zero line less GraphHeight / MaxScore * average, each worked out
-  // as the chart's pixels depend on (in whole units: the division and the
-  // height truncated toward zero). Only for MaxScore > 0.
-  ChartPoint PointOf(int turn, double average) const;
-  // The other way, for a position in units: the turn at x, and the score at
-  // y (only for MaxScore > 0 and GraphWidth and GraphHeight not 0).
-  double TurnAt(double x) const;
-  double ScoreAt(double y) const;
+  // The chart's own axes over the plot: turn 540 at its right-hand edge,
+  // MaxScore at its top, each point worked out as the chart's pixels depend
+  // on (whole units truncated toward zero, far values cut to 32 bits).
+  // Only for MaxScore > 0.
+  ChartAxes Axes() const { return ChartAxes(Box(), kLastTurn, MaxScore, FarValues::CutTo32Bits); }
 };

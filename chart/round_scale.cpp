@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/score_chart.h"
+#include "save/score_series.h"
 
 namespace {
 

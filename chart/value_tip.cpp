@@ -1,9 +1,9 @@
 #include "chart/value_tip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/round_scale.h"
-#include "chart/score_chart.h"
 
 namespace {
 
@@ -33,12 +33,9 @@ std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine>
   if (turn < 1 || turn > kLastTurn) return std::nullopt;
   ValueTip tip{turn, {}};
   for (const ShownLine& line : lines) {
-    if (!line.series) continue;
-    std::optional<double> average;
-    ForEachRunningAverage(*line.series, [&](int i, double value) {
-      if (i == turn) average = value;
-    });
-    if (average) tip.rows.push_back({line.color, line.name, *average, (*line.series)[static_cast<std::size_t>(turn)]});
+    const auto point = std::ranges::find(line.plotted, turn, &PlottedPoint::turn);
+    if (point == line.plotted.end()) continue;
+    tip.rows.push_back({line.color, line.name, point->value, line.recorded[static_cast<std::size_t>(turn)]});
   }
   return tip;
 }

@@ -6,19 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "chart/score_series.h"
+#include "chart/measure.h"
 #include "platform/drawing/color.h"
 
 // A line on the chart as the pointer's tip names it: its colour, whose it
-// is (a civilisation, a save's file name, the reference curve) and its series.
+// is (a civilisation, a save's file name, the reference curve), what it
+// plots and what the save records.
 struct ShownLine {
   Color color;
   std::string name;
-  const SeriesSlots* series = nullptr;
+  PlottedLine plotted;
+  SeriesSlots recorded{};
 };
 
-// One line's values at the turn under the pointer: the running average the
-// line plots there and the turn's own score.
+// One line's values at the turn under the pointer: the value the line
+// plots there and the turn's own score.
 struct TipRow {
   Color color;
   std::string name;
@@ -35,9 +37,8 @@ struct ValueTip {
   friend bool operator==(const ValueTip&, const ValueTip&) = default;
 };
 
-// What the tip shows at a turn: every line whose drawing reaches it (a line
-// ends at turn 540, or before a zero slot from turn 20 on) with its values
-// there. Nothing for a turn outside 1 to 540, which no line plots.
+// What the tip shows at a turn: every line plotted there, with its values.
+// Nothing for a turn outside 1 to 540.
 std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines);
 
 // "Turn 120", then a line per row: "English: average 1,234, score 1,500"

@@ -48,21 +48,16 @@ int RunHistory(Arguments args) {
   if (const int bad = CheckOneSave(args, kUsage)) return bad;
 
   const std::string path(args[0]);
-  SeriesSlots series{};
-  HistoryRecords history;
-  CivilizationNames names;
-  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series, &history, &names);
-  if (!result) return 1;
+  const std::optional<LoadedSave> save = LoadSaveOrSayWhy(path);
+  if (!save) return 1;
   std::string csv = "turn,player,score,civilization\n";
-  const std::span<const HistoryRecord> records = history.Read();
-  for (std::size_t turn = 0; turn < records.size(); ++turn) {
-    for (int j = 0; j < StoredEntryCount(records[turn]); ++j) {
-      const HistoryEntry entry = StoredEntry(records[turn], j);
+  for (std::size_t turn = 0; turn < save->records.size(); ++turn) {
+    for (const HistoryEntry& entry : save->records[turn]) {
       csv += std::to_string(turn) + ',' + std::to_string(entry.A) + ',' + std::to_string(entry.C) + ',' +
-             CsvField(names.Of(entry.A)) + '\n';
+             CsvField(save->names.Of(entry.A)) + '\n';
     }
   }
   const bool printed = PrintToStandardOutput(csv);
-  if (result->damaged) SayDamaged(path);
-  return printed && !result->damaged ? 0 : 1;
+  if (save->result.damaged) SayDamaged(path);
+  return printed && !save->result.damaged ? 0 : 1;
 }

@@ -6,23 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "chart/chart_scene.h"
-#include "chart/margin_layout.h"
+#include "chart/chart_export.h"
+#include "chart/compose.h"
 #include "chart/max_score_text.h"
-#include "chart/player_palette.h"
-#include "chart/score_chart.h"
 #include "cli/commands.h"
 #include "cli/save_loading.h"
 #include "cli/standard_output.h"
 #include "cli/usage_error.h"
 #include "platform/ascii_case.h"
-#include "platform/drawing/image.h"
 #include "platform/drawing/label_font.h"
-#include "platform/drawing/png.h"
-#include "platform/drawing/raster_canvas.h"
-#include "platform/drawing/recording_canvas.h"
-#include "platform/drawing/svg.h"
-#include "save/history/player_series.h"
 
 namespace {
 
@@ -132,84 +124,28 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
-// Loads a save and gives its lines as the Open command draws them. False,
-// with a message, when it cannot be loaded; a damaged save is drawn as far
-// as it was read and named in `damaged`. With --players, every player's line
-// in their palette colour, the player in entry 0 in the save's colour if it
-// has one, titled with the name of the player's civilisation.
-bool ReadLines(const RenderOptions& options, const SaveToDraw& save, std::vector<ChartLine>& lines,
-               std::vector<std::string>& damaged) {
-  SeriesSlots ScoreSeries{};
-  HistoryRecords history;
-  CivilizationNames names;
-  const std::optional<LoadResult> result =
-      LoadSaveOrSayWhy(save.path, ScoreSeries, options.players ? &history : nullptr,
-                       options.players ? &names : nullptr);
-  if (!result) return false;
-  if (result->damaged) damaged.push_back(save.path);
-  if (options.players) {
-    const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
-    const std::vector<Color> colors = PlayerLineColors(players, EntryZeroPlayer(history.Read()), save.color);
-    const std::vector<std::string> titles = PlayerNames(players, names);
-    for (std::size_t k = 0; k < players.size(); ++k) lines.push_back({players[k].Slots, colors[k], titles[k]});
-  } else {
-    lines.push_back({ScoreSeries, save.color.value_or(clBlack), ""});
-  }
-  return true;
-}
-
-// The legend of the fitted view: each player by their civilisation, or,
-// for two saves or more drawn over each other, each save by its file name.
-std::vector<LegendEntry> LegendOf(const RenderOptions& options, const std::vector<ChartPaint>& paints) {
-  std::vector<LegendEntry> legend;
-  if (!options.players) return SavesLegend(std::vector<SceneItem>(paints.begin(), paints.end()));
-  for (const ChartPaint& paint : paints) {
-    for (const ChartLine& line : paint.lines) legend.push_back({line.color, line.title});
-  }
-  return legend;
-}
-
-// What the window shows after start-up (its erased client area, the grid
-// and the reference curve in black), then each save drawn over it, then the
-// margins and the plot frame. With --fit, the saves' lines alone, every one
-// fitted together, with the axes' labels and the legend in the margins as
-// the window shows them. False, with a message, when a save cannot be
-// loaded; a damaged save is drawn as far as it was read and named in
-// `damaged`.
-bool DrawPicture(const RenderOptions& options, Canvas& canvas, std::vector<std::string>& damaged) {
-  std::vector<ChartPaint> paints;
-  std::vector<const SeriesSlots*> series;
+// The chart that the options ask for, the saves loaded: nothing, with a
+// message, when a save cannot be loaded; a damaged save is drawn as far as it
+// was read and named in `damaged`. Without --fit, the window's start picture
+// (the grid and the reference curve in black) with each save drawn over it;
+// with it, the saves' lines alone, fitted together, with the legend of the
+// players (--players) or of two saves or more.
+std::optional<ChartRequest> RequestOf(const RenderOptions& options, std::vector<std::string>& damaged) {
+  ChartRequest request;
+  request.width = options.width;
+  request.height = options.height;
+  request.maxScore = MaxScoreFromText(options.maxText);
+  request.fitToGame = options.fit;
+  request.referenceCurve = clBlack;
+  request.marginBands = true;
   for (const SaveToDraw& save : options.saves) {
-    ChartPaint& paint = paints.emplace_back();
-    paint.save = save.path;
-    if (!ReadLines(options, save, paint.lines, damaged)) return false;
+    const std::optional<LoadedSave> loaded = LoadSaveOrSayWhy(save.path);
+    if (!loaded) return std::nullopt;
+    if (loaded->result.damaged) damaged.push_back(save.path);
+    request.saves.push_back(LinesOfSave(*loaded, options.players, save.color, *request.measure));
   }
-  for (const ChartPaint& paint : paints) {
-    for (const ChartLine& line : paint.lines) series.push_back(&line.series);
-  }
-  const std::optional<FittedScales> fit = options.fit ? FitToGame(series) : std::nullopt;
-  ChartScene scene;
-  if (fit) {
-    const MarginLayout laid = LayOutMargins(options.width, options.height, MaxScoreFromText(options.maxText), fit, "",
-                                            LegendOf(options, paints), LabelTextWidth);
-    scene.layout = laid.layout;
-    scene.text = laid.text;
-  } else {
-    scene.layout = PlotLayout(options.width, options.height, MaxScoreFromText(options.maxText));
-    SeriesSlots reference{};
-    FillReferenceSlots(reference, scene.layout.MaxScore);
-    scene.items.push_back(ChartPaint{scene.layout, {{reference, clBlack}}});
-  }
-  for (ChartPaint& paint : paints) {
-    paint.layout = scene.layout;
-    paint.fit = fit;
-    scene.items.push_back(std::move(paint));
-  }
-  scene.items.emplace_back(std::in_place_type<MarginBands>);
-  scene.items.emplace_back(std::in_place_type<PlotFrame>);
-  PaintScene(scene, canvas, ScreenScale(1));
-  PaintMarginText(scene, canvas, ScreenScale(1));
-  return true;
+  if (options.fit) request.legend = options.players ? LegendOf::Lines : LegendOf::Saves;
+  return request;
 }
 
 // Exit status 0 for a file written, else 1 with the system's reason.
@@ -219,21 +155,15 @@ int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
   return 1;
 }
 
-// Draws the picture and writes it where the options say; exit status 0 or 1.
-// A file is written whole or not at all: one that was there stays as it was
-// when the new one cannot be written.
+// Composes the chart and writes it where the options say; exit status 0 or
+// 1. A file is written whole or not at all: one that was there stays as it
+// was when the new one cannot be written.
 int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged) {
-  if (EndsWithIgnoringAsciiCase(options.out, ".png")) {
-    Image image(options.width, options.height, clWindow);
-    RasterCanvas canvas(image);
-    if (!DrawPicture(options, canvas, damaged)) return 1;
-    return WrittenOrSayWhy(WritePng(image, options.out), options.out);
-  }
-  RecordingCanvas canvas;
-  if (!DrawPicture(options, canvas, damaged)) return 1;
-  const std::string svg = ToSvg(canvas, options.width, options.height);
-  if (options.out.empty()) return PrintToStandardOutput(svg) ? 0 : 1;
-  return WrittenOrSayWhy(WriteSvg(svg, options.out), options.out);
+  const std::optional<ChartRequest> request = RequestOf(options, damaged);
+  if (!request) return 1;
+  const ChartScene scene = ComposeChart(*request, LabelTextWidth);
+  if (options.out.empty()) return PrintToStandardOutput(ShownSvg(scene)) ? 0 : 1;
+  return WrittenOrSayWhy(WriteChart(options.out, scene, 1), options.out);
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 
 #include <iostream>
 
-std::optional<LoadResult> LoadSaveOrSayWhy(const std::string& path, SeriesSlots& ScoreSeries,
-                                           HistoryRecords* history, CivilizationNames* names) {
-  const LoadResult result = LoadSave(path, ScoreSeries, history, names);
-  if (result.outcome == LoadOutcome::Loaded) return result;
-  std::cerr << "tallyscope-cli: " << DescribeLoadFailure(result.outcome, path) << '\n';
+std::optional<LoadedSave> LoadSaveOrSayWhy(const std::string& path) {
+  LoadedSave save = LoadSaveFile(path);
+  if (save.Loaded()) return save;
+  std::cerr << "tallyscope-cli: " << DescribeLoadFailure(save.result.outcome, path) << '\n';
   return std::nullopt;
 }
 

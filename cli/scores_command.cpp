@@ -31,12 +31,13 @@ int RunScores(Arguments args) {
   if (const int bad = CheckOneSave(args, kUsage)) return bad;
 
   const std::string path(args[0]);
-  SeriesSlots series{};
-  const std::optional<LoadResult> result = LoadSaveOrSayWhy(path, series);
-  if (!result) return 1;
+  const std::optional<LoadedSave> save = LoadSaveOrSayWhy(path);
+  if (!save) return 1;
   std::string csv = "turn,score\n";
-  for (int i = 0; i < result->recordsRead; ++i) csv += std::to_string(i) + ',' + std::to_string(series[i]) + '\n';
+  for (int i = 0; i < save->result.recordsRead; ++i) {
+    csv += std::to_string(i) + ',' + std::to_string(save->series.score[i]) + '\n';
+  }
   const bool printed = PrintToStandardOutput(csv);
-  if (result->damaged) SayDamaged(path);
-  return printed && !result->damaged ? 0 : 1;
+  if (save->result.damaged) SayDamaged(path);
+  return printed && !save->result.damaged ? 0 : 1;
 }

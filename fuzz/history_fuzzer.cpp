@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 0; k < players.size(); ++k) {
     if (k > 0 && players[k].Player <= players[k - 1].Player) std::abort();
     for (int i = *read; i < kScoreSlots; ++i) {
-      if (players[k].Slots[i] != 0) std::abort();
+      if (players[k].Recorded.score[i] != 0) std::abort();
     }
   }
 

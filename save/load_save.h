@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "chart/score_series.h"
+#include "save/score_series.h"
 #include "save/history/civilization_names.h"
 #include "save/history/history.h"
 

@@ -9,6 +9,7 @@
 #include "chart/max_score_text.h"
 #include "chart/score_chart.h"
 #include "platform/drawing/recording_canvas.h"
+#include "tests/support/chart_lines.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST(GridLinesFor, TopRowsOfTheSpecialScales) {
 // Paints the series in red and returns its polyline: the MoveTo point, then every LineTo point.
 std::vector<Point> Polyline(const SeriesSlots& series, std::int32_t maxScore, int width, int height) {
   std::vector<Point> points;
-  for (const Stroke& stroke : Painted(maxScore, width, height, {{series, kRed}}).Strokes()) {
+  for (const Stroke& stroke : Painted(maxScore, width, height, {AverageLine(series, kRed)}).Strokes()) {
     if (stroke.color == kRed) points = stroke.points;
   }
   return points;
@@ -220,7 +221,7 @@ TEST(ChartPaint, DrawsNoSeriesWithoutAPositiveScale) {
   SeriesSlots thousands;
   thousands.fill(1000);
   for (std::int32_t maxScore : {0, -5}) {
-    const std::vector<Stroke> strokes = Painted(maxScore, 540, 540, {{thousands, kRed}}).Strokes();
+    const std::vector<Stroke> strokes = Painted(maxScore, 540, 540, {AverageLine(thousands, kRed)}).Strokes();
     ASSERT_EQ(strokes.size(), 1u) << maxScore;  // the zero line alone
     EXPECT_EQ(strokes[0], (Stroke{clBlack, {{0, 497}, {540, 497}}}));
   }
@@ -240,7 +241,7 @@ TEST(ChartPaint, ASeriesWithoutZerosRunsToTheRightEdgeAndNegativesGoBelowTheZero
 TEST(ChartPaint, DrawsEachLineFromItsOwnSeriesOverOneGrid) {
   constexpr Color kTeal{0x44, 0xAA, 0x99};
   const std::vector<Stroke> strokes =
-      Painted(30000, 540, 540, {{ReferenceSlots(30000), kTeal}, {ShortGame(), kRed}}).Strokes();
+      Painted(30000, 540, 540, {AverageLine(ReferenceSlots(30000), kTeal), AverageLine(ShortGame(), kRed)}).Strokes();
   ASSERT_EQ(strokes.size(), 33u);  // 31 grid lines, then the two lines
   EXPECT_EQ(strokes[30], (Stroke{clBlack, {{0, 47}, {540, 47}}}));
   EXPECT_EQ(strokes[31].color, kTeal);
@@ -255,7 +256,7 @@ TEST(ChartPaint, DrawsTheGridThenEachPlayersLineInItsColour) {
   first.fill(400);
   SeriesSlots second;
   second.fill(800);
-  const RecordingCanvas canvas = Painted(1000, 540, 540, {{first, kRed}, {second, kTeal}});
+  const RecordingCanvas canvas = Painted(1000, 540, 540, {AverageLine(first, kRed), AverageLine(second, kTeal)});
   const std::vector<Stroke> strokes = canvas.Strokes();
   ASSERT_EQ(strokes.size(), 4u);  // two grid lines, two players
   EXPECT_EQ(GridRows(canvas, 540), (std::vector<int>{497, 41}));
@@ -269,9 +270,8 @@ TEST(ChartPaint, DrawsTheGridThenEachPlayersLineInItsColour) {
 
 // Turn 0 on the plot area's left edge and turn 540 on its right, score 0 on
 // the zero line and MaxScore on the top edge; in whole units as the chart
-// truncates, exactly for finer screens, and back from a position to its
-// turn and score.
-TEST(PlotLayout, PlacesTurnsAndScoresAndFindsThemBackFromAPosition) {
+// truncates, and exactly for finer screens.
+TEST(PlotLayout, PlacesTurnsAndScores) {
   const struct {
     int width;
     int height;
@@ -289,16 +289,14 @@ TEST(PlotLayout, PlacesTurnsAndScoresAndFindsThemBackFromAPosition) {
   };
   for (const auto& c : cases) {
     const PlotLayout layout(c.width, c.height, 30000);
-    const ChartPoint point = layout.PointOf(c.turn, c.average);
+    const ChartPoint point = layout.Axes().PointOf({c.turn, c.average});
     EXPECT_EQ(point.units, c.units) << c.turn << " at " << c.width << "x" << c.height;
     EXPECT_NEAR(static_cast<double>(point.exactX), static_cast<double>(c.exactX), 1e-9) << c.turn;
     EXPECT_NEAR(static_cast<double>(point.exactY), static_cast<double>(c.exactY), 1e-9) << c.turn;
-    EXPECT_NEAR(layout.TurnAt(static_cast<double>(point.exactX)), c.turn, 1e-9) << c.turn;
-    EXPECT_NEAR(layout.ScoreAt(static_cast<double>(point.exactY)), c.average, 1e-6) << c.turn;
   }
   const PlotLayout layout(540, 540, 30000);
   EXPECT_EQ(layout.PlotArea(), (Rect{41, 41, 458, 458}));
-  EXPECT_EQ(layout.Origin().units, (Point{41, 497}));
+  EXPECT_EQ(layout.Axes().PointOf({0, 0}).units, (Point{41, 497}));
 }
 
 }  // namespace

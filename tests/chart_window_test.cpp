@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chart_export.h"
+#include "chart/chart_export.h"
 #include "app/chart_window.h"
 #include "app/command_line.h"
 #include "app/file_drop.h"

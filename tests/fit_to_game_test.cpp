@@ -11,6 +11,7 @@
 #include "chart/chart_axes.h"
 #include "chart/fit_to_game.h"
 #include "chart/round_scale.h"
+#include "chart/running_average.h"
 #include "tests/support/expected_picture.h"
 
 namespace {
@@ -32,6 +33,22 @@ SeriesSlots Game(int turns, std::int32_t score) {
   SeriesSlots series{};
   for (int i = 1; i <= turns; ++i) series[static_cast<std::size_t>(i)] = score;
   return series;
+}
+
+// The series' line as the running average plots it.
+PlottedLine Averages(const SeriesSlots& series) {
+  RecordedLine recorded;
+  recorded.values = series;
+  return PlotRunningAverages({&recorded, 1}).front();
+}
+
+// The line's points at the axes' scales, up to their last turn.
+std::vector<Point> PointsOf(const PlottedLine& line, const ChartAxes& axes) {
+  std::vector<Point> points;
+  for (const PlottedPoint& point : line) {
+    if (point.turn <= axes.LastTurn()) points.push_back(axes.PointOf(point).units);
+  }
+  return points;
 }
 
 TEST(ScoreScaleFor, GivesTheRoundTopAtOrAboveTheHighestPoint) {
@@ -139,7 +156,7 @@ TEST(ChartAxes, At540TurnsAndMaxScoreGiveTheChartsOwnPoints) {
       {"below the zero line", Game(540, -1000), 30000, kStartBox, {{41, 497}}, {{499, 512}}},
   };
   for (const auto& c : cases) {
-    const std::vector<Point> points = SeriesPoints(c.series, ChartAxes(c.box, 540, c.maxScore));
+    const std::vector<Point> points = PointsOf(Averages(c.series), ChartAxes(c.box, 540, c.maxScore));
     ASSERT_GE(points.size(), c.head.size() + c.tail.size()) << c.name;
     EXPECT_EQ(std::vector<Point>(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(c.head.size())), c.head)
         << c.name;
@@ -173,14 +190,14 @@ TEST(FitToGame, FillsThePlotWithAGameOfAnyLengthAndScore) {
   };
   for (const auto& c : cases) {
     const std::string name = std::to_string(c.turns) + " turns at " + std::to_string(c.score);
-    const SeriesSlots game = Game(c.turns, c.score);
-    const SeriesSlots* lines[] = {&game};
+    const PlottedLine game = Averages(Game(c.turns, c.score));
+    const PlottedLine* lines[] = {&game};
     const std::optional<FittedScales> scales = FitToGame(lines);
     ASSERT_TRUE(scales) << name;
     EXPECT_EQ(*scales, c.scales) << name;
 
     const ChartAxes axes(kStartBox, static_cast<std::int32_t>(scales->turns.top), scales->scores.top);
-    const std::vector<Point> points = SeriesPoints(game, axes);
+    const std::vector<Point> points = PointsOf(game, axes);
     const int right = kStartBox.originX + kStartBox.width;
     const int top = kStartBox.zeroY - kStartBox.height;
     EXPECT_LE(points.back().x, right) << name;
@@ -198,8 +215,16 @@ SeriesSlots Filled(int from, int to, std::int32_t value, SeriesSlots series = {}
   return series;
 }
 
-// The highest point is taken on the line as the chart draws it.
-TEST(HighestRunningAverage, TakesThePointsTheLinePlotsAndNoOther) {
+// The highest point of the line as the chart draws it, after the origin.
+double HighestAverage(const SeriesSlots& series) {
+  double highest = -kInfinity;
+  for (const PlottedPoint& point : Averages(series)) {
+    if (point.turn > 0) highest = std::max(highest, point.value);
+  }
+  return highest;
+}
+
+TEST(RunningAverage, PlotsTheTurnsTheLineReachesAndNoOther) {
   const struct {
     std::string name;
     SeriesSlots series;
@@ -213,13 +238,13 @@ TEST(HighestRunningAverage, TakesThePointsTheLinePlotsAndNoOther) {
       {"a zero from turn 20 on ends the line", Filled(21, 540, 900000, Filled(1, 19, 2500)), 2500},
       {"the largest score throughout", Filled(1, 540, kInt32Max), kInt32Max},
   };
-  for (const auto& c : cases) EXPECT_EQ(HighestRunningAverage(c.series), c.highest) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(HighestAverage(c.series), c.highest) << c.name;
 }
 
 TEST(FitToGame, FitsAllLinesTogetherAndNothingWithoutOne) {
-  const SeriesSlots shortAndHigh = Game(40, 900);
-  const SeriesSlots longAndLow = Game(300, 150);
-  const SeriesSlots* lines[] = {&shortAndHigh, &longAndLow};
+  const PlottedLine shortAndHigh = Averages(Game(40, 900));
+  const PlottedLine longAndLow = Averages(Game(300, 150));
+  const PlottedLine* lines[] = {&shortAndHigh, &longAndLow};
   EXPECT_EQ(FitToGame(lines), (FittedScales{{300, 50}, {900, 100}}));
   EXPECT_EQ(FitToGame({}), std::nullopt);
 }
@@ -227,11 +252,11 @@ TEST(FitToGame, FitsAllLinesTogetherAndNothingWithoutOne) {
 // Scores at the ends of 32 bits: nothing overflows, and a line far below
 // the zero line stays below it rather than wrapping onto the plot.
 TEST(FitToGame, Holds32BitExtremesWithoutOverflowOrWrapping) {
-  const SeriesSlots highest = Game(540, kInt32Max);
-  const SeriesSlots lowest = Game(540, kInt32Min);
+  const PlottedLine highest = Averages(Game(540, kInt32Max));
+  const PlottedLine lowest = Averages(Game(540, kInt32Min));
   const struct {
     std::string name;
-    std::vector<const SeriesSlots*> lines;
+    std::vector<const PlottedLine*> lines;
     RoundScale scores;
   } cases[] = {
       {"the lowest alone", {&lowest}, {10, 2}},
@@ -242,10 +267,10 @@ TEST(FitToGame, Holds32BitExtremesWithoutOverflowOrWrapping) {
     ASSERT_TRUE(scales) << c.name;
     EXPECT_EQ(scales->scores, c.scores) << c.name;
     const ChartAxes axes(kStartBox, static_cast<std::int32_t>(scales->turns.top), scales->scores.top);
-    for (const Point& point : SeriesPoints(lowest, axes)) {
+    for (const Point& point : PointsOf(lowest, axes)) {
       EXPECT_GE(point.y, kStartBox.zeroY) << c.name << ", turn at x " << point.x;
     }
-    const std::vector<Point> high = SeriesPoints(highest, axes);
+    const std::vector<Point> high = PointsOf(highest, axes);
     EXPECT_EQ(high.back(), (Point{499, c.scores.top == 10 ? -(1 << 30) : 105})) << c.name;
   }
 }
@@ -281,15 +306,15 @@ TEST(AxisLabels, MarkEveryStepFromZeroWithItsValueWhereItsLinesLie) {
   const std::vector<AxisLabel> expectedTurns = {{41, "0"},    {129, "50"},  {217, "100"},
                                                 {305, "150"}, {393, "200"}, {481, "250"}};
   EXPECT_EQ(turns, expectedTurns);
-  const std::vector<AxisLabel> scores = ScoreLabels(axes, {200, 20});
+  const std::vector<AxisLabel> scores = ScoreLabels(axes, {200, 20}, DefaultMeasure());
   ASSERT_EQ(scores.size(), 11u);
   EXPECT_EQ(scores.front(), (AxisLabel{497, "0"}));
   EXPECT_EQ(scores[1], (AxisLabel{451, "20"}));
   EXPECT_EQ(scores.back(), (AxisLabel{41, "200"}));
   // A line at a grid line's value lies on it.
-  EXPECT_EQ(SeriesPoints(Game(540, 60), axes)[30].y, scores[3].at);
+  EXPECT_EQ(PointsOf(Averages(Game(540, 60)), axes)[30].y, scores[3].at);
 
-  const std::vector<AxisLabel> large = ScoreLabels(ChartAxes(kStartBox, 540, 2500000000), {2500000000, 500000000});
+  const std::vector<AxisLabel> large = ScoreLabels(ChartAxes(kStartBox, 540, 2500000000), {2500000000, 500000000}, DefaultMeasure());
   ASSERT_EQ(large.size(), 6u);
   EXPECT_EQ(large.back(), (AxisLabel{41, "2,500,000,000"}));
 }

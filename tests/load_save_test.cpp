@@ -450,16 +450,16 @@ TEST(RealSaves, TheLongGameHasFourPlayersOfWhomTwoDropOutPlainOrCompressed) {
     EXPECT_EQ(EntryZeroPlayer(loaded.history.Read()), 1) << file;
     // Player 1 is in entry 0 throughout: theirs is the line the window draws.
     if (loaded.players.empty()) continue;
-    EXPECT_EQ(loaded.players[0].Slots, loaded.series) << file;
+    EXPECT_EQ(loaded.players[0].Recorded.score, loaded.series) << file;
     ASSERT_EQ(loaded.history.Read().size(), 259u) << file;
     for (std::size_t turn : {257u, 258u}) {
       const HistoryRecord& record = loaded.history.Read()[turn];
       ASSERT_EQ(StoredEntryCount(record), 2) << file << ", turn " << turn;
       EXPECT_EQ(StoredEntry(record, 0).A, 1) << file << ", turn " << turn;
       EXPECT_EQ(StoredEntry(record, 1).A, 3) << file << ", turn " << turn;
-      EXPECT_EQ(loaded.players[1].Slots[turn], 0) << file << ", turn " << turn;
-      EXPECT_EQ(loaded.players[3].Slots[turn], 0) << file << ", turn " << turn;
-      EXPECT_NE(loaded.players[2].Slots[turn], 0) << file << ", turn " << turn;
+      EXPECT_EQ(loaded.players[1].Recorded.score[turn], 0) << file << ", turn " << turn;
+      EXPECT_EQ(loaded.players[3].Recorded.score[turn], 0) << file << ", turn " << turn;
+      EXPECT_NE(loaded.players[2].Recorded.score[turn], 0) << file << ", turn " << turn;
     }
   }
 }

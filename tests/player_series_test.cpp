@@ -92,7 +92,7 @@ TEST(ReadPlayerSeries, GivesEachPlayerTheirScoreInEveryRecordTheyAreIn) {
       EXPECT_EQ(players[k].Player, c.players[k].player) << c.name;
       for (int i = 0; i < kScoreSlots; ++i) {
         const auto expected = c.players[k].slots.find(i);
-        EXPECT_EQ(players[k].Slots[i], expected == c.players[k].slots.end() ? 0 : expected->second)
+        EXPECT_EQ(players[k].Recorded.score[i], expected == c.players[k].slots.end() ? 0 : expected->second)
             << c.name << ", player " << players[k].Player << ", slot " << i;
       }
     }
@@ -108,7 +108,7 @@ TEST(ReadPlayerSeries, ThePlayerAlwaysInEntryZeroHasTheScoreSeries) {
   const std::vector<PlayerSeries> players = ReadPlayerSeries(history.Read());
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(EntryZeroPlayer(history.Read()), 1);
-  EXPECT_EQ(players[0].Slots, series);
+  EXPECT_EQ(players[0].Recorded.score, series);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "chart/chart_scene.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
+#include "tests/support/chart_lines.h"
 #include "tests/support/expected_picture.h"
 
 namespace {
@@ -24,7 +25,7 @@ Image PaintedAt(double ratio, const SeriesSlots& series, std::int32_t maxScore) 
   Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(picture);
   const PlotLayout layout(540, 540, maxScore);
-  PaintScene({layout, {ChartPaint{layout, {{series, kRed}}}, PlotFrame{}}}, canvas, scale);
+  PaintScene({layout, {ChartPaint{layout, {AverageLine(series, kRed)}}, PlotFrame{}}}, canvas, scale);
   return picture;
 }
 
@@ -222,7 +223,7 @@ TEST(ChartScene, DrawsNoLineWithoutAPositiveScaleAtAnyRatio) {
   thousands.fill(1000);
   for (const double ratio : {1.0, 1.5, 2.0}) {
     for (const std::int32_t maxScore : {0, -5}) {
-      CountingCanvas canvas = CountedPaint(ratio, maxScore, {{thousands, kRed}, {SeriesSlots{}, kBlue}});
+      CountingCanvas canvas = CountedPaint(ratio, maxScore, {AverageLine(thousands, kRed), AverageLine(SeriesSlots{}, kBlue)});
       EXPECT_EQ(canvas.lines[Image::WordOf(kRed)], 0) << maxScore << " at " << ratio;
       EXPECT_EQ(canvas.lines[Image::WordOf(kBlue)], 0) << maxScore << " at " << ratio;
       EXPECT_EQ(canvas.lines[Image::WordOf(clBlack)], ScreenScale(ratio).LineWidth()) << maxScore << " at " << ratio;

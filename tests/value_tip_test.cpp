@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/value_tip.h"
+#include "tests/support/chart_lines.h"
 #include "tests/support/expected_picture.h"  // SeriesOf
 
 namespace {
@@ -21,6 +22,11 @@ std::vector<std::string> Texts(const std::optional<ValueTip>& tip) {
   return rows;
 }
 
+// A line as the window shows it: the series' running average and its scores.
+ShownLine Shown(Color color, const std::string& name, const SeriesSlots& series) {
+  return {color, name, AverageLine(series, color).points, series};
+}
+
 TEST(ValueTipAt, NamesEachLineThatReachesTheTurnWithItsAverageAndScore) {
   // A game of 5 turns at 3000: its line sinks to turn 19 and ends at 20.
   const SeriesSlots shortGame = SeriesOf({0, 3000, 3000, 3000, 3000, 3000});
@@ -28,9 +34,8 @@ TEST(ValueTipAt, NamesEachLineThatReachesTheTurnWithItsAverageAndScore) {
   SeriesSlots rising{};
   for (int i = 1; i <= 540; ++i) rising[static_cast<std::size_t>(i)] = 10 * i;
   const SeriesSlots falling = SeriesOf({0, 100, -2100});
-  const std::vector<ShownLine> lines = {
-      {kRed, "English", &shortGame}, {clBlack, "Rising", &rising}, {kTeal, "Celts", &falling},
-      {kTeal, "no series", nullptr}};
+  const std::vector<ShownLine> lines = {Shown(kRed, "English", shortGame), Shown(clBlack, "Rising", rising),
+                                        Shown(kTeal, "Celts", falling), {kTeal, "nothing plotted", {}, {}}};
   const struct {
     std::int32_t turn;
     std::optional<std::vector<std::string>> rows;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "chart/score_series.h"
+#include "save/score_series.h"
 
 // The history section of a save holds one record per turn:
 //

@@ -37,7 +37,11 @@ std::vector<PlayerSeries> ReadPlayerSeries(std::span<const HistoryRecord> record
       const auto k = static_cast<std::size_t>(found - numbers.begin());
       if (metInRecord[k]) continue;
       metInRecord[k] = true;
-      players[k].Slots[i] = entry.C;
+      RecordedSeries& recorded = players[k].Recorded;
+      recorded.score[i] = entry.C;
+      recorded.culture[i] = entry.D;
+      recorded.unidentified[i] = entry.B;
+      recorded.held.set(i);
     }
   }
   return players;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/score_series.h"
+#include "save/score_series.h"
 #include "save/history/civilization_names.h"
 #include "save/history/history.h"
 

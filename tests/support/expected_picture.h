@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/score_series.h"
+#include "save/score_series.h"
 #include "platform/drawing/image.h"
 
 // Pictures the window should show, and their comparison, for the window tests.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "chart/score_series.h"
+#include "save/score_series.h"
 #include "save/load_save.h"
 
 // True when the result is one that the bytes of a small regular file decide

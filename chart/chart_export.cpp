@@ -1,4 +1,6 @@
-#include "app/chart_export.h"
+#include "chart/chart_export.h"
+
+#include <algorithm>
 
 #include "platform/ascii_case.h"
 #include "platform/drawing/png.h"
@@ -8,9 +10,15 @@
 
 namespace {
 
+// A scene of the window's leaves its margins to the window's own, which
+// hide whatever is drawn under them: a file lays the bands over it.
+bool HasMarginBands(const ChartScene& scene) {
+  return std::ranges::any_of(scene.items, [](const SceneItem& item) { return std::holds_alternative<MarginBands>(item); });
+}
+
 void PaintShown(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
   PaintScene(scene, canvas, scale);
-  PaintSceneItem(scene, MarginBands{}, canvas, scale);
+  if (!HasMarginBands(scene)) PaintSceneItem(scene, MarginBands{}, canvas, scale);
   PaintMarginText(scene, canvas, scale);
 }
 

@@ -15,10 +15,10 @@ enum class ChartFileType { Png, Svg };
 std::optional<ChartFileType> ChartFileTypeOf(const std::string& path);
 
 // The chart as the client area shows it, for a file or the clipboard: the
-// scene drawn again, with the margin bands laid over it as flat bands in
-// the button-face colour, as they hide whatever was drawn under them, and
-// what the margins say (axis labels, legend) over them; the plot area's
-// frame stays as it was drawn, under any line drawn over it since.
+// scene drawn again, with the margin bands in the button-face colour over
+// whatever was drawn under them, and what the margins say (axis labels,
+// legend) over them; the plot area's frame stays as it was drawn, under any
+// line drawn over it since.
 
 // Pixel for pixel at the screen's resolution.
 Image ShownPicture(const ChartScene& scene, double pixelRatio);
