@@ -1,6 +1,6 @@
 // Damaged and foreign files through the whole loading routine: every prefix of
 // small saves, and random byte flips and cuts of a large compressed one. Each
-// load must end (the test's time limit is set in tests/CMakeLists.txt) with an
+// load must end (the test's time limit is set in tests/save/CMakeLists.txt) with an
 // outcome that the file's bytes decide, change the series only when it reports
 // Loaded, and leave no file behind and none of the user's files changed. A
 // compressed save cut short that still loads says it is damaged, and so does

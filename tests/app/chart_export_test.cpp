@@ -1,0 +1,214 @@
+// The chart as a file and on the clipboard: what Save Chart As and Copy
+// Chart write, against the picture the window shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/chart_export.h"
+#include "platform/files/system_reason.h"
+#include "tests/support/chart_window_fixture.h"
+#include "tests/support/png_file.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shown picture: the window's picture inside the plot area, its frame
+// included, and the margins' flat button face around it, but for the boxes
+// of the legend's swatches and names, which are checked apart.
+std::string DifferenceFromShown(const Image& shown, const Image& picture, double ratio,
+                                const std::vector<LegendPlace>& legend = {}) {
+  if (shown.Width() != picture.Width() || shown.Height() != picture.Height()) return "a picture of another size";
+  const ScreenScale scale(ratio);
+  const Rect plot = PlotLayout(540, 540, 0).PlotAreaOn(scale);
+  const auto within = [&](const Rect& box, int x, int y) {
+    return x >= scale.PixelOf(box.left) && x < scale.PixelOf(box.left + box.width) && y >= scale.PixelOf(box.top) &&
+           y < scale.PixelOf(box.top + box.height);
+  };
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
+      const bool text = std::any_of(legend.begin(), legend.end(), [&](const LegendPlace& place) {
+        return within(place.swatch, x, y) || within(place.nameBox, x, y);
+      });
+      if (!text && shown.PixelAt(x, y) != (inside ? picture.PixelAt(x, y) : clBtnFace)) {
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+
+Image ImageOfPng(const std::string& path) {
+  int width = 0, height = 0;
+  std::vector<unsigned char> bytes;
+  if (!ReadOwnPng(path, width, height, bytes)) return Image(1, 1, clBlack);
+  Image image(width, height, clWindow);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::size_t at = 3 * (static_cast<std::size_t>(y) * width + x);
+      image.SetPixel(x, y, {bytes[at], bytes[at + 1], bytes[at + 2]});
+    }
+  }
+  return image;
+}
+
+// A small check that text is well-formed XML of the kind written here: a
+// declaration, then elements with quoted attributes, each closed in order.
+// Says what is wrong, or "".
+std::string XmlProblem(const std::string& xml) {
+  std::vector<std::string> open;
+  std::size_t at = 0;
+  if (!xml.starts_with("<?xml ")) return "no XML declaration";
+  at = xml.find("?>") + 2;
+  while ((at = xml.find('<', at)) != std::string::npos) {
+    const std::size_t end = xml.find('>', at);
+    if (end == std::string::npos) return "a tag without its end";
+    std::string tag = xml.substr(at + 1, end - at - 1);
+    at = end + 1;
+    if (tag.starts_with("/")) {
+      if (open.empty() || open.back() != tag.substr(1)) return "</" + tag.substr(1) + "> closes nothing open";
+      open.pop_back();
+      continue;
+    }
+    const bool empty = tag.ends_with("/");
+    if (empty) tag.pop_back();
+    const std::string name = tag.substr(0, tag.find(' '));
+    if (std::count(tag.begin(), tag.end(), '"') % 2 != 0 || tag.find('<') != std::string::npos) return "bad tag " + tag;
+    if (!empty) open.push_back(name);
+  }
+  return open.empty() ? "" : "<" + open.back() + "> not closed";
+}
+
+TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
+  Start();
+  Open(Save("first.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
+  Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
+  const Image before = view.picture;
+
+  const std::string png = folder.File("chart.png");
+  dialogs.saveAnswers.push_back(png);
+  window->OnSaveChartAsClicked();
+  ASSERT_EQ(dialogs.saveQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.saveQuestions[0].filter, "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg");
+  const std::vector<LegendPlace>& legend = Document().Shown.text.places;
+  ASSERT_EQ(legend.size(), 2u);  // the two saves' names
+  EXPECT_EQ(DifferenceFromShown(ImageOfPng(png), view.picture, 1, legend), "");
+  EXPECT_EQ(ImageOfPng(png).PixelAt(legend[1].swatch.left, legend[1].swatch.top), kBlue);
+  EXPECT_FALSE(PixelsOf(ImageOfPng(png), kBlue).empty());
+
+  // The SVG: the drawing since the last full repaint (the reference curve
+  // and both saves), in units, with the margins over it.
+  const std::string svg = folder.File("chart.SVG");
+  dialogs.saveAnswers.push_back(svg);
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.saveQuestions[1].fileName, png);  // the dialog offers the name chosen last
+  const Bytes bytes = ReadBytes(svg);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(XmlProblem(text), "");
+  EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"540\" height=\"540\""), std::string::npos);
+  // First the client area in the window colour, as the picture starts.
+  const std::size_t drawing = text.find('>', text.find("<svg ")) + 2;
+  EXPECT_EQ(text.substr(drawing, text.find('\n', drawing) - drawing),
+            "<rect x=\"0\" y=\"0\" width=\"540\" height=\"540\" fill=\"" + ToHex(clWindow) + "\"/>");
+  for (const Color color : {clBlack, kRed, kBlue}) {
+    EXPECT_NE(text.find("stroke=\"" + ToHex(color) + "\" fill=\"none\""), std::string::npos) << ToHex(color);
+  }
+  EXPECT_NE(text.find("<rect x=\"0\" y=\"0\" width=\"540\" height=\"41\" fill=\"" + ToHex(clBtnFace) + "\"/>"),
+            std::string::npos);
+  // The legend names both saves, as text a reader can copy.
+  for (const std::string name : {"first.SAV", "second.SAV"}) {
+    EXPECT_NE(text.find(">" + name + "</text>"), std::string::npos) << name;
+  }
+
+  // A name with neither ending is written as PNG.
+  dialogs.saveAnswers.push_back(folder.File("plain"));
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(DifferenceFromShown(ImageOfPng(folder.File("plain.png")), view.picture, 1, legend), "");
+
+  // A file that cannot be written is named with the system's reason, and
+  // nothing else changes.
+  const std::string unwritable = folder.File("no-such-folder/chart.png");
+  dialogs.saveAnswers.push_back(unwritable);
+  window->OnSaveChartAsClicked();
+#ifdef _WIN32
+  const std::string reason = ReasonOfWindowsError(ERROR_PATH_NOT_FOUND);
+#else
+  const std::string reason = std::strerror(ENOENT);
+#endif
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot write '" + unwritable + "': " + reason + "."});
+  EXPECT_EQ(FirstDifference(view.picture, before), "");
+  EXPECT_FALSE(fs::exists(unwritable));
+
+  dialogs.saveAnswers.push_back(std::nullopt);  // cancelled: nothing written
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A full repaint starts the drawing again: the SVG holds the second save alone.
+TEST_F(ChartWindowTest, AfterAFullRepaintTheSvgHoldsTheLatestSaveAlone) {
+  Start();
+  Open(Save("first.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
+  Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
+  window->OnResized();
+  view.RunEventLoop();
+  dialogs.saveAnswers.push_back(folder.File("chart.svg"));
+  window->OnSaveChartAsClicked();
+  const Bytes bytes = ReadBytes(folder.File("chart.svg"));
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.find(ToHex(kRed)), std::string::npos);
+  EXPECT_NE(text.find(ToHex(kBlue)), std::string::npos);
+}
+
+TEST_F(ChartWindowTest, CopyChartPutsThePictureShownOnTheClipboardAtAnyScale) {
+  for (const double ratio : {1.0, 1.5}) {
+    Start();
+    view.Resize(540, 540, ratio);
+    window->OnResized();
+    view.RunEventLoop();
+    Open(Save("game.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
+    window->OnCopyChartClicked();
+    ASSERT_TRUE(clipboard.image.has_value());
+    EXPECT_EQ(DifferenceFromShown(*clipboard.image, view.picture, ratio), "") << ratio;
+    clipboard.image.reset();
+  }
+}
+
+// Another program holds the clipboard: said so, and the clipboard keeps what it held.
+TEST_F(ChartWindowTest, CopyChartSaysSoWhenAnotherProgramHoldsTheClipboard) {
+  Start();
+  clipboard.heldByAnother = true;
+  window->OnCopyChartClicked();
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{"Cannot put the chart on the clipboard: another program holds it."});
+  EXPECT_FALSE(clipboard.image.has_value());
+}
+
+TEST(ChartFileTypeOf, TellsPngAndSvgByTheEndingInAnyCase) {
+  const struct {
+    std::string path;
+    std::optional<ChartFileType> type;
+  } cases[] = {
+      {"chart.png", ChartFileType::Png},
+      {"chart.PNG", ChartFileType::Png},
+      {"a.svg", ChartFileType::Svg},
+      {"a.SvG", ChartFileType::Svg},
+      {"chart", std::nullopt},
+      {"chart.svg.txt", std::nullopt},
+      {"png", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChartFileTypeOf(c.path), c.type) << c.path;
+}
+
+}  // namespace

@@ -1,0 +1,661 @@
+// The window's behaviour through a test front end: the events a toolkit
+// would report, and what the window then shows, to the pixel. Runs wherever
+// the core builds, Windows included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/chart_export.h"
+#include "app/remembered_views.h"
+#include "chart/player_palette.h"
+#include "platform/exception.h"
+#include "tests/support/chart_window_fixture.h"
+#include "tests/support/failing_platform.h"
+#include "tests/support/implode_encoder.h"
+
+namespace {
+
+// The rows of the plot area's inside that are black across most of its width: the grid.
+std::vector<int> GridRows(const Image& picture) {
+  std::vector<int> rows;
+  for (int y = 42; y < picture.Height() - 42; ++y) {
+    int black = 0;
+    for (int x = 42; x < picture.Width() - 42; ++x) black += picture.PixelAt(x, y) == clBlack;
+    if (black > (picture.Width() - 84) * 9 / 10) rows.push_back(y);
+  }
+  return rows;
+}
+
+// Black pixels inside the plot area that lie on no grid row: the curve's.
+int BlackOffTheGrid(const Image& picture) {
+  const std::vector<int> grid = GridRows(picture);
+  int black = 0;
+  for (int y = 42; y < picture.Height() - 42; ++y) {
+    if (std::find(grid.begin(), grid.end(), y) != grid.end()) continue;
+    for (int x = 42; x < picture.Width() - 42; ++x) black += picture.PixelAt(x, y) == clBlack;
+  }
+  return black;
+}
+
+// Rows 497, 497 - step, ... down to `top`.
+std::vector<int> RowsUpFrom497(int step, int top) {
+  std::vector<int> rows;
+  for (int y = 497; y >= top; y -= step) rows.insert(rows.begin(), y);
+  return rows;
+}
+
+TEST_F(ChartWindowTest, StartsWithTheReferenceCurveAndTheMemoSelected) {
+  Start();
+  EXPECT_EQ(view.memo, "30000");
+  EXPECT_TRUE(view.memoSelected);
+  EXPECT_EQ(view.maxLabel, "30000");
+  EXPECT_EQ(Document().Chart.MaxScore, 30000);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.errors.empty());
+
+  // Grid rows 15 pixels apart from the zero line up to 47; the curve leaves
+  // the origin along row 496; the frame's shadow on the top and left, its
+  // highlight on the bottom and right.
+  const Image& shown = view.picture;
+  EXPECT_EQ(GridRows(shown), RowsUpFrom497(15, 47));
+  EXPECT_EQ(shown.PixelAt(42, 496), clBlack);
+  EXPECT_EQ(shown.PixelAt(43, 496), clBlack);
+  EXPECT_EQ(shown.PixelAt(100, 60), clWindow);
+  for (const auto& [x, y] : {std::pair{41, 41}, {41, 300}, {300, 41}, {41, 498}}) {
+    EXPECT_EQ(shown.PixelAt(x, y), clBtnShadow) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{498, 41}, {498, 300}, {300, 498}, {498, 498}}) {
+    EXPECT_EQ(shown.PixelAt(x, y), clBtnHighlight) << x << "," << y;
+  }
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture());
+}
+
+TEST_F(ChartWindowTest, TypingAScaleRelabelsTheAxisAndRedrawsTheGrid) {
+  Start();
+  const struct {
+    std::string text;
+    std::int32_t maxScore;
+    std::vector<int> gridRows;
+    bool curveOffTheGrid;
+  } cases[] = {
+      {"2000", 2000, {269, 497}, true},  // and 41, under the frame
+      {"-5", -5, {497}, false},
+      {"-2000", -2000, {}, false},
+      {"", 0, {497}, false},
+      {"12abc", 12, {497}, false},  // the curve's first 19 slots are 0 and slot 20 ends it
+      {"\r\n700", 700, {497}, true},
+      {"500\r\n9", 500, {497}, true},
+  };
+  for (const auto& c : cases) {
+    Type(c.text);
+    EXPECT_EQ(Document().Chart.MaxScore, c.maxScore) << c.text;
+    EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore)) << c.text;
+    EXPECT_EQ(GridRows(view.picture), c.gridRows) << c.text;
+    EXPECT_EQ(BlackOffTheGrid(view.picture) > 0, c.curveOffTheGrid) << c.text;
+  }
+}
+
+TEST_F(ChartWindowTest, OpenDrawsEachSaveOverTheChartUntilARepaint) {
+  Start();
+  const std::vector<std::int32_t> first = RisingScores(100, 1000, 150);
+  const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
+  Open(Save("first.SAV", SaveImage(first)), kRed);
+  Open(Save("second.SAV", ImplodeCompress(SaveImage(second), 6)), kBlue);
+  EXPECT_EQ(dialogs.colorQuestions, (std::vector<Color>{clBlack, kRed}));
+  EXPECT_EQ(dialogs.fileQuestions.at(0).filter, "Civ III Save (.SAV)|*.SAV");
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(SeriesOf(first), 30000, kRed)
+                    .PaintedOver(SeriesOf(second), 30000, kBlue)
+                    .Picture());
+
+  // A new size repaints in full: the second save alone.
+  view.Resize(800, 600);
+  window->OnResized();
+  view.RunEventLoop();
+  EXPECT_EQ(LayoutShown().GraphWidth, 718);
+  EXPECT_EQ(LayoutShown().GraphHeight, 516);
+  ExpectPicture(ExpectedPicture(800, 600).Repainted(SeriesOf(second), 30000, kBlue).Picture());
+}
+
+// On a screen of two pixels a unit, the window keeps its geometry in units
+// and draws at the screen's resolution.
+TEST_F(ChartWindowTest, AScreenOfTwoPixelsAUnitGetsAPictureAtItsResolution) {
+  Start();
+  view.Resize(540, 540, 2);
+  window->OnResized();
+  view.RunEventLoop();
+  EXPECT_EQ(view.picture.Width(), 1080);
+  EXPECT_EQ(LayoutShown().GraphHeight, 456);
+  EXPECT_EQ(view.picture.PixelAt(2 * 300, 2 * 497), clBlack);
+  EXPECT_EQ(view.picture.PixelAt(2 * 300, 2 * 497 + 1), clBlack);
+  EXPECT_EQ(view.picture.PixelAt(2 * 41 + 1, 2 * 300), clBtnShadow);
+}
+
+// Five turns of 3000 and then nothing: the line rises to 3000 and sinks as
+// the zero turns up to 19 enter the average; it ends at turn 19.
+TEST_F(ChartWindowTest, AShortGameIsDrawnThroughItsRunningAverage) {
+  Start();
+  Open(Save("short.SAV", SaveImage({0, 3000, 3000, 3000, 3000, 3000})), kRed);
+  const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
+  const std::pair<int, int> points[] = {{41, 451}, {42, 451}, {43, 451}, {44, 451}, {45, 451},
+                                        {46, 459}, {46, 464}, {47, 468}, {48, 471}, {49, 474},
+                                        {50, 476}, {51, 478}, {52, 479}, {52, 480}, {53, 481},
+                                        {54, 482}, {55, 483}, {56, 484}};
+  for (const auto& point : points) EXPECT_TRUE(red.contains(point)) << point.first << "," << point.second;
+  EXPECT_TRUE(red.contains({41, 497}));  // the origin
+  for (const auto& [x, y] : red) EXPECT_LE(x, 56) << "past turn 19 at " << x << "," << y;
+}
+
+TEST_F(ChartWindowTest, CancelKeepsTheFileAndTheColourChosenBefore) {
+  Start();
+  const std::vector<std::int32_t> scores = RisingScores(80, 2000, 300);
+  const std::string save = Save("game.SAV", SaveImage(scores));
+  Open(save, kRed);
+  Open(std::nullopt, kBlue);         // the same save again, in blue
+  Open(std::nullopt, std::nullopt);  // and again, still in blue
+  ASSERT_EQ(dialogs.fileQuestions.size(), 3u);
+  EXPECT_EQ(dialogs.fileQuestions[1].fileName, save);
+  EXPECT_EQ(Document().SaveColor, kBlue);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(SeriesOf(scores), 30000, kRed)
+                    .PaintedOver(SeriesOf(scores), 30000, kBlue)
+                    .Picture());
+}
+
+TEST_F(ChartWindowTest, CancellingBeforeAnyFileWasChosenOnlyPaintsAgain) {
+  Start();
+  Open(std::nullopt, std::nullopt);
+  EXPECT_TRUE(dialogs.messages.empty());
+  // The command still paints, directly, over the frame.
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(ReferenceCurve(30000), 30000, clBlack)
+                    .Picture());
+}
+
+TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
+  Start();
+  const std::string missing = folder.File("missing.SAV");
+  Open(missing, kRed);
+  Open(Save("empty.SAV", {}), kRed);
+  Open(Save("notes.SAV", {'h', 'e', 'l', 'l', 'o'}), kRed);
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.messages[0], "Cannot open '" + missing + "'.");
+
+  // Decompressed, this one is readable but is not a save: no message.
+  const Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+  Open(Save("packed-notes.SAV", ImplodeCompress(text, 4)), kRed);
+  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(Document().Chart.ScoreSeries, ReferenceCurve(30000));
+}
+
+// Cut short, a compressed save still gives the turns before the cut: they
+// are drawn as a whole save would be, and then the file is said to be damaged.
+TEST_F(ChartWindowTest, ADamagedSaveIsDrawnAsFarAsItGoesAndSaidToBeDamaged) {
+  Start();
+  const std::vector<std::int32_t> scores = RisingScores(300, 500, 40);
+  Bytes packed = ImplodeCompress(SaveImage(scores), 6);
+  packed.resize(packed.size() * 6 / 10);
+  const std::string cut = Save("cut.SAV", packed);
+  Open(cut, kRed);
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"'" + cut + "' is damaged: only part of its history could be read."}));
+  const SeriesSlots drawn = Document().Chart.ScoreSeries;
+  EXPECT_GT(drawn[50], 0);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(drawn, 30000, kRed)
+                    .Picture());
+
+  // A folder is no save either, and says what it is.
+  Open(folder.Path().string(), kRed);
+  EXPECT_EQ(dialogs.messages.back(), "'" + folder.Path().string() + "' is a folder.");
+}
+
+TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext) {
+  const std::vector<std::int32_t> scores = RisingScores(120, 500, 200);
+  const std::string save = Save("start.SAV", ImplodeCompress(SaveImage(scores), 6));
+  Start(save);
+  EXPECT_TRUE(dialogs.fileQuestions.empty());
+  EXPECT_TRUE(dialogs.colorQuestions.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(ReferenceCurve(30000), 30000, clBlack)
+                    .PaintedOver(SeriesOf(scores), 30000, clBlack)
+                    .Picture());
+
+  Open(std::nullopt, kRed);  // cancelled: the same save again, in red
+  EXPECT_EQ(dialogs.fileQuestions.at(0).fileName, save);
+
+  const std::string missing = folder.File("missing.SAV");
+  window->OpenFromCommandLine(missing);
+  view.RunEventLoop();
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "'."}));
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+}
+
+TEST_F(ChartWindowTest, LeavingTheMemoForClearRedrawsTheReferenceCurveAndComingBackSelects) {
+  Start();
+  Open(Save("game.SAV", SaveImage(RisingScores(50, 500, 90))), kRed);
+  view.memoSelected = false;
+
+  FocusOn(FocusTarget::Clear);
+  EXPECT_EQ(Document().Chart.ScoreSeries[10], ReferenceCurve(30000)[10]);
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+
+  FocusOn(FocusTarget::Other);  // the window loses the focus: nothing runs
+  EXPECT_FALSE(view.memoSelected);
+  FocusOn(FocusTarget::Memo);
+  EXPECT_TRUE(view.memoSelected);
+
+  Open(Save("game.SAV", SaveImage(RisingScores(50, 500, 90))), kBlue);
+  window->OnClearClicked();
+  view.RunEventLoop();
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kBlue).Picture());
+}
+
+TEST_F(ChartWindowTest, AScaleOfZeroKeepsALoadedSaveButDrawsNoLine) {
+  Start();
+  const std::vector<std::int32_t> scores = RisingScores(40, 100, 10);
+  Open(Save("game.SAV", SaveImage(scores)), kRed);
+  Type("0");
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_TRUE(PixelsOf(view.picture, kRed).empty());
+  EXPECT_EQ(GridRows(view.picture), std::vector<int>{497});
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
+}
+
+TEST_F(ChartWindowTest, TheLookupPointsTheOpenDialogAtTheSaves) {
+  registry.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Infogrames\\Civ3PTW", "Install_Path",
+                    TextValue("C:\\Games\\Civ3"));
+  Start();
+  Open(std::nullopt, std::nullopt);
+  EXPECT_EQ(dialogs.fileQuestions.at(0).initialDir, "C:\\Games\\Civ3\\Saves");
+}
+
+// The creation code stops at the exception, which passes to the caller (the
+// application object shows it); the window stays without scale or curve.
+TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
+  FailingRegistry failing;
+  window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, failing, notifier, timer, clipboard, settings});
+  EXPECT_THROW(window->FormCreate(), Exception);
+  window->OnShown();
+  view.RunEventLoop();
+  EXPECT_EQ(Document().Chart.MaxScore, 0);
+  EXPECT_EQ(view.memo, "");
+  EXPECT_EQ(view.maxLabel, "");
+  EXPECT_EQ(GridRows(view.picture), std::vector<int>{497});
+}
+
+TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
+  FailingDialogs failing;
+  window = std::make_unique<ChartWindow>(view, PlatformParts{failing, registry, notifier, timer, clipboard, settings});
+  window->FormCreate();
+  window->OnOpenClicked();
+  EXPECT_EQ(failing.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));
+  view.memo = "2000";
+  window->OnMemoChanged();
+  EXPECT_EQ(Document().Chart.MaxScore, 2000);
+}
+
+TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
+  Start();
+  const std::vector<TurnRecord> records = ThreePlayers();
+  // Players 1 and 2 play the English and the Celts; player 3's slot names no civilisation.
+  Open(Save("three.SAV", SaveImageOfRecords(records, LeaderSections({0, 16, 21, -1}))), kRed);
+  EXPECT_TRUE(view.band.legend.empty());  // the view is off: as before
+
+  window->OnAllPlayersClicked();
+  view.RunEventLoop();
+  EXPECT_TRUE(view.allPlayersChecked);
+  // Player 1 is in entry 0: the chosen colour; the others the second and
+  // third of the palette's colours around it.
+  const Color second = PaletteAround(kRed)[1], third = PaletteAround(kRed)[2];
+  EXPECT_EQ(view.band.legend,
+            (std::vector<LegendEntry>{{kRed, "English"}, {second, "Celts"}, {third, "Player 3"}}));
+  // Each line over the same grid, then the frame.
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(PlayerSlots(1), 30000, kRed)
+                    .Line(PlayerSlots(2), second)
+                    .Line(PlayerSlots(3), third)
+                    .Framed()
+                    .Picture());
+  EXPECT_FALSE(PixelsOf(view.picture, third).empty());
+  // The chart saved as SVG titles each line with the legend's name.
+  dialogs.saveAnswers.push_back(folder.File("players.svg"));
+  window->OnSaveChartAsClicked();
+  const Bytes svg = ReadBytes(folder.File("players.svg"));
+  const std::string text(svg.begin(), svg.end());
+  std::vector<std::string> titles;
+  for (std::size_t at = text.find("<title>"); at != std::string::npos; at = text.find("<title>", at + 1)) {
+    titles.push_back(text.substr(at + 7, text.find("</title>", at) - at - 7));
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"English", "Celts", "Player 3"}));
+
+  // Clear brings back the reference curve: no save, no legend.
+  window->OnClearClicked();
+  view.RunEventLoop();
+  EXPECT_TRUE(view.band.legend.empty());
+  ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
+
+  window->OnAllPlayersClicked();
+  view.RunEventLoop();
+  EXPECT_FALSE(view.allPlayersChecked);
+}
+
+std::vector<std::string> Texts(const std::vector<AxisLabel>& labels) {
+  std::vector<std::string> texts;
+  for (const AxisLabel& label : labels) texts.push_back(label.text);
+  return texts;
+}
+
+// Player 1's line (the save's score series) peaks at 100 x 30 = 3000 on
+// turn 59, its last; player 3's at 50 x 20000 / 59 = 16949.
+TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
+  Start();
+  const Image start = view.picture;
+  window->OnFitToGameClicked();  // no save yet: only the check mark
+  view.RunEventLoop();
+  EXPECT_TRUE(view.fitChecked);
+  EXPECT_EQ(view.memo, "30000");
+  EXPECT_TRUE(view.scoreLabels.empty());
+  EXPECT_EQ(FirstDifference(view.picture, start), "");
+
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  EXPECT_EQ(Document().Chart.MaxScore, 3000);
+  EXPECT_EQ(view.memo, "3000");
+  EXPECT_EQ(view.maxLabel, "3000");
+  EXPECT_EQ(Texts(view.scoreLabels), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
+  EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
+  // A grid line at every score label but the zero line's (the frame's
+  // shadow takes the top one); the line ends at turn 59 of 60, at the top.
+  std::vector<int> labelRows;
+  for (const AxisLabel& label : view.scoreLabels) {
+    if (label.at > 41) labelRows.push_back(label.at);
+  }
+  std::sort(labelRows.begin(), labelRows.end());
+  EXPECT_EQ(GridRows(view.picture), labelRows);
+  EXPECT_EQ(view.scoreLabels.back().at, 41);
+  const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
+  EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
+  EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60 - 1);  // its end pixel left out
+  EXPECT_EQ(view.turnLabels.back().at, 499);
+
+  // All players fitted together; a save dropped is fitted too.
+  window->OnAllPlayersClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(view.memo, "18000");
+  EXPECT_EQ(view.scoreLabels.back().text, "18,000");
+  window->OnAllPlayersClicked();
+  window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
+  view.RunEventLoop();
+  EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30"}));
+  EXPECT_LT(std::stoi(view.memo), 1000);
+
+  // Saved as SVG, the labels are text.
+  dialogs.saveAnswers.push_back(folder.File("fitted.svg"));
+  window->OnSaveChartAsClicked();
+  const Bytes svg = ReadBytes(folder.File("fitted.svg"));
+  const std::string text(svg.begin(), svg.end());
+  EXPECT_NE(text.find(">30</text>"), std::string::npos);
+  EXPECT_NE(text.find(">" + view.scoreLabels.back().text + "</text>"), std::string::npos);
+}
+
+// Typing a maximum, Clear and the command itself turn the view off, and
+// then the window does what it does without it.
+TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
+  const struct {
+    std::string how;
+    std::function<void()> turnOff;
+    SeriesSlots series;
+    std::int32_t maxScore;
+  } cases[] = {
+      {"typing 2000", [this] { Type("2000"); }, ReferenceCurve(2000), 2000},
+      {"Clear", [this] { window->OnClearClicked(); }, ReferenceCurve(3000), 3000},
+      {"the command", [this] { window->OnFitToGameClicked(); }, PlayerSlots(1), 3000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    settings = MemorySettings{};
+    Start();
+    window->OnFitToGameClicked();
+    Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+    ASSERT_EQ(view.memo, "3000");
+    c.turnOff();
+    view.RunEventLoop();
+    EXPECT_FALSE(view.fitChecked);
+    EXPECT_TRUE(view.scoreLabels.empty());
+    EXPECT_EQ(view.margins, FormMargins{});
+    EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(c.series, c.maxScore, kRed).Picture());
+  }
+}
+
+// A save of `players` players, numbered from 1, each scoring 100 times
+// their number every turn for 40 turns.
+Bytes SaveOfPlayers(int players) {
+  std::vector<TurnRecord> records(40);
+  for (int turn = 0; turn < 40; ++turn) {
+    for (int player = 1; player <= players; ++player) {
+      records[turn].push_back({static_cast<std::uint8_t>(player), 100 * player});
+    }
+  }
+  return SaveImageOfRecords(records);
+}
+
+// However many players and however small the window, the legend wraps and
+// the band grows through the shared layout until every entry lies whole
+// inside it, and a saved chart carries it.
+TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole) {
+  const struct {
+    int players;
+    double ratio;
+    bool fitted;
+  } cases[] = {{8, 1, false}, {8, 1.5, true}, {32, 1, true}, {32, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + " players at " + std::to_string(c.ratio) + (c.fitted ? ", fitted" : ""));
+    view = TestFormView{};
+    settings = MemorySettings{};
+    view.Resize(540, 540, c.ratio);
+    Start();
+    window->OnAllPlayersClicked();
+    if (c.fitted) window->OnFitToGameClicked();
+    Open(Save("many.SAV", SaveOfPlayers(c.players)), kRed);
+    ASSERT_EQ(view.band.places.size(), static_cast<std::size_t>(c.players));
+    const int bandWidth = 540 - view.margins.left - PlotLayout::kMargin;
+    for (std::size_t k = 0; k < view.band.places.size(); ++k) {
+      const LegendPlace& place = view.band.places[k];
+      EXPECT_EQ(place.name, view.band.legend[k].caption);  // whole, not cut short
+      EXPECT_GE(place.swatch.left, 0);
+      EXPECT_LE(place.nameBox.left + place.nameBox.width, bandWidth);
+      EXPECT_LE(place.nameBox.top + place.nameBox.height, view.margins.bottom);
+    }
+    if (c.players == 32) EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
+    // The plot area leaves the band its room, and the chart saved as PNG
+    // holds the last entry's swatch inside the picture.
+    EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
+    dialogs.saveAnswers.push_back(folder.File("legend.png"));
+    window->OnSaveChartAsClicked();
+    const Image written = ShownPicture(Document().Shown, c.ratio);
+    const LegendPlace& last = Document().Shown.text.places.back();
+    const ScreenScale scale(c.ratio);
+    EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written.Height());
+    EXPECT_EQ(written.PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
+              view.band.legend.back().color);
+  }
+}
+
+// Saves drawn over each other are named in the legend by their file names,
+// in the colours they were drawn in, until a full repaint shows the current
+// save alone. One save alone needs no legend; All Players names the current
+// save's players alone.
+TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepaint) {
+  const struct {
+    const char* repaint;
+    std::function<void()> cause;
+  } cases[] = {
+      {"a resize", [this] { view.Resize(600, 540); window->OnResized(); }},
+      {"Clear", [this] { window->OnClearClicked(); }},
+      {"a typed maximum", [this] { Type("5000"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.repaint);
+    view = TestFormView{};
+    Start();
+    const std::string first = Save("first.SAV", SaveImage(RisingScores(100, 1000, 150)));
+    Open(first, kRed);
+    EXPECT_TRUE(view.band.legend.empty());
+    Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
+    const std::vector<LegendEntry> both{{kRed, "first.SAV"}, {kBlue, "second.SAV"}};
+    EXPECT_EQ(view.band.legend, both);
+    EXPECT_EQ(Document().Shown.text.legend, both);  // what an exported chart carries
+    // A file that is no save draws the series held again in the new colour:
+    // first.SAV's, named so.
+    Open(Save("no.SAV", Bytes(64, 'x')), clBlack);
+    EXPECT_EQ(view.band.legend,
+              (std::vector<LegendEntry>{{kRed, "first.SAV"}, {kBlue, "second.SAV"}, {clBlack, "second.SAV"}}));
+
+    c.cause();
+    view.RunEventLoop();
+    EXPECT_TRUE(view.band.legend.empty());
+    EXPECT_TRUE(Document().Shown.text.legend.empty());
+  }
+
+  view = TestFormView{};
+  Start();
+  window->OnAllPlayersClicked();
+  Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
+  const std::vector<LegendEntry> players = view.band.legend;
+  Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
+  ASSERT_EQ(view.band.legend.size(), 2u);
+  EXPECT_EQ(view.band.legend[0].color, kBlue);
+  EXPECT_EQ(view.band.legend[1].caption, players[1].caption);
+}
+
+// Names that need more rows than the band has grow it, and every save drawn
+// stays in the picture, drawn again in the smaller plot area.
+TEST_F(ChartWindowTest, TheBandGrowsForTheSavesNamesAndKeepsEverySaveDrawn) {
+  Start();
+  const std::vector<Color> colors{kRed, kBlue, PlayerLineColor(1), PlayerLineColor(2), PlayerLineColor(3)};
+  for (std::size_t k = 0; k < colors.size(); ++k) {
+    Open(Save("a long name of a saved game, number " + std::to_string(k) + ".SAV",
+              SaveImage(RisingScores(100 + 40 * static_cast<int>(k), 1000 + 3000 * static_cast<std::int32_t>(k), 100))),
+         colors[k]);
+  }
+  ASSERT_EQ(view.band.legend.size(), colors.size());
+  EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
+  EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
+  const Rect plot = LayoutShown().PlotArea();
+  for (std::size_t k = 0; k < colors.size(); ++k) {
+    const LegendPlace& place = view.band.places[k];
+    EXPECT_EQ(place.name, view.band.legend[k].caption);  // whole
+    EXPECT_LE(place.nameBox.top + place.nameBox.height, view.margins.bottom);
+    const auto drawn = PixelsOf(view.picture, colors[k]);
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const auto& at) {
+      return at.second >= plot.top && at.second < plot.top + plot.height;
+    })) << "save " << k << " is not in the plot area";
+  }
+}
+
+// Over the plot area the tip names the turn under the pointer and each
+// line's average and score there; it goes when the pointer leaves the plot
+// area or the window.
+TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
+  Start();
+  window->OnPointerMoved(41 + 30 * 458 / 540, 200);
+  EXPECT_EQ(view.tip.substr(0, view.tip.find('\n')), "Turn 30");
+  EXPECT_NE(view.tip.find("\nReference curve: average "), std::string::npos);
+
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  window->OnPointerMoved(41 + 30 * 458 / 540, 200);
+  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV: average 1,550, score 3,000");
+  EXPECT_EQ(view.tipAt, (Point{41 + 30 * 458 / 540, 200}));
+  window->OnPointerMoved(20, 200);  // over the left margin
+  EXPECT_EQ(view.tip, "");
+
+  // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's line
+  // ended at turn 19.
+  window->OnAllPlayersClicked();
+  window->OnFitToGameClicked();
+  view.RunEventLoop();
+  window->OnPointerMoved(41 + 30 * 458 / 60, 300);
+  EXPECT_EQ(view.tip, "Turn 30\nPlayer 1: average 1,550, score 3,000\nPlayer 3: average 14,000, score 20,000");
+  window->OnPointerLeft();
+  EXPECT_EQ(view.tip, "");
+}
+
+// All Players, Fit to Game and the folder followed come back at the next
+// start; the start itself (30000, the reference curve in black) does not
+// change.
+TEST_F(ChartWindowTest, TheViewsAndTheFollowedFolderAreKeptForTheNextRun) {
+  const std::string saves = GameSavesFolder();
+  Start();
+  const Image start = view.picture;
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  window->OnAllPlayersClicked();
+  window->OnFitToGameClicked();
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(ReadRememberedViews(settings), (RememberedViews{true, true, saves}));
+
+  view = TestFormView{};
+  Start();
+  EXPECT_TRUE(view.allPlayersChecked);
+  EXPECT_TRUE(view.fitChecked);
+  EXPECT_TRUE(view.followChecked);
+  EXPECT_EQ(view.memo, "30000");
+  EXPECT_EQ(Document().SaveColor, clBlack);
+  EXPECT_EQ(FirstDifference(view.picture, ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture()), "");
+  EXPECT_EQ(FirstDifference(view.picture, start), "");
+
+  window->OnFollowSavesFolderClicked();  // stopped: not followed next time
+  window->OnFitToGameClicked();
+  EXPECT_EQ(ReadRememberedViews(settings), (RememberedViews{true, false, std::nullopt}));
+}
+
+// Players 2, 5 and 7, player 5 in each turn's first entry, in a save that
+// names no civilisation: the legend names each by their number, in
+// ascending order, and the colour chosen for the save goes to player 5, not
+// to the lowest-numbered player or to the first one drawn.
+TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenColourToTheFirstEntrys) {
+  const auto slotsOf = [](int player) {
+    SeriesSlots slots{};
+    for (int turn = 0; turn < 50; ++turn) slots[turn] = 1000 * player + 100 * turn;
+    return slots;
+  };
+  std::vector<TurnRecord> records;
+  for (int turn = 0; turn < 50; ++turn) {
+    records.push_back({{5, slotsOf(5)[turn]}, {2, slotsOf(2)[turn]}, {7, slotsOf(7)[turn]}});
+  }
+  Start();
+  window->OnAllPlayersClicked();
+  Open(Save("numbers.SAV", SaveImageOfRecords(records)), kRed);
+  window->OnResized();
+  view.RunEventLoop();
+  // The others take the palette's colours that cannot be mistaken for red.
+  const std::vector<Color> around = PaletteAround(kRed);
+  const Color first = around[0], third = around[2];
+  EXPECT_EQ(view.band.legend,
+            (std::vector<LegendEntry>{{first, "Player 2"}, {kRed, "Player 5"}, {third, "Player 7"}}));
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(slotsOf(2), 30000, first)
+                    .Line(slotsOf(5), kRed)
+                    .Line(slotsOf(7), third)
+                    .Framed()
+                    .Picture());
+}
+
+TEST_F(ChartWindowTest, ExitClosesTheWindow) {
+  Start();
+  window->OnExitClicked();
+  EXPECT_TRUE(view.closed);
+}
+
+}  // namespace

@@ -1,0 +1,326 @@
+// Following the saves folder through the window: the saves the game writes
+// there are loaded alone when complete, and the band says what happened.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "chart/player_palette.h"
+#include "tests/support/chart_window_fixture.h"
+#include "tests/support/implode_encoder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/utf16.h"
+#else
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps a file from being opened while it lives, as the game may while it
+// writes a save: on Windows by holding it open, shared with no one; on
+// systems that lock nothing that way, by leaving the process no free file
+// descriptor, so that no file opens at all. Folders are not listed meanwhile.
+class FileHeldShut {
+ public:
+  explicit FileHeldShut(const std::string& path) {
+#ifdef _WIN32
+    file_ = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                        nullptr);
+    EXPECT_NE(file_, INVALID_HANDLE_VALUE);
+#else
+    (void)path;
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    getrlimit(RLIMIT_NOFILE, &before_);
+    rlimit none = before_;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+#endif
+  }
+  ~FileHeldShut() {
+#ifdef _WIN32
+    CloseHandle(file_);
+#else
+    setrlimit(RLIMIT_NOFILE, &before_);
+#endif
+  }
+  FileHeldShut(const FileHeldShut&) = delete;
+  FileHeldShut& operator=(const FileHeldShut&) = delete;
+
+ private:
+#ifdef _WIN32
+  HANDLE file_;
+#else
+  rlimit before_{};
+#endif
+};
+
+// The platform reports a change; the settling time passes; the event loop runs.
+void SettleAfterChange(ManualFolderChangeNotifier& notifier, ManualOneShotTimer& timer, TestFormView& view) {
+  notifier.Changed();
+  timer.Fire();
+  view.RunEventLoop();
+}
+
+// The game writes a compressed save of three players in two steps while
+// the window follows its folder in the All Players view, then a damaged one.
+TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndViewAndNamesIt) {
+  const std::string saves = GameSavesFolder();
+  const auto inSaves = [&saves](const std::string& name) { return Utf8FromPath(PathFromUtf8(saves) / name); };
+  Start();
+  const std::string first = Save("first.SAV", SaveImage(RisingScores(50, 500, 90)));
+  Open(first, kRed);
+  window->OnAllPlayersClicked();
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_TRUE(view.followChecked);
+  EXPECT_TRUE(dialogs.folderQuestions.empty());
+  EXPECT_EQ(view.band.note, "Following " + saves);
+
+  const std::vector<TurnRecord> records = ThreePlayers();
+  const Bytes packed = ImplodeCompress(SaveImageOfRecords(records), 6);
+  const std::string save = inSaves("Turn 60.SAV");
+  WriteBytes(save, Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)));
+  notifier.Changed();
+  WriteBytes(save, packed);  // complete before the settling time is over
+  timer.Fire();
+  view.RunEventLoop();
+  EXPECT_EQ(Document().SaveFile, first);  // not loaded while it changed
+  timer.Fire();
+  view.RunEventLoop();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(Document().SaveFile, save);
+  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: Turn 60.SAV");
+  EXPECT_EQ(view.band.legend.size(), 3u);
+  ExpectPicture(ExpectedPicture(540, 540)
+                    .Repainted(PlayerSlots(1), 30000, kRed)
+                    .Line(PlayerSlots(2), PaletteAround(kRed)[1])
+                    .Line(PlayerSlots(3), PaletteAround(kRed)[2])
+                    .Framed()
+                    .Picture());
+
+  // Off: the watch stops and the note goes.
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_FALSE(view.followChecked);
+  EXPECT_EQ(view.band.note, "");
+  EXPECT_TRUE(notifier.Watched().empty());
+  WriteBytes(inSaves("after.SAV"), SaveImage({1000}));
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(Document().SaveFile, save);
+}
+
+// The game is installed, but its folder of saves is not there: the folder
+// of the save opened last, and with none, the user is asked.
+TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOneWithoutTheGamesSaves) {
+  const TempDir games;
+  const std::string install = (games.Path() / "Civ3").string();
+  fs::create_directory(PathFromUtf8(install));
+  registry.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Infogrames\\Civ3PTW", "Install_Path", TextValue(install));
+  Start();
+  Open(std::nullopt, std::nullopt);
+  ASSERT_EQ(dialogs.fileQuestions.at(0).initialDir, install + "\\Saves");  // the folder that is not there
+  window->OnFollowSavesFolderClicked();  // cancelled
+  view.RunEventLoop();
+  ASSERT_EQ(dialogs.folderQuestions.size(), 1u);
+  EXPECT_FALSE(view.followChecked);
+  EXPECT_EQ(view.band.note, "");
+
+  dialogs.folderAnswers.push_back(folder.Path().string());
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{folder.Path().string()});
+  window->OnFollowSavesFolderClicked();
+
+  const fs::path played = folder.Path() / "played";
+  fs::create_directory(played);
+  Open((played / "last.SAV").string(), kRed);
+  window->OnFollowSavesFolderClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(dialogs.folderQuestions.size(), 2u);
+  EXPECT_EQ(notifier.Watched(), std::vector<std::string>{played.string()});
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot open '" + (played / "last.SAV").string() + "'."});
+}
+
+TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
+  Start();
+  window->StartFromCommandLine(ReadCommandLine({"--follow", folder.Path().string()}));
+  view.RunEventLoop();
+  EXPECT_TRUE(view.followChecked);
+  EXPECT_EQ(view.band.note, "Following " + folder.Path().string());
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  const std::string missing = folder.File("missing");
+  const std::string save = folder.File("a.SAV");
+  window->StartFromCommandLine(ReadCommandLine({"--follow=" + missing, save, "b.SAV"}));
+  view.RunEventLoop();
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + save + "'.",
+                                                        "Cannot follow '" + missing + "': it is not a folder.",
+                                                        "Only one save opens at start; 'b.SAV' is left out."}));
+}
+
+// A followed folder made for a test, and the note the band shows while it
+// is followed.
+struct FollowedFolder {
+  std::string path;
+  std::string following;
+  std::string In(const std::string& name) const { return Utf8FromPath(PathFromUtf8(path) / name); }
+};
+
+// A save that cannot be opened yet, or holds nothing yet, may still be
+// written (or held by the game): it is tried again each second without a
+// word, and named in the band, never in a box, on its last try only.
+TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOnceOnItsLastTry) {
+  Bytes foreign = ImplodeCompress(SaveImage({1, 2, 3}), 6);
+  foreign[1] = 9;  // no dictionary code this program reads
+  const std::vector<std::int32_t> scores = RisingScores(50, 500, 100);
+  const struct {
+    std::string name;
+    Bytes bytes;
+    bool heldShut;
+    std::string sentence;
+  } cases[] = {
+      {"empty.SAV", {}, false, "'empty.SAV' is empty."},
+      {"foreign.SAV", foreign, false, "'foreign.SAV' is not a save that Tallyscope can read."},
+      {"held.SAV", SaveImage(RisingScores(40, 900, 10)), true, "Cannot open 'held.SAV'."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    const fs::path place = folder.Path() / fs::path(c.name).stem();
+    fs::create_directory(place);
+    const FollowedFolder followed{place.string(), "Following " + place.string()};
+    window->FollowFromCommandLine(followed.path);
+    view.RunEventLoop();
+    const Image before = view.picture;
+    const std::string save = followed.In(c.name);
+    WriteBytes(save, c.bytes);
+    notifier.Changed();
+    {
+      std::optional<FileHeldShut> held;
+      if (c.heldShut) held.emplace(save);
+      for (int tried = 1; tried < SavesFolderFollower::kTries; ++tried) {
+        timer.Fire();
+        view.RunEventLoop();
+        ASSERT_EQ(view.band.note, followed.following) << "try " << tried;
+      }
+      EXPECT_TRUE(timer.Running());
+      timer.Fire();  // the last try
+      view.RunEventLoop();
+    }
+    EXPECT_EQ(view.band.note, followed.following + " - " + c.sentence);
+    EXPECT_FALSE(timer.Running());
+    EXPECT_EQ(FirstDifference(view.picture, before), "");
+
+    // Unchanged, it is not tried again and not named again.
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(view.band.note, followed.following + " - " + c.sentence);
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // Written whole, it is shown, and what was said of it goes.
+    WriteBytes(save, SaveImage(scores));
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(view.band.note, followed.following + " - last loaded: " + c.name);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  }
+}
+
+// The game pauses while it writes a save, longer than the settling time: a
+// save cut short is not shown until it is complete. Left cut short for long,
+// it is shown as far as it goes, with a word in the band when it is damaged,
+// until a complete save makes that word untrue.
+TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSaidOfItGoesThen) {
+  const std::vector<std::int32_t> first = RisingScores(60, 2000, 100);
+  const std::vector<std::int32_t> whole = RisingScores(300, 500, 40);
+  const Bytes image = SaveImage(whole);
+  const Bytes packed = ImplodeCompress(image, 6);
+  const auto cut = [](const Bytes& bytes, std::size_t length) {
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+  };
+  const struct {
+    std::string kind;
+    Bytes cutShort;
+    Bytes complete;
+    bool damaged;
+  } cases[] = {
+      {"compressed, cut in its stream", cut(packed, packed.size() * 6 / 10), packed, true},
+      {"plain, cut inside its history", cut(image, image.size() * 6 / 10), image, true},
+      {"plain, cut before its history", cut(image, 100), image, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Start();
+    Open(Save("first.SAV", SaveImage(first)), kRed);
+    const fs::path place = folder.Path() / "Saves";
+    fs::create_directories(place);
+    const FollowedFolder followed{place.string(), "Following " + place.string()};
+    window->FollowFromCommandLine(followed.path);
+    view.RunEventLoop();
+    const Image before = view.picture;
+    const std::string save = followed.In("game.SAV");
+
+    WriteBytes(save, c.cutShort);
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(first));
+    EXPECT_EQ(FirstDifference(view.picture, before), "");
+    EXPECT_EQ(view.band.note, followed.following);
+    WriteBytes(save, c.complete);
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(whole), 30000, kRed).Picture());
+    const std::string lastLoaded = followed.following + " - last loaded: game.SAV";
+    EXPECT_EQ(view.band.note, lastLoaded);
+
+    // Written again and left cut short: the complete one stays for 30 s.
+    WriteBytes(save, c.cutShort);
+    notifier.Changed();
+    for (int quiet = 1; quiet < SavesFolderFollower::kPatienceSeconds; ++quiet) {
+      timer.Fire();
+      view.RunEventLoop();
+      ASSERT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole)) << quiet << " s";
+    }
+    EXPECT_EQ(view.band.note, lastLoaded);
+    timer.Fire();  // the last try: as it is
+    view.RunEventLoop();
+    const SeriesSlots asFarAsItGoes = Document().Chart.ScoreSeries;
+    EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
+    EXPECT_EQ(view.band.note, lastLoaded + (c.damaged ? " - " + DescribeDamagedSave("game.SAV") : ""));
+
+    WriteBytes(save, c.complete);
+    SettleAfterChange(notifier, timer, view);
+    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
+    EXPECT_EQ(view.band.note, lastLoaded);
+    EXPECT_TRUE(dialogs.messages.empty());
+  }
+}
+
+// Folders that cannot be followed are named in the band with the reason,
+// never in a box.
+TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
+  Start();
+  const fs::path inside = folder.Path() / "Auto";
+  fs::create_directory(inside);
+  notifier.Refuse(inside.string(), "No space left on device");
+  window->FollowFromCommandLine(folder.Path().string());
+  view.RunEventLoop();
+  const std::string following = "Following " + folder.Path().string();
+  EXPECT_EQ(view.band.note, following + " - Cannot follow '" + inside.string() + "': No space left on device.");
+  WriteBytes(folder.File("game.SAV"), SaveImage({100, 200}));
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(view.band.note, following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
+                                "': No space left on device.");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
