@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chart_export.h"
+#include "chart/chart_export.h"
 #include "platform/files/system_reason.h"
 #include "tests/support/chart_window_fixture.h"
 #include "tests/support/png_file.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/chart_export.h"
+#include "chart/chart_export.h"
 #include "app/remembered_views.h"
 #include "chart/player_palette.h"
 #include "platform/exception.h"
