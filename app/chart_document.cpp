@@ -1,5 +1,6 @@
 #include "app/chart_document.h"
 
+#include <bitset>
 #include <utility>
 
 #include "chart/compose.h"
@@ -17,10 +18,10 @@ void ChartDocument::ShowReferenceCurve() {
 }
 
 SaveLines ChartDocument::LinesNow() const {
-  if (PlayersShowing()) return LinesOfSave(*save_, true, SaveColor, DefaultMeasure());
+  if (PlayersShowing()) return LinesOfSave(*save_, true, SaveColor, ChartRequest{});
   RecordedLine series;
   series.values = Chart.ScoreSeries;
-  return {SeriesFile(), {{DefaultMeasure().plot({&series, 1}).front(), SaveColor}}};
+  return {SeriesFile(), {{PlotRunningAverages({&series, 1}).front(), SaveColor}}};
 }
 
 std::optional<FittedScales> ChartDocument::FitShown() const {
@@ -48,12 +49,14 @@ std::vector<ShownLine> ChartDocument::LinesShown() const {
   if (PlayersShowing()) {
     for (std::size_t k = 0; k < lines.lines.size() && k < save_->players.size(); ++k) {
       const ChartLine& line = lines.lines[k];
-      shown.push_back({line.color, line.title, line.points, save_->players[k].Recorded.score});
+      shown.push_back({line.color, line.title, line.points, save_->players[k].Recorded.held, line.lastRecord});
     }
     return shown;
   }
   const std::string name = save_ ? Utf8FromPath(PathFromUtf8(save_->path).filename()) : std::string("Reference curve");
-  shown.push_back({SaveColor, name, lines.lines.front().points, Chart.ScoreSeries});
+  // The reference curve holds every turn.
+  const std::bitset<kScoreSlots> held = save_ ? save_->series.held : std::bitset<kScoreSlots>().set();
+  shown.push_back({SaveColor, name, lines.lines.front().points, held});
   return shown;
 }
 

@@ -91,7 +91,7 @@ void ChartWindow::OnPointerMoved(int x, int y) {
     const std::optional<FittedScales> fit = document_.FitShown();
     const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
     const std::vector<ShownLine> lines = document_.LinesShown();
-    tip = ValueTipAt(axes.TurnAt(x), lines);
+    tip = ValueTipAt(axes.TurnAt(x), lines, DefaultMeasure());
   }
   if (tip && !tip->rows.empty()) {
     view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});

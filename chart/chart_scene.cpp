@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace {
 
 // A polyline as thick as the scale's lines: the one-pixel polyline drawn
@@ -43,28 +42,48 @@ std::vector<std::int32_t> GridRows(const ChartPaint& paint) {
   return rows;
 }
 
-// Each of the line's points on the pixel where it falls, up to the axes' last turn.
-void PaintLine(const ChartLine& line, const ChartAxes& axes, Canvas& canvas, const ScreenScale& scale) {
-  std::vector<Point> points;
-  for (const PlottedPoint& point : line.points) {
-    if (point.turn <= axes.LastTurn()) points.push_back(scale.PixelOf(axes.PointOf(point)));
-  }
-  if (points.empty()) return;
-  canvas.SetPenColor(line.color);
-  ThickPolyline(canvas, points, scale.LineWidth());
+// A side of the square that ends a line early, in units.
+constexpr int kEndMark = 6;
+
+// The square centred where the line's last point is drawn.
+void PaintEndMark(const Point& last, Color color, int lineWidth, Canvas& canvas, const ScreenScale& scale) {
+  const int side = scale.PixelsIn(kEndMark);
+  const int centreOffset = (lineWidth - 1) / 2;
+  canvas.FillRect({last.x + centreOffset - side / 2, last.y + centreOffset - side / 2, side, side}, color);
 }
 
-// The grid in black, then each line under its title. Without a scale
-// (MaxScore <= 0 and nothing fitted) no line is drawn: a value would be
+// Each of the line's points within the axes' turns on the pixel where it
+// falls, in the line's dashes; in the clear look two units wide and ending
+// in a square where its records end early or where it has a single point.
+void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, Canvas& canvas, const ScreenScale& scale) {
+  std::vector<Point> points;
+  std::int32_t lastTurn = 0;
+  for (const PlottedPoint& point : line.points) {
+    if (point.turn < axes.FirstTurn() || point.turn > axes.LastTurn()) continue;
+    points.push_back(scale.PixelOf(axes.PointOf(point)));
+    lastTurn = point.turn;
+  }
+  if (points.empty()) return;
+  const int width = scale.LineWidth() * (look == PaintLook::Clear ? 2 : 1);
+  canvas.SetPenColor(line.color);
+  canvas.SetPenDash(DashPixels(line.dash, scale));
+  ThickPolyline(canvas, points, width);
+  canvas.SetPenDash({});
+  const bool endsEarly = line.lastRecord == lastTurn || points.size() == 1;
+  if (look == PaintLook::Clear && endsEarly) PaintEndMark(points.back(), line.color, width, canvas, scale);
+}
+
+// The grid, then each line under its title. Without a scale (MaxScore <= 0
+// and no scales of the paint's own) no line is drawn: a value would be
 // divided by nothing.
 void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
-  canvas.SetPenColor(clBlack);
+  canvas.SetPenColor(paint.look == PaintLook::Clear ? kLightGrid : clBlack);
   for (const std::int32_t row : GridRows(paint)) PaintRow(scale.PixelOf(row), paint.layout, canvas, scale);
   const bool scaled = paint.fit || paint.layout.MaxScore > 0;
   const ChartAxes axes = paint.fit ? FittedAxes(paint.layout, *paint.fit) : paint.layout.Axes();
   for (const ChartLine& line : paint.lines) {
     canvas.SetTitle(line.title);
-    if (scaled) PaintLine(line, axes, canvas, scale);
+    if (scaled) PaintLine(line, axes, paint.look, canvas, scale);
   }
   canvas.SetTitle({});
 }
@@ -113,17 +132,24 @@ void PaintMargins(const PlotLayout& layout, Canvas& canvas, const ScreenScale& s
 }  // namespace
 
 ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit) {
-  return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top);
+  return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top, FarValues::Held,
+                   fit.firstTurn);
 }
 
-// Score labels end a little left of the plot, centred on their grid line;
+// The title is centred in the top band, starting over the plot's left edge;
+// score labels end a little left of the plot, centred on their grid line;
 // turn labels are centred under their turn, just below the plot's frame;
-// each legend entry's swatch and name lie where its place says.
+// each legend entry's swatch (in pieces, for a dashed line) and name lie
+// where its place says.
 void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
   const MarginText& text = scene.text;
   const int line = scale.PixelOf(text.textHeight) - scale.PixelOf(0);
   const int plotLeft = scene.layout.PlotArea().left;
   const int plotBottom = scene.layout.PlotArea().top + scene.layout.PlotArea().height;
+  if (!text.title.empty()) {
+    canvas.DrawText(scale.PixelOf(plotLeft), scale.PixelOf((PlotLayout::kMargin - text.textHeight) / 2), line,
+                    text.title, clBtnText, TextAnchor::Start);
+  }
   for (const AxisLabel& label : text.scores) {
     canvas.DrawText(scale.PixelOf(plotLeft - kLabelGap), scale.PixelOf(label.at - text.textHeight / 2), line, label.text,
                     clBtnText, TextAnchor::End);
@@ -134,11 +160,12 @@ void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale&
   }
   for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
     const LegendPlace& place = text.places[k];
-    const Rect& swatch = place.swatch;
-    const int left = scale.PixelOf(swatch.left);
-    const int top = scale.PixelOf(swatch.top);
-    canvas.FillRect({left, top, scale.PixelOf(swatch.left + swatch.width) - left, scale.PixelOf(swatch.top + swatch.height) - top},
-                    text.legend[k].color);
+    for (const Rect& piece : SwatchPieces(place.swatch, text.legend[k].dash)) {
+      const int left = scale.PixelOf(piece.left);
+      const int top = scale.PixelOf(piece.top);
+      canvas.FillRect({left, top, scale.PixelOf(piece.left + piece.width) - left, scale.PixelOf(piece.top + piece.height) - top},
+                      text.legend[k].color);
+    }
     canvas.DrawText(scale.PixelOf(place.nameBox.left), scale.PixelOf(place.nameBox.top), line, place.name, clBtnText,
                     TextAnchor::Start);
   }

@@ -20,12 +20,18 @@ struct ChartRequest {
   int width = 540;
   int height = 540;
   std::int32_t maxScore = 30000;
+  // What is plotted: which recorded value, by which measure (the smoothing
+  // over how many turns).
+  RecordedValue value = RecordedValue::Score;
   const Measure* measure = &DefaultMeasure();
+  int smoothedTurns = kDefaultSmoothedTurns;
   // The scales fitted to the saves' lines, with labelled axes, in place of
   // 540 turns and maxScore.
   bool fitToGame = false;
-  // The reference curve for maxScore, in this colour, under the saves,
-  // unless the scales are fitted to them.
+  // A zoom: the turns shown, with the scales fitted to the lines within them.
+  std::optional<TurnRange> turns;
+  // The reference curve for maxScore, in this colour, under the saves, in
+  // the chart's own picture.
   std::optional<Color> referenceCurve;
   std::vector<SaveLines> saves;  // the first drawn first
   LegendOf legend = LegendOf::Nothing;
@@ -35,11 +41,25 @@ struct ChartRequest {
   bool marginBands = false;
 };
 
-// The fitted view's scales for the saves' lines: nothing without a line.
-std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves);
+// Whether the request asks for the chart's own view: the score's running
+// average at 540 turns and maxScore, neither fitted nor zoomed. Every other
+// view plots only the turns the saves hold.
+bool ChartsOwnView(const ChartRequest& request);
+
+// Whether the chart's own picture is drawn: in its own view, or with no line
+// to plot. Every other picture is drawn in the clear look, under an axis
+// title saying what is plotted.
+bool ChartsOwnPicture(const ChartRequest& request);
+
+// The fitted view's scales for the saves' lines, or for their points within
+// a range of turns: nothing without a line.
+std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves,
+                                     std::optional<TurnRange> range = std::nullopt);
 
 // The scene of the chart asked for, laid out with the text widths of the
 // canvas it is drawn on: the margins (the score labels' widths, the bottom
 // band's note, turn labels and legend), the reference curve, each save's
 // paint, the margin bands when asked, and the plot area's frame over them.
+// Outside the chart's own picture the scales are the fitted ones, or 540
+// turns and the measure's fixed top (else maxScore), with labelled axes.
 ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width);
