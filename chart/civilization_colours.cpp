@@ -35,7 +35,10 @@ std::vector<Color> ColoursBeside(std::optional<Color> picked) {
 std::vector<LineStyle> CivilizationLineStyles(std::span<const std::string> civilizations,
                                               std::optional<std::size_t> pickedLine, std::optional<Color> picked) {
   const std::vector<Color> colours = ColoursBeside(picked);
-  const auto wish = [&](std::size_t k) { return NameNumber(civilizations[k]) % colours.size(); };
+  // A name asks for a colour before the last two (the palest, or those
+  // mistakable for the pick), which only a crowded chart takes.
+  const std::size_t wished = colours.size() > 2 ? colours.size() - 2 : colours.size();
+  const auto wish = [&](std::size_t k) { return NameNumber(civilizations[k]) % wished; };
   std::vector<std::size_t> order(civilizations.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::ranges::sort(order, [&](std::size_t a, std::size_t b) {

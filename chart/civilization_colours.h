@@ -27,7 +27,7 @@ std::vector<Color> ColoursBeside(std::optional<Color> picked);
 // The style of each civilisation's line, in the civilisations' order: the
 // line at `pickedLine` (if any) in the picked colour, the others each in a
 // colour of ColoursBeside that follows from its civilisation's name alone
-// as far as the others leave it free, so that a civilisation keeps its
+// (one before the last two) as far as the others leave it free, so that a civilisation keeps its
 // colour from one save of a game to the next. When every colour is taken,
 // the next lines take them again with the next dashes.
 std::vector<LineStyle> CivilizationLineStyles(std::span<const std::string> civilizations,

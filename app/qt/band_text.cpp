@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "chart/line_style.h"
+
 namespace {
 
 // The band's text area starts a unit in, over the plot area's left edge:
@@ -31,7 +33,9 @@ void BandText::paintEvent(QPaintEvent*) {
   for (std::size_t k = 0; k < content_.places.size() && k < content_.legend.size(); ++k) {
     const LegendPlace& place = content_.places[k];
     const Color colour = content_.legend[k].color;
-    painter.fillRect(rect(place.swatch), QColor(colour.red, colour.green, colour.blue));
+    for (const Rect& piece : SwatchPieces(place.swatch, content_.legend[k].dash)) {
+      painter.fillRect(rect(piece), QColor(colour.red, colour.green, colour.blue));
+    }
     painter.drawText(rect(place.nameBox), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(place.name));
   }
 }

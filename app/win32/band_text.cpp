@@ -4,6 +4,7 @@
 
 #include "app/win32/axis_labels.h"
 #include "app/win32/form_controls.h"
+#include "chart/line_style.h"
 #include "chart/screen_scale.h"
 #include "platform/utf16.h"
 
@@ -47,8 +48,10 @@ void Paint(HWND band) {
       const LegendPlace& place = content->places[k];
       const Color colour = content->legend[k].color;
       const HBRUSH swatch = CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
-      const RECT bar = PixelsOf(place.swatch, scale);
-      FillRect(dc, &bar, swatch);
+      for (const Rect& piece : SwatchPieces(place.swatch, content->legend[k].dash)) {
+        const RECT bar = PixelsOf(piece, scale);
+        FillRect(dc, &bar, swatch);
+      }
       DeleteObject(swatch);
       RECT name = PixelsOf(place.nameBox, scale);
       const std::wstring wide = WideFromUtf8(place.name);

@@ -21,11 +21,11 @@
 namespace {
 
 // The rows of the plot area's inside that are black across most of its width: the grid.
-std::vector<int> GridRows(const Image& picture) {
+std::vector<int> GridRows(const Image& picture, Color color = clBlack) {
   std::vector<int> rows;
   for (int y = 42; y < picture.Height() - 42; ++y) {
     int black = 0;
-    for (int x = 42; x < picture.Width() - 42; ++x) black += picture.PixelAt(x, y) == clBlack;
+    for (int x = 42; x < picture.Width() - 42; ++x) black += picture.PixelAt(x, y) == color;
     if (black > (picture.Width() - 84) * 9 / 10) rows.push_back(y);
   }
   return rows;
@@ -374,18 +374,20 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   EXPECT_EQ(view.maxLabel, "3000");
   EXPECT_EQ(Texts(view.scoreLabels), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
   EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
-  // A grid line at every score label but the zero line's (the frame's
-  // shadow takes the top one); the line ends at turn 59 of 60, at the top.
+  // A light grid line at every score label but the zero line's (the frame's
+  // shadow takes the top one); the line, two units wide, ends at turn 59 of
+  // 60, at the top.
   std::vector<int> labelRows;
   for (const AxisLabel& label : view.scoreLabels) {
     if (label.at > 41) labelRows.push_back(label.at);
   }
   std::sort(labelRows.begin(), labelRows.end());
-  EXPECT_EQ(GridRows(view.picture), labelRows);
+  EXPECT_EQ(GridRows(view.picture, kLightGrid), labelRows);
   EXPECT_EQ(view.scoreLabels.back().at, 41);
   const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
   EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
-  EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60 - 1);  // its end pixel left out
+  // Its end pixel left out, then one unit more for its width.
+  EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60);
   EXPECT_EQ(view.turnLabels.back().at, 499);
 
   // All players fitted together; a save dropped is fitted too.
@@ -565,17 +567,17 @@ TEST_F(ChartWindowTest, TheBandGrowsForTheSavesNamesAndKeepsEverySaveDrawn) {
 }
 
 // Over the plot area the tip names the turn under the pointer and each
-// line's average and score there; it goes when the pointer leaves the plot
-// area or the window.
+// line's value there, ranked; it goes when the pointer leaves the plot area
+// or the window.
 TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
   Start();
   window->OnPointerMoved(41 + 30 * 458 / 540, 200);
   EXPECT_EQ(view.tip.substr(0, view.tip.find('\n')), "Turn 30");
-  EXPECT_NE(view.tip.find("\nReference curve: average "), std::string::npos);
+  EXPECT_NE(view.tip.find("\nReference curve "), std::string::npos);
 
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
   window->OnPointerMoved(41 + 30 * 458 / 540, 200);
-  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV: average 1,550, score 3,000");
+  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV 1,550, 1st");
   EXPECT_EQ(view.tipAt, (Point{41 + 30 * 458 / 540, 200}));
   window->OnPointerMoved(20, 200);  // over the left margin
   EXPECT_EQ(view.tip, "");
@@ -586,7 +588,7 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
   window->OnFitToGameClicked();
   view.RunEventLoop();
   window->OnPointerMoved(41 + 30 * 458 / 60, 300);
-  EXPECT_EQ(view.tip, "Turn 30\nPlayer 1: average 1,550, score 3,000\nPlayer 3: average 14,000, score 20,000");
+  EXPECT_EQ(view.tip, "Turn 30\nPlayer 3 14,000, 1st\nPlayer 1 1,550, 2nd, 12,450 behind Player 3");
   window->OnPointerLeft();
   EXPECT_EQ(view.tip, "");
 }
