@@ -136,38 +136,41 @@ ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit) {
                    fit.firstTurn);
 }
 
-// The title is centred in the top band, starting over the plot's left edge;
-// score labels end a little left of the plot, centred on their grid line;
-// turn labels are centred under their turn, just below the plot's frame;
-// each legend entry's swatch (in pieces, for a dashed line) and name lie
-// where its place says.
-void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
-  const MarginText& text = scene.text;
-  const int line = scale.PixelOf(text.textHeight) - scale.PixelOf(0);
-  const int plotLeft = scene.layout.PlotArea().left;
-  const int plotBottom = scene.layout.PlotArea().top + scene.layout.PlotArea().height;
-  if (!text.title.empty()) {
-    canvas.DrawText(scale.PixelOf(plotLeft), scale.PixelOf((PlotLayout::kMargin - text.textHeight) / 2), line,
-                    text.title, clBtnText, TextAnchor::Start);
+namespace {
+
+// The x where text aligned so in the box is anchored, and the anchor.
+std::pair<int, TextAnchor> AnchorIn(const Rect& box, TextAlign align) {
+  switch (align) {
+    case TextAlign::Left:
+      return {box.left, TextAnchor::Start};
+    case TextAlign::Center:
+      return {box.left + box.width / 2, TextAnchor::Middle};
+    case TextAlign::Right:
+      break;
   }
-  for (const AxisLabel& label : text.scores) {
-    canvas.DrawText(scale.PixelOf(plotLeft - kLabelGap), scale.PixelOf(label.at - text.textHeight / 2), line, label.text,
-                    clBtnText, TextAnchor::End);
+  return {box.left + box.width, TextAnchor::End};
+}
+
+void PaintMarginItem(const MarginItem& item, Canvas& canvas, const ScreenScale& scale) {
+  if (const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item)) {
+    const Rect& box = swatch->box;
+    const int left = scale.PixelOf(box.left);
+    const int top = scale.PixelOf(box.top);
+    canvas.FillRect({left, top, scale.PixelOf(box.left + box.width) - left, scale.PixelOf(box.top + box.height) - top},
+                    swatch->color);
+    return;
   }
-  for (const AxisLabel& label : text.turns) {
-    canvas.DrawText(scale.PixelOf(label.at), scale.PixelOf(plotBottom + 1), line, label.text, clBtnText,
-                    TextAnchor::Middle);
-  }
-  for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
-    const LegendPlace& place = text.places[k];
-    for (const Rect& piece : SwatchPieces(place.swatch, text.legend[k].dash)) {
-      const int left = scale.PixelOf(piece.left);
-      const int top = scale.PixelOf(piece.top);
-      canvas.FillRect({left, top, scale.PixelOf(piece.left + piece.width) - left, scale.PixelOf(piece.top + piece.height) - top},
-                      text.legend[k].color);
-    }
-    canvas.DrawText(scale.PixelOf(place.nameBox.left), scale.PixelOf(place.nameBox.top), line, place.name, clBtnText,
-                    TextAnchor::Start);
+  const PlacedText& text = std::get<PlacedText>(item);
+  const auto [x, anchor] = AnchorIn(text.box, text.align);
+  canvas.DrawText(scale.PixelOf(x), scale.PixelOf(text.box.top), scale.PixelOf(text.box.height) - scale.PixelOf(0),
+                  text.text, clBtnText, anchor);
+}
+
+}  // namespace
+
+void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale, const TextWidth& width) {
+  for (const MarginItem& item : PlaceMarginText(scene.text, scene.layout, width).items) {
+    PaintMarginItem(item, canvas, scale);
   }
 }
 

@@ -67,7 +67,7 @@ std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves, std::o
   return FitToGame(lines, range);
 }
 
-ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width) {
+ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width, int lineHeight) {
   const bool own = ChartsOwnPicture(request);
   const std::optional<FittedScales> scales = own ? std::nullopt : ViewScales(request);
   std::vector<SceneItem> items;
@@ -78,7 +78,7 @@ ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width) {
   for (const SaveLines& save : request.saves) items.push_back(ChartPaint{{}, save.lines, {}, save.path, look});
 
   MarginLayout laid = LayOutMargins(request.width, request.height, request.maxScore, scales, *request.measure,
-                                    request.note, LegendFor(request, items), width);
+                                    request.note, LegendFor(request, items), width, lineHeight);
   if (!own) laid.text.title = request.measure->title(request.value, request.smoothedTurns);
   for (SceneItem& item : items) {
     ChartPaint& paint = std::get<ChartPaint>(item);

@@ -62,4 +62,5 @@ std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves,
 // paint, the margin bands when asked, and the plot area's frame over them.
 // Outside the chart's own picture the scales are the fitted ones, or 540
 // turns and the measure's fixed top (else maxScore), with labelled axes.
-ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width);
+// `lineHeight` is a line of the canvas's text, in units.
+ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width, int lineHeight = LegendMetrics{}.rowHeight);
