@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -35,11 +36,18 @@ void ClientSurface::leaveEvent(QEvent*) {
   if (OnPointerLeave) OnPointerLeave();
 }
 
-void ClientSurface::paintEvent(QPaintEvent*) {
-  QImage shown = PictureWithMargins();
-  shown.setDevicePixelRatio(PixelRatio());
+// Copies to the screen only the part of the picture that the event asks
+// for, with the margins laid over it, then the margins' text.
+void ClientSurface::paintEvent(QPaintEvent* event) {
+  const double ratio = PixelRatio();
+  const QRect asked = event->rect();
+  const QRect pixels =
+      QRectF(asked.x() * ratio, asked.y() * ratio, asked.width() * ratio, asked.height() * ratio).toAlignedRect() &
+      QRect(0, 0, picture_.Width(), picture_.Height());
+  QImage shown = PictureWithMargins(pixels);
+  shown.setDevicePixelRatio(ratio);
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), shown);
+  painter.drawImage(QPointF(pixels.x() / ratio, pixels.y() / ratio), shown);
   PaintMarginText(painter);
 }
 
@@ -65,14 +73,15 @@ void ClientSurface::PaintMarginText(QPainter& painter) const {
 // ratio such as 1.5 their edges in units fall between two pixels, and
 // widgets placed there would hide half of the plot area's frame on one side
 // and none on the other.
-QImage ClientSurface::PictureWithMargins() const {
+QImage ClientSurface::PictureWithMargins(const QRect& pixels) const {
   QImage shown = QImage(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
                         picture_.BytesPerLine(), QImage::Format_RGB32)
-                     .copy();
+                     .copy(pixels);
   const Rect plot =
       PlotLayout(width(), height(), 0, margins_.left, margins_.bottom).PlotAreaOn(ScreenScale(PixelRatio()));
-  const QRegion margins = QRegion(shown.rect()) - QRect(plot.left, plot.top, plot.width, plot.height);
+  const QRegion margins = QRegion(pixels) - QRect(plot.left, plot.top, plot.width, plot.height);
   QPainter painter(&shown);
+  painter.translate(-pixels.topLeft());
   for (const QRect& band : margins) painter.fillRect(band, palette().color(QPalette::Window));
   return shown;
 }

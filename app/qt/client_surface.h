@@ -51,7 +51,8 @@ class ClientSurface final : public QWidget {
   // A new picture, erased, when the size in pixels has changed; then OnResize.
   void FitPicture();
   void PaintMarginText(QPainter& painter) const;
-  QImage PictureWithMargins() const;
+  // The picture's pixels in that rectangle, with the margins laid over them.
+  QImage PictureWithMargins(const QRect& pixels) const;
 
   QSize designSize_;
   Image picture_;

@@ -83,12 +83,11 @@ void TFormMain::FitOntoScreen() {
   surface_->setMinimumSize(kClientSize.boundedTo(room));
   layout()->activate();  // the window's own minimum follows at once
   if (isMaximized() || isFullScreen()) return;
-  const QSize fitted = size().boundedTo(work.size() - frame);
-  if (fitted != size()) resize(fitted);
   const QRect placed = frameGeometry();
-  const QPoint onWork(std::clamp(placed.left(), work.left(), std::max(work.left(), work.right() + 1 - placed.width())),
-                      std::clamp(placed.top(), work.top(), std::max(work.top(), work.bottom() + 1 - placed.height())));
-  if (onWork != placed.topLeft()) move(onWork);
+  const Rect kept = KeptOnWorkArea({placed.x(), placed.y(), placed.width(), placed.height()},
+                                   {work.x(), work.y(), work.width(), work.height()});
+  if (kept.width != placed.width() || kept.height != placed.height()) resize(QSize(kept.width, kept.height) - frame);
+  if (kept.left != placed.left() || kept.top != placed.top()) move(kept.left, kept.top);
 }
 
 // The window manager frames the window once it is shown: then it is fitted

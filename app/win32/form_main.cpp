@@ -12,6 +12,7 @@
 #include "app/win32/speed_button.h"
 #include "platform/drop/win32_dropped_files.h"
 #include "platform/exception.h"
+#include "platform/fitting_size.h"
 #include "platform/utf16.h"
 
 TFormMain* FormMain = nullptr;
@@ -293,18 +294,13 @@ LRESULT TFormMain::KeepTrackSize(WINDOWPOS& position) {
 // A window larger than the work area, as the design's client area is on a
 // small screen at a large scale, shrinks to it and moves onto it.
 void TFormMain::KeepOnWorkArea() {
-  const RECT work = WorkAreaOf(handle_);
+  const auto rectOf = [](const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
   RECT window;
   GetWindowRect(handle_, &window);
-  const LONG width = std::min(window.right - window.left, work.right - work.left);
-  const LONG height = std::min(window.bottom - window.top, work.bottom - work.top);
-  const LONG left = std::max(work.left, std::min(window.left, work.right - width));
-  const LONG top = std::max(work.top, std::min(window.top, work.bottom - height));
-  if (width == window.right - window.left && height == window.bottom - window.top && left == window.left &&
-      top == window.top) {
-    return;
-  }
-  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect placed = rectOf(window);
+  const Rect kept = KeptOnWorkArea(placed, rectOf(WorkAreaOf(handle_)));
+  if (kept == placed) return;
+  SetWindowPos(handle_, nullptr, kept.left, kept.top, kept.width, kept.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Takes the client area's new size: the picture, the controls' places, then
@@ -371,11 +367,14 @@ void TFormMain::FitCaptionFont(ControlId id) {
   const HWND label = Control(id);
   RECT place;
   GetClientRect(label, &place);
-  HFONT font = font_;
-  for (int height = FontHeight(); height > 1 && CaptionExtent(label, font).cx > place.right;) {
+  const int largest = FontHeight();
+  const int height = LargestFittingSize(largest, std::min(largest, 1), place.right, [&](int candidate) {
+    const HFONT font = candidate == largest ? font_ : MakeFont(candidate, true);
+    const LONG width = CaptionExtent(label, font).cx;
     if (font != font_) DeleteObject(font);
-    font = MakeFont(--height, true);
-  }
+    return width;
+  });
+  const HFONT font = height == largest ? font_ : MakeFont(height, true);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   const auto before = captionFonts_.find(id);
   if (before != captionFonts_.end()) DeleteObject(before->second);
