@@ -13,16 +13,18 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit]\n"
-    "                             [--measure score|culture] [--plot average|turn|smooth:N|share]\n"
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+    "                             [--fit] [--measure score|culture]\n"
+    "                             [--plot average|turn|smooth:N|share]\n"
     "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT";
 
 constexpr std::string_view kHelp =
-    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit]\n"
-    "                             [--measure score|culture] [--plot average|turn|smooth:N|share]\n"
+    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+    "                             [--fit] [--measure score|culture]\n"
+    "                             [--plot average|turn|smooth:N|share]\n"
     "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"

@@ -19,8 +19,9 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit]\n"
-    "                             [--measure score|culture] [--plot average|turn|smooth:N|share]\n"
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+    "                             [--fit] [--measure score|culture]\n"
+    "                             [--plot average|turn|smooth:N|share]\n"
     "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...";
 // The largest picture takes about 170 MB to draw and write as PNG.
 constexpr int kLargestSide = 4096;
