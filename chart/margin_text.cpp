@@ -30,8 +30,10 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     picture.items.push_back(PlacedText{text.noteBox, ElidedToWidth(text.note, text.noteBox.width, width), TextAlign::Left});
   }
   for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
+    // Built in place: a push of a temporary makes GCC 12 warn, wrongly, of
+    // an uninitialised text moved along.
     for (const Rect& piece : SwatchPieces(text.places[k].swatch, text.legend[k].dash)) {
-      picture.items.push_back(PlacedSwatch{piece, text.legend[k].color});
+      picture.items.emplace_back(std::in_place_type<PlacedSwatch>, PlacedSwatch{piece, text.legend[k].color});
     }
     picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
   }
