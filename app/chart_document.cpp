@@ -9,25 +9,55 @@
 
 void ChartDocument::TakeSave(LoadedSave save) {
   Chart.ScoreSeries = save.series.score;
+  if (FitToGame && save_ && save_->path != save.path) earlier_.emplace_back(std::move(*save_), saveDrawnIn_);
+  std::erase_if(earlier_, [&](const auto& drawn) { return drawn.first.path == save.path; });
   save_ = std::move(save);
+  saveDrawnIn_ = SaveColor;
 }
 
 void ChartDocument::ShowReferenceCurve() {
+  earlier_.clear();
   if (Chart.MaxScore > 0) save_.reset();
   FillReferenceSlots(Chart.ScoreSeries, Chart.MaxScore);
 }
 
+ChartRequest ChartDocument::ViewRequest(int width, int height) const {
+  ChartRequest request;
+  request.width = width;
+  request.height = height;
+  request.maxScore = Chart.MaxScore;
+  request.value = Value;
+  request.measure = Plotted;
+  request.smoothedTurns = SmoothedTurns;
+  // Before a save is drawn the reference curve shows, as the chart's own.
+  request.fitToGame = FitToGame && save_;
+  if (save_) request.turns = Zoom;
+  if (!save_) request.measure = &DefaultMeasure();
+  if (!save_) request.value = RecordedValue::Score;
+  request.legend = PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
+  return request;
+}
+
+ChartRequest ChartDocument::Request(int width, int height) const {
+  ChartRequest request = ViewRequest(width, height);
+  if (request.fitToGame) {
+    for (const auto& [save, color] : earlier_) request.saves.push_back(LinesOfSave(save, PlayersShowing(), color, request));
+  }
+  request.saves.push_back(LinesNow());
+  return request;
+}
+
+bool ChartDocument::OwnPicture() const { return ChartsOwnView(ViewRequest(540, 540)); }
+
 SaveLines ChartDocument::LinesNow() const {
-  if (PlayersShowing()) return LinesOfSave(*save_, true, SaveColor, ChartRequest{});
+  const ChartRequest view = ViewRequest(540, 540);
+  if (save_ && (PlayersShowing() || !ChartsOwnView(view))) return LinesOfSave(*save_, PlayersShowing(), SaveColor, view);
   RecordedLine series;
   series.values = Chart.ScoreSeries;
   return {SeriesFile(), {{PlotRunningAverages({&series, 1}).front(), SaveColor}}};
 }
 
-std::optional<FittedScales> ChartDocument::FitShown() const {
-  if (!FitToGame || !save_) return std::nullopt;
-  return FitSaves({LinesNow()});
-}
+std::optional<FittedScales> ChartDocument::FitShown() const { return ScalesOf(Request(540, 540)); }
 
 ChartPaint ChartDocument::PaintNow(const PlotLayout& layout) const {
   SaveLines lines = LinesNow();
@@ -62,6 +92,7 @@ std::vector<ShownLine> ChartDocument::LinesShown() const {
 
 MarginLayout ChartDocument::Margins(int width, int height, const std::string& note, const TextWidth& textWidth,
                                     int lineHeight) const {
-  return LayOutMargins(width, height, Chart.MaxScore, FitShown(), DefaultMeasure(), note, Legend(), textWidth,
-                       lineHeight);
+  ChartRequest request = Request(width, height);
+  request.note = note;
+  return MarginsOf(request, Legend(), textWidth, lineHeight);
 }

@@ -67,9 +67,21 @@ std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves, std::o
   return FitToGame(lines, range);
 }
 
+std::optional<FittedScales> ScalesOf(const ChartRequest& request) {
+  return ChartsOwnPicture(request) ? std::nullopt : ViewScales(request);
+}
+
+MarginLayout MarginsOf(const ChartRequest& request, const std::vector<LegendEntry>& legend, const TextWidth& width,
+                       int lineHeight) {
+  MarginLayout laid = LayOutMargins(request.width, request.height, request.maxScore, ScalesOf(request),
+                                    *request.measure, request.note, legend, width, lineHeight);
+  if (!ChartsOwnPicture(request)) laid.text.title = request.measure->title(request.value, request.smoothedTurns);
+  return laid;
+}
+
 ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width, int lineHeight) {
   const bool own = ChartsOwnPicture(request);
-  const std::optional<FittedScales> scales = own ? std::nullopt : ViewScales(request);
+  const std::optional<FittedScales> scales = ScalesOf(request);
   std::vector<SceneItem> items;
   if (request.referenceCurve && own) {
     items.push_back(ChartPaint{{}, {ReferenceCurve(request.maxScore, *request.referenceCurve)}});
@@ -77,9 +89,7 @@ ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width, int
   const PaintLook look = own ? PaintLook::ChartsOwn : PaintLook::Clear;
   for (const SaveLines& save : request.saves) items.push_back(ChartPaint{{}, save.lines, {}, save.path, look});
 
-  MarginLayout laid = LayOutMargins(request.width, request.height, request.maxScore, scales, *request.measure,
-                                    request.note, LegendFor(request, items), width, lineHeight);
-  if (!own) laid.text.title = request.measure->title(request.value, request.smoothedTurns);
+  const MarginLayout laid = MarginsOf(request, LegendFor(request, items), width, lineHeight);
   for (SceneItem& item : items) {
     ChartPaint& paint = std::get<ChartPaint>(item);
     paint.layout = laid.layout;

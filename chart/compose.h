@@ -7,6 +7,7 @@
 
 #include "chart/chart_scene.h"
 #include "chart/legend_layout.h"
+#include "chart/margin_layout.h"
 #include "chart/measure.h"
 #include "chart/save_lines.h"
 
@@ -55,6 +56,15 @@ bool ChartsOwnPicture(const ChartRequest& request);
 // a range of turns: nothing without a line.
 std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves,
                                      std::optional<TurnRange> range = std::nullopt);
+
+// The scales the request's lines are drawn at outside the chart's own
+// picture (fitted to the game or to the zoom's turns, else 540 turns and the
+// measure's top or maxScore); nothing in the chart's own picture.
+std::optional<FittedScales> ScalesOf(const ChartRequest& request);
+
+// The margins of the chart asked for, with that legend in the band.
+MarginLayout MarginsOf(const ChartRequest& request, const std::vector<LegendEntry>& legend, const TextWidth& width,
+                       int lineHeight);
 
 // The scene of the chart asked for, laid out with the text widths of the
 // canvas it is drawn on: the margins (the score labels' widths, the bottom

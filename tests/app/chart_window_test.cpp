@@ -390,7 +390,8 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60);
   EXPECT_EQ(Margins().turns.back().at, 499);
 
-  // All players fitted together; a save dropped is fitted too.
+  // All players fitted together; a save dropped is fitted together with
+  // the one drawn before it, both named in the legend.
   window->OnAllPlayersClicked();
   view.RunEventLoop();
   EXPECT_EQ(view.memo, "18000");
@@ -398,8 +399,10 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   window->OnAllPlayersClicked();
   window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
   view.RunEventLoop();
-  EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30"}));
-  EXPECT_LT(std::stoi(view.memo), 1000);
+  EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
+  EXPECT_EQ(view.memo, "3000");
+  ASSERT_EQ(Margins().legend.size(), 2u);
+  EXPECT_EQ(Margins().legend[1].caption, "short.SAV");
 
   // Saved as SVG, the labels are text.
   dialogs.saveAnswers.push_back(folder.File("fitted.svg"));
@@ -586,13 +589,15 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
   window->OnPointerMoved(20, 200);  // over the left margin
   EXPECT_EQ(view.tip, "");
 
-  // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's line
-  // ended at turn 19.
+  // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's
+  // records ended at turn 1, which the tip says.
   window->OnAllPlayersClicked();
   window->OnFitToGameClicked();
   view.RunEventLoop();
   window->OnPointerMoved(41 + 30 * 458 / 60, 300);
-  EXPECT_EQ(view.tip, "Turn 30\nPlayer 3 14,000, 1st\nPlayer 1 1,550, 2nd, 12,450 behind Player 3");
+  EXPECT_EQ(view.tip,
+            "Turn 30\nPlayer 3 14,000, 1st\nPlayer 1 1,550, 2nd, 12,450 behind Player 3\n"
+            "Player 2 (last record at turn 1)");
   window->OnPointerLeft();
   EXPECT_EQ(view.tip, "");
 }
