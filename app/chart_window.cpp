@@ -1,5 +1,6 @@
 #include "app/chart_window.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -81,6 +82,24 @@ void ChartWindow::OnExitClicked() { Raise(&ChartWindow::ExitClick); }
 void ChartWindow::OnAllPlayersClicked() { Raise(&ChartWindow::AllPlayersClick); }
 
 void ChartWindow::OnFitToGameClicked() { Raise(&ChartWindow::FitToGameClick); }
+
+void ChartWindow::OnScoreClicked() {
+  Raise([this] { ChooseValue(RecordedValue::Score); });
+}
+
+void ChartWindow::OnCultureClicked() {
+  Raise([this] { ChooseValue(RecordedValue::Culture); });
+}
+
+void ChartWindow::OnWholeGameClicked() { Raise(&ChartWindow::WholeGameClick); }
+
+void ChartWindow::OnMenuCommand(Command command) {
+  if (const std::optional<std::size_t> measure = MeasureOfCommand(command)) {
+    Raise([this, &measure] { ChooseMeasure(Measures()[*measure]); });
+    return;
+  }
+  (this->*MenuItemOf(command).event)();
+}
 
 // Over the plot area, the tip names the turn under the pointer and each
 // line's values there; anywhere else, or where no line reaches, none.
@@ -222,6 +241,52 @@ void ChartWindow::AllPlayersClick() {
 
 void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
 
+void ChartWindow::ChooseValue(RecordedValue value) {
+  document_.Value = value;
+  ShowViewChecks();
+  KeepViews();
+  Refit();
+  shown_.Invalidate();
+}
+
+// Cancelling the smoothing's question keeps the measure shown.
+void ChartWindow::ChooseMeasure(const Measure& measure) {
+  if (measure.key == "smooth") {
+    const std::optional<int> turns = dialogs_.AskNumber("Smooth over how many turns?", document_.SmoothedTurns,
+                                                         kFewestSmoothedTurns, kMostSmoothedTurns);
+    if (!turns) {
+      ShowViewChecks();
+      return;
+    }
+    document_.SmoothedTurns = *turns;
+  }
+  document_.Plotted = &measure;
+  if (measure.key == "share" && !document_.AllPlayers) {
+    document_.AllPlayers = true;
+    view_.SetChecked(Command::AllPlayers, true);
+  }
+  ShowViewChecks();
+  KeepViews();
+  Refit();
+  shown_.Invalidate();
+}
+
+void ChartWindow::ShowViewChecks() {
+  view_.SetChecked(Command::Score, document_.Value == RecordedValue::Score);
+  view_.SetChecked(Command::Culture, document_.Value == RecordedValue::Culture);
+  for (std::size_t k = 0; k < Measures().size(); ++k) {
+    view_.SetChecked(MeasureCommand(k), document_.Plotted == &Measures()[k]);
+  }
+}
+
+// The zoom goes: the whole game shows again.
+void ChartWindow::WholeGameClick() {
+  if (!document_.Zoom) return;
+  document_.Zoom.reset();
+  Refit();
+  shown_.Invalidate();
+}
+
 // Turned on, the view fits the save drawn and repaints in full; before any
 // save is drawn only the check mark changes. Turned off, the save's lines
 // are drawn again at the fitted maximum over 540 turns.
@@ -255,6 +320,9 @@ void ChartWindow::KeepViews() {
   RememberedViews views;
   views.allPlayers = document_.AllPlayers;
   views.fitToGame = document_.FitToGame;
+  views.culture = document_.Value == RecordedValue::Culture;
+  views.measure = std::string(document_.Plotted->key);
+  views.smoothedTurns = document_.SmoothedTurns;
   if (follower_.Following()) views.followedFolder = follower_.Folder();
   KeepRememberedViews(settings_, views);
 }
@@ -268,6 +336,10 @@ void ChartWindow::TakeUpViews() {
   view_.SetChecked(Command::AllPlayers, views.allPlayers);
   document_.FitToGame = views.fitToGame;
   view_.SetChecked(Command::FitToGame, views.fitToGame);
+  document_.Value = views.culture ? RecordedValue::Culture : RecordedValue::Score;
+  if (const Measure* measure = MeasureOfKey(views.measure)) document_.Plotted = measure;
+  document_.SmoothedTurns = std::clamp(views.smoothedTurns, kFewestSmoothedTurns, kMostSmoothedTurns);
+  ShowViewChecks();
   if (views.followedFolder) {
     view_.Post([this, folder = *views.followedFolder] {
       if (!followsFromCommandLine_ && !follower_.Following() && IsFolder(folder)) {

@@ -63,6 +63,11 @@ class ChartWindow {
   void OnExitClicked();
   void OnAllPlayersClicked();
   void OnFitToGameClicked();
+  void OnScoreClicked();
+  void OnCultureClicked();
+  void OnWholeGameClicked();
+  // A menu item chosen: its event, or the choice of its measure.
+  void OnMenuCommand(Command command);
   // The pointer moved to (x, y), in units of the client area, or left it.
   void OnPointerMoved(int x, int y);
   void OnPointerLeft();
@@ -99,6 +104,13 @@ class ChartWindow {
   void LocateSavesFolder();
   void AllPlayersClick();
   void FitToGameClick();
+  // Plots the value, or the measure (asking the smoothing's turns first;
+  // the share needs every player), and shows the chart anew.
+  void ChooseValue(RecordedValue value);
+  void ChooseMeasure(const Measure& measure);
+  // The View menu's checks for what is plotted.
+  void ShowViewChecks();
+  void WholeGameClick();
   // Turns the fitted view on or off; on, it fits the save drawn, if any.
   void SetFitToGame(bool on);
   // Fits the scales to the save's lines while the view is on, and shows the

@@ -670,3 +670,53 @@ TEST_F(ChartWindowTest, ExitClosesTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The View menu's choices of what is plotted: the value and the measure
+// each checked alone, the smoothing asked for (a cancel keeps what was
+// shown), the share turning every player on, and the axis title saying what
+// is plotted; the choices are kept for the next run.
+TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
+  Start();
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  EXPECT_EQ(Margins().title, "");  // the chart's own picture has no title
+
+  window->OnMenuCommand(Command::Culture);
+  view.RunEventLoop();
+  EXPECT_TRUE(view.checks[Command::Culture]);
+  EXPECT_FALSE(view.checks[Command::Score]);
+  EXPECT_EQ(Margins().title, "Culture, running average");
+
+  window->OnMenuCommand(MeasureCommand(1));  // turn by turn
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().title, "Culture, turn by turn");
+  EXPECT_TRUE(view.checks[MeasureCommand(1)]);
+  EXPECT_FALSE(view.checks[MeasureCommand(0)]);
+
+  window->OnMenuCommand(MeasureCommand(2));  // smoothed: cancelled
+  view.RunEventLoop();
+  ASSERT_EQ(dialogs.numberQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.numberQuestions[0], "Smooth over how many turns? [2..100] 10");
+  EXPECT_EQ(Margins().title, "Culture, turn by turn");
+  EXPECT_TRUE(view.checks[MeasureCommand(1)]);
+  EXPECT_FALSE(view.checks[MeasureCommand(2)]);
+  dialogs.numberAnswers.push_back(25);
+  window->OnMenuCommand(MeasureCommand(2));
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().title, "Culture, smoothed over 25 turns");
+
+  window->OnMenuCommand(Command::Score);
+  window->OnMenuCommand(MeasureCommand(3));  // share of all
+  view.RunEventLoop();
+  EXPECT_TRUE(view.allPlayersChecked);
+  EXPECT_EQ(Margins().title, "Share of all scores, %");
+  EXPECT_EQ(Margins().legend.size(), 3u);
+
+  const RememberedViews kept = ReadRememberedViews(settings);
+  EXPECT_FALSE(kept.culture);
+  EXPECT_EQ(kept.measure, "share");
+  EXPECT_EQ(kept.smoothedTurns, 25);
+}
+
+}  // namespace
