@@ -122,6 +122,47 @@ void ChartWindow::OnPointerMoved(int x, int y) {
   }
 }
 
+namespace {
+
+// A drag shorter than this is a click, not a zoom.
+constexpr int kShortestDrag = 4;
+
+bool InPlotArea(const PlotLayout& layout, int x, int y) {
+  const Rect plot = layout.PlotArea();
+  return x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
+}
+
+}  // namespace
+
+void ChartWindow::OnPointerPressed(int x, int y) {
+  dragFrom_.reset();
+  if (!document_.SeriesFile().empty() && InPlotArea(document_.Shown.layout, x, y)) dragFrom_ = x;
+}
+
+// The turns under the drag's ends, in the scales shown, become the zoom.
+void ChartWindow::OnPointerReleased(int x, int) {
+  if (!dragFrom_) return;
+  const int from = std::min(*dragFrom_, x);
+  const int to = std::max(*dragFrom_, x);
+  dragFrom_.reset();
+  if (to - from < kShortestDrag) return;
+  Raise([this, from, to] {
+    const PlotLayout& layout = document_.Shown.layout;
+    const std::optional<FittedScales> fit = document_.FitShown();
+    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
+    const std::int32_t first = std::max(0, axes.TurnAt(from));
+    const std::int32_t last = axes.TurnAt(to);
+    if (last <= first) return;
+    document_.Zoom = TurnRange{first, last};
+    Refit();
+    shown_.Invalidate();
+  });
+}
+
+void ChartWindow::OnDoubleClicked() { Raise(&ChartWindow::WholeGameClick); }
+
+void ChartWindow::OnEscapePressed() { Raise(&ChartWindow::WholeGameClick); }
+
 void ChartWindow::OnPointerLeft() {
   if (tipShown_) view_.HideTip();
   tipShown_ = false;

@@ -71,6 +71,12 @@ class ChartWindow {
   // The pointer moved to (x, y), in units of the client area, or left it.
   void OnPointerMoved(int x, int y);
   void OnPointerLeft();
+  // A drag across the plot area, from the press to the release, zooms to
+  // those turns; a double-click or Esc shows the whole game again.
+  void OnPointerPressed(int x, int y);
+  void OnPointerReleased(int x, int y);
+  void OnDoubleClicked();
+  void OnEscapePressed();
   void OnFollowSavesFolderClicked();
   void OnSaveChartAsClicked();
   void OnCopyChartClicked();
@@ -169,6 +175,7 @@ class ChartWindow {
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;
   bool tipShown_ = false;
+  std::optional<int> dragFrom_;  // where a drag across the plot area started
   ShownChart shown_;  // last: it reads the note, which needs the follower
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -239,6 +240,11 @@ void TFormMain::WireEvents() {
   surface_->OnShow = [this] { window_.OnShown(); };
   surface_->OnPointerMove = [this](int x, int y) { window_.OnPointerMoved(x, y); };
   surface_->OnPointerLeave = [this] { window_.OnPointerLeft(); };
+  surface_->OnPointerPress = [this](int x, int y) { window_.OnPointerPressed(x, y); };
+  surface_->OnPointerRelease = [this](int x, int y) { window_.OnPointerReleased(x, y); };
+  surface_->OnDoubleClick = [this] { window_.OnDoubleClicked(); };
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          [this] { window_.OnEscapePressed(); });
   surface_->OnResize = [this] {
     AlignControls();
     window_.OnResized();

@@ -720,3 +720,42 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drag across the plot area zooms to the turns under it, the lines fitted
+// to them; a click is no drag; Esc and a double-click show the whole game.
+TEST_F(ChartWindowTest, ADragZoomsToItsTurnsAndEscOrADoubleClickShowsTheWholeGame) {
+  Start();
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  window->OnFitToGameClicked();
+  view.RunEventLoop();
+  const auto xOfTurn = [](int turn) { return 41 + turn * 458 / 60; };
+
+  window->OnPointerPressed(xOfTurn(20), 200);
+  window->OnPointerReleased(xOfTurn(20) + 2, 200);  // a click
+  view.RunEventLoop();
+  EXPECT_FALSE(Document().Zoom);
+
+  window->OnPointerPressed(xOfTurn(40), 200);
+  window->OnPointerReleased(xOfTurn(20), 300);  // right to left
+  view.RunEventLoop();
+  ASSERT_TRUE(Document().Zoom);
+  EXPECT_EQ(Document().Zoom->first, 20);
+  EXPECT_EQ(Document().Zoom->last, 40);
+  EXPECT_EQ(Margins().turns.front().text, "20");
+  EXPECT_EQ(Margins().turns.back().text, "40");
+
+  window->OnEscapePressed();
+  view.RunEventLoop();
+  EXPECT_FALSE(Document().Zoom);
+  EXPECT_EQ(Margins().turns.back().text, "60");
+
+  window->OnPointerPressed(xOfTurn(10), 200);
+  window->OnPointerReleased(xOfTurn(30), 200);
+  window->OnDoubleClicked();
+  view.RunEventLoop();
+  EXPECT_FALSE(Document().Zoom);
+}
+
+}  // namespace
