@@ -282,7 +282,7 @@ TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   const CliRun failing = RunCli("render " + Quoted(first) + " " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(failing.exitStatus, 1);
   EXPECT_EQ(failing.output, "");
-  EXPECT_EQ(failing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+  EXPECT_EQ(failing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + ".\n");
 }
 
 TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
@@ -360,7 +360,7 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
     std::string file;
     std::string message;
   } cases[] = {
-      {dir_.File("missing.SAV"), "Cannot open '" + dir_.File("missing.SAV") + "'."},
+      {dir_.File("missing.SAV"), "Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + "."},
       {Save("empty.SAV", {}), "'" + dir_.File("empty.SAV") + "' is empty."},
       {Save("text.SAV", {'h', 'i', '!'}), "'" + dir_.File("text.SAV") + "' is not a save that Tallyscope can read."},
       {Save("other.SAV", ImplodeCompress(Bytes{'Z', 'I', 'P'}, 6)),
@@ -478,7 +478,7 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   for (std::size_t k = 0; k < 3; ++k) EXPECT_GT(picture.CountOf(PlayerLineColor(k)), 10) << "player " << k + 1;
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
-  EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+  EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + ".\n");
 }
 
 // The colour given goes to the player in the records' first entry, whatever

@@ -490,6 +490,24 @@ TEST_F(ExplodeTest, FailedWritesAreReported) {
   }
 }
 
+// Decoding stops at the first block that cannot be written: the input is
+// read no further than a block or two past it.
+TEST_F(ExplodeTest, AFailedWriteStopsTheReading) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full, whose writes fail, on this system";
+  std::mt19937 random(7);
+  StreamBuilder stream(6);
+  stream.Literals(RandomBytes(1 << 20, random));
+  WriteBytes(in_, stream.End());
+  std::FILE* input = std::fopen(in_.c_str(), "rb");
+  std::FILE* output = std::fopen("/dev/full", "wb");
+  ASSERT_NE(input, nullptr);
+  ASSERT_NE(output, nullptr);
+  EXPECT_EQ(ExplodeStream(input, output, INT64_MAX), ExplodeStatus::CannotWriteOutput);
+  EXPECT_LT(std::ftell(input), 256 << 10);  // of 1.1 MiB
+  std::fclose(input);
+  std::fclose(output);
+}
+
 TEST_F(ExplodeTest, EveryOutcomeClosesTheFilesItOpened) {
   if (OpenFileCount() < 0) GTEST_SKIP() << "this system does not list a process's open files in /proc/self/fd";
   WriteBytes(in_, {0x00, 0x04, 0x82, 0x02, 0xFE, 0x01});
