@@ -81,6 +81,16 @@ std::vector<Polyline> Polylines(const std::string& svg) {
   return lines;
 }
 
+// The texts of an SVG drawing's <text> elements, in order.
+std::vector<std::string> Texts(const std::string& svg) {
+  std::vector<std::string> texts;
+  for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const std::size_t start = svg.find('>', at) + 1;
+    texts.push_back(svg.substr(start, svg.find("</text>", start) - start));
+  }
+  return texts;
+}
+
 class CliTest : public testing::Test {
  protected:
   std::string Save(const std::string& name, const Bytes& bytes) {
@@ -279,6 +289,16 @@ TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   EXPECT_LT(red, run.output.rfind("stroke=\"#000000\" fill=\"none\"/>\n<rect"));  // the second save, in black
   EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), 31u);
 
+  // A colour after the last "=" of a name that holds "=" itself.
+  const CliRun coloured = RunCli("render " + Quoted(first) + " " + Quoted(second + "=#00AA00"));
+  EXPECT_EQ(coloured.exitStatus, 0) << coloured.errors;
+  EXPECT_EQ(CountOf(coloured.output, "stroke=\"#00aa00\""), 1u);
+
+  // Fitted, the legend names both saves.
+  const std::vector<std::string> texts = Texts(RunCli("render --fit " + Quoted(first) + " " + Quoted(second)).output);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "first.SAV"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "a=b.SAV"), texts.end());
+
   const CliRun failing = RunCli("render " + Quoted(first) + " " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(failing.exitStatus, 1);
   EXPECT_EQ(failing.output, "");
@@ -412,11 +432,13 @@ TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
       {"RACE_MEXICAS", "Mexicas \xE9"},
       {"RACE_TWO", "Two\r\nLines"},
       {"RACE_COMMA", "A,B"},
+      {"RACE_CR", "Lone\rCR"},
+      {"RACE_QUOTE", "Lone\"Quote"},
   };
   Bytes sections = RaceList(races);
-  const Bytes players = LeaderSections({0, 1, 2, 3, 4, 5});
+  const Bytes players = LeaderSections({0, 1, 2, 3, 4, 5, -1, 6, 7});
   sections.insert(sections.end(), players.begin(), players.end());
-  const std::vector<TurnRecord> turns = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}}};
+  const std::vector<TurnRecord> turns = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}, {7, 70}, {8, 80}}};
   const std::string expected =
       "turn,player,score,civilization\n"
       "0,1,10,English\n"
@@ -424,7 +446,9 @@ TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
       "0,3,30,Mexicas \xC3\xA9\n"
       "0,4,40,\"Two\r\nLines\"\n"
       "0,5,50,\"A,B\"\n"
-      "0,6,60,Player 6\n";
+      "0,6,60,Player 6\n"
+      "0,7,70,\"Lone\rCR\"\n"
+      "0,8,80,\"Lone\"\"Quote\"\n";
   for (const Bytes& file : {SaveImageOfRecords(turns, sections), ImplodeCompress(SaveImageOfRecords(turns, sections), 6)}) {
     const CliRun run = RunCli("history " + Quoted(Save("named.SAV", file)));
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
@@ -515,16 +539,6 @@ TEST_F(CliTest, RenderWithPlayersTitlesEachLineWithItsCivilisation) {
   EXPECT_EQ(Polylines(svg).size(), 6u);  // the reference curve, three players, the frame
 
   EXPECT_EQ(CountOf(RunCli("render --max 3000 " + Quoted(save)).output, "<title>"), 0u);
-}
-
-// The texts of an SVG drawing's <text> elements, in order.
-std::vector<std::string> Texts(const std::string& svg) {
-  std::vector<std::string> texts;
-  for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
-    const std::size_t start = svg.find('>', at) + 1;
-    texts.push_back(svg.substr(start, svg.find("</text>", start) - start));
-  }
-  return texts;
 }
 
 // Player 1 gains 100 a turn for 60 turns; player 3 holds 20000 from turn 10,
