@@ -8,9 +8,11 @@ namespace {
 
 constexpr std::string_view kFollow = "--follow";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kUsage =
     "usage: tallyscope [--follow DIR] [SAVE]\n"
-    "       tallyscope --help | --version\n"
+    "       tallyscope --help | --version\n";
+
+constexpr std::string_view kAbout =
     "\n"
     "Charts the score history of saved games of Civilization III: Play the World\n"
     "in a window: File > Open Civ III Save draws a save's running average score,\n"
@@ -26,7 +28,11 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-std::string WindowProgramHelp() { return std::string(kHelp); }
+std::string WindowProgramHelp() { return std::string(kUsage) + std::string(kAbout); }
+
+std::string WindowProgramUsageError(const CommandLine& line) {
+  return "tallyscope: " + line.problems.front() + "\n" + std::string(kUsage);
+}
 
 std::string WindowProgramVersion() { return "tallyscope " + std::string(kVersion) + "\n"; }
 
@@ -44,6 +50,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       } else {
         line.followFolder = arguments[++i];
       }
+    } else if (argument.starts_with("-")) {
+      return {CommandLine::Request::UsageError, {}, {}, {"unknown option '" + arguments[i] + "'"}};
     } else if (!line.save) {
       line.save = arguments[i];
     } else {
