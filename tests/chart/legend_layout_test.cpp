@@ -127,6 +127,22 @@ TEST(LayOutLegend, WrapsAtTheBandsEdgeAndCutsANameNoRowHolds) {
   }
 }
 
+// With a width of 3 units a byte, a start cut inside a character is narrower
+// than the whole character: the cut must still fall between characters.
+TEST(ElidedToWidth, NeverCutsInsideACharacterEvenWhereThatWouldFit) {
+  const TextWidth threePerByte = [](std::string_view text) { return 3 * static_cast<int>(text.size()); };
+  const struct {
+    std::string text;
+    int maxWidth;
+    std::string shown;
+  } cases[] = {
+      {"\u00e9\u00e9\u00e9\u00e9", 9 + 3 * 3, "\u00e9\u2026"},      // the ellipsis is 3 bytes
+      {"\u5143\u671d\u4eba", 9 + 3 * 5, "\u5143\u2026"},
+      {"a\U0001F600\U0001F600", 9 + 3 * 4, "a\u2026"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElidedToWidth(c.text, c.maxWidth, threePerByte), c.shown) << c.text;
+}
+
 TEST(ElidedToWidth, KeepsTheLongestStartThatFitsWithAnEllipsisCutBetweenCharacters) {
   const TextWidth width = FixedPitch(6);
   const struct {

@@ -17,6 +17,7 @@
 #include "tests/support/run_cli.h"
 #include "tests/support/save_images.h"
 #include "tests/support/test_files.h"
+#include "tests/support/xml_check.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -304,6 +305,20 @@ TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   EXPECT_EQ(failing.output, "");
   EXPECT_EQ(failing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + ".\n");
 }
+
+#ifndef _WIN32  // a Windows file name is always Unicode
+// A file name that is not UTF-8 is named in the legend, its bad byte
+// replaced, in an SVG that XML readers take.
+TEST_F(CliTest, RenderNamesASaveWhoseFileNameIsNotUtf8InWellFormedSvg) {
+  const std::string good = Save("a.SAV", SaveImage(RisingScores(30, 1000, 100)));
+  const std::string bad = Save("bad\xFFname.SAV", SaveImage(RisingScores(20, 3000, 50)));
+  const CliRun run = RunCli("render --fit " + Quoted(good) + " " + Quoted(bad + "=#ff0000"));
+  EXPECT_EQ(run.exitStatus, 0) << run.errors;
+  EXPECT_EQ(XmlProblem(run.output), "");
+  const std::vector<std::string> texts = Texts(run.output);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "bad\xEF\xBF\xBDname.SAV"), texts.end());
+}
+#endif
 
 TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
   const std::vector<std::int32_t> scores = {0, 20, -7, 2147483647};
