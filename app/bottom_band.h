@@ -13,9 +13,15 @@
 // plot area's), with the front end's text widths.
 struct BandContent {
   std::string note;
+  std::string noteFolder;  // the folder the note names, which gives way when the note is too long
   std::vector<LegendEntry> legend;
   Rect noteBox = {};
   std::vector<LegendPlace> places = {};  // one per entry of the legend
 
   friend bool operator==(const BandContent&, const BandContent&) = default;
 };
+
+// The note as shown `width` wide: the folder it names elided so that the
+// names of files after it stay whole; a note too long even with none of the
+// folder left is the front end's to cut at its end.
+std::string NoteWithin(const BandContent& content, int width, const TextWidth& textWidth);

@@ -261,7 +261,8 @@ void ChartWindow::UpdateMargins() {
     turnLabels_ = laid.text.turns;
     view_.ShowAxisLabels(scoreLabels_, turnLabels_);
   }
-  const BandContent band{BandNote(), document_.Legend(), laid.noteBox, laid.bandPlaces};
+  const BandContent band{BandNote(), follower_.Following() ? follower_.Folder() : "", document_.Legend(), laid.noteBox,
+                         laid.bandPlaces};
   if (band != band_) {
     band_ = band;
     view_.ShowInBottomBand(band_);

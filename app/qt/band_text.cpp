@@ -25,7 +25,11 @@ void BandText::paintEvent(QPaintEvent*) {
   const auto rect = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
   if (!content_.note.empty()) {
     const QRect box = rect(content_.noteBox);
-    const QString note = fontMetrics().elidedText(QString::fromStdString(content_.note), Qt::ElideMiddle, box.width());
+    const TextWidth width = [this](std::string_view text) {
+      return fontMetrics().horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    const std::string fitted = NoteWithin(content_, box.width(), width);
+    const QString note = fontMetrics().elidedText(QString::fromStdString(fitted), Qt::ElideRight, box.width());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, note);
   }
   for (std::size_t k = 0; k < content_.places.size() && k < content_.legend.size(); ++k) {

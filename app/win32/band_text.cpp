@@ -39,9 +39,15 @@ void Paint(HWND band) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     if (!content->note.empty()) {
       RECT place = PixelsOf(content->noteBox, scale);
-      const std::wstring note = WideFromUtf8(content->note);
+      const TextWidth width = [dc](std::string_view text) {
+        const std::wstring wide = WideFromUtf8(text);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+      };
+      const std::wstring note = WideFromUtf8(NoteWithin(*content, place.right - place.left, width));
       DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &place,
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
+                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
     for (std::size_t k = 0; k < content->places.size() && k < content->legend.size(); ++k) {
       const LegendPlace& place = content->places[k];

@@ -111,6 +111,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(Document().SaveFile, save);
   EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: Turn 60.SAV");
+  EXPECT_EQ(view.band.noteFolder, saves);
   EXPECT_EQ(view.band.legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(1), 30000, kRed)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bottom_band.h"
 #include "app/commands.h"
 #include "app/form_layout.h"
 #include "tests/support/control_places.h"
@@ -161,6 +162,26 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
                                              "-   E&xit", "&View", "  &All Players\tCtrl+P (check)",
                                              "  &Fit to Game\tCtrl+F (check)"}));
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
+}
+
+// A long folder gives way to what follows it in the band's note: the names
+// of the saves and what is wrong with them stay whole.
+TEST(BandNote, ElidesTheFolderToFitAndKeepsTheFileNames) {
+  const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
+  const std::string folder = "/home/player/games/civ3/Saves";  // 29 bytes
+  const std::string after = " - last loaded: Auto/game.SAV - 'x.SAV' is empty.";  // 49 bytes
+  const BandContent content{"Following " + folder + after, folder};
+  const struct {
+    int width;
+    std::string note;
+  } cases[] = {
+      {10 + 29 + 49, "Following " + folder + after},
+      {10 + 29 + 49 - 1, "Following /home/player/games/civ3/S\u2026" + after},  // "…" is 3 bytes
+      {10 + 3 + 49, "Following \u2026" + after},
+      {10 + 2 + 49, "Following " + after},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NoteWithin(content, c.width, onePerByte), c.note) << c.width;
+  EXPECT_EQ(NoteWithin({"'x.SAV' is empty.", ""}, 5, onePerByte), "'x.SAV' is empty.");  // no folder to elide
 }
 
 }  // namespace
