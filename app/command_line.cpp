@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <sstream>
 #include <string_view>
 
 #include "program_info.h"
@@ -29,6 +30,26 @@ constexpr std::string_view kAbout =
 }  // namespace
 
 std::string WindowProgramHelp() { return std::string(kUsage) + std::string(kAbout); }
+
+std::string WindowProgramHelpInTabs() {
+  std::istringstream lines(WindowProgramHelp());
+  std::string shown;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t text = line.find_first_not_of(' ');
+    const std::size_t gap = text == std::string::npos ? text : line.find("  ", text);
+    if (line.starts_with("usage: ")) {
+      shown += "usage:\t" + line.substr(7);
+    } else if (text == std::string::npos || text == 0) {
+      shown += line;
+    } else if (text > 2 || gap == std::string::npos) {  // the usage's or a description's next line
+      shown += "\t" + line.substr(text);
+    } else {  // an option, then its description
+      shown += line.substr(text, gap - text) + "\n\t" + line.substr(line.find_first_not_of(' ', gap));
+    }
+    shown += '\n';
+  }
+  return shown;
+}
 
 std::string WindowProgramUsageError(const CommandLine& line) {
   return "tallyscope: " + line.problems.front() + "\n" + std::string(kUsage);

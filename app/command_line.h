@@ -26,6 +26,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
 // What --help prints: the usage, naming --follow, and what the program does.
 std::string WindowProgramHelp();
+// The help as a message box shows it, in a proportional font where spaces
+// cannot line columns up: each option on a line of its own and its words
+// after a tab on the lines below, the usage's lines after a tab as well.
+std::string WindowProgramHelpInTabs();
 // What a usage error says: the problem, then the usage ("tallyscope: unknown
 // option '--bogus'", "usage: ...").
 std::string WindowProgramUsageError(const CommandLine& line);

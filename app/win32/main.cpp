@@ -29,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     return 2;
   }
   if (line.request != CommandLine::Request::Window) {
-    const std::string text = line.request == CommandLine::Request::Help ? WindowProgramHelp() : WindowProgramVersion();
+    const std::string text = line.request == CommandLine::Request::Help ? WindowProgramHelpInTabs() : WindowProgramVersion();
     MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(kApplicationTitle).c_str(), MB_OK | MB_ICONINFORMATION);
     return 0;
   }

@@ -77,4 +77,28 @@ TEST(ReadCommandLine, AnUnknownOptionIsAUsageError) {
   }
 }
 
+// A message box's font is proportional: its columns line up at tab stops,
+// never with spaces.
+TEST(WindowProgramHelpInTabs, LinesTheColumnsUpWithTabs) {
+  EXPECT_EQ(WindowProgramHelpInTabs(),
+            "usage:\ttallyscope [--follow DIR] [SAVE]\n"
+            "\ttallyscope --help | --version\n"
+            "\n"
+            "Charts the score history of saved games of Civilization III: Play the World\n"
+            "in a window: File > Open Civ III Save draws a save's running average score,\n"
+            "turn by turn, over the chart.\n"
+            "\n"
+            "SAVE\n"
+            "\topen this save at start\n"
+            "--follow DIR\n"
+            "\tfollow the folder DIR from the start: each save written\n"
+            "\tthere is drawn once the game has finished writing it\n"
+            "-h, --help\n"
+            "\tshow this help and exit\n"
+            "--version\n"
+            "\tshow the version and exit\n"
+            "\n"
+            "tallyscope-cli draws the same chart as a file and lists a save's scores.\n");
+}
+
 }  // namespace
