@@ -37,7 +37,6 @@ class ChartAxes {
 
   const GraphBox& Box() const { return box_; }
   std::int32_t LastTurn() const { return lastTurn_; }
-  std::int64_t TopScore() const { return topScore_; }
 
   // The x of a turn: originX + (turn * width) div lastTurn.
   std::int32_t X(std::int32_t turn) const;
