@@ -100,7 +100,7 @@ LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, Seri
   if (!opened.Opened()) return {.outcome = LoadOutcome::CannotOpenFile, .reason = opened.reason};
   if (opened.kind == FileKind::Folder) return {LoadOutcome::Folder};
   if (opened.kind != FileKind::RegularFile) return {LoadOutcome::NotARegularFile};
-  const OpenFile& file = opened.file;
+  const ReadingFile& file = opened.file;
   const std::optional<std::int64_t> length = LengthOf(file.get());
   if (length && *length > longestImage) return {LoadOutcome::TooLarge};
   const int first = std::fgetc(file.get());

@@ -14,13 +14,13 @@ enum class FileKind {
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
-using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+using ReadingFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // A path opened for reading. Opening never waits (a named pipe would wait
 // for a writer), and the kind is told from what was opened rather than from
 // the name, so a pipe or device put in the file's place in between is seen.
 struct FileForReading {
-  OpenFile file;                       // open for binary reading when kind is RegularFile
+  ReadingFile file;                    // open for binary reading when kind is RegularFile
   FileKind kind = FileKind::Other;     // when it could be opened
   std::string reason;                  // the system's words when it could not, else empty
 

@@ -40,5 +40,5 @@ FileForReading OpenForReading(const std::string& path) {
     close(fd);
     return CannotOpen(failure);
   }
-  return {OpenFile(file), kind, {}};
+  return {ReadingFile(file), kind, {}};
 }

@@ -46,5 +46,5 @@ FileForReading OpenForReading(const std::string& path) {
     _close(fd);
     return CannotOpen(ERROR_TOO_MANY_OPEN_FILES);
   }
-  return {OpenFile(file), kind, {}};
+  return {ReadingFile(file), kind, {}};
 }

@@ -170,7 +170,7 @@ TEST(BandNote, ElidesTheFolderToFitAndKeepsTheFileNames) {
   const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
   const std::string folder = "/home/player/games/civ3/Saves";  // 29 bytes
   const std::string after = " - last loaded: Auto/game.SAV - 'x.SAV' is empty.";  // 49 bytes
-  const BandContent content{"Following " + folder + after, folder};
+  const BandContent content{.note = "Following " + folder + after, .noteFolder = folder};
   const struct {
     int width;
     std::string note;
@@ -181,7 +181,7 @@ TEST(BandNote, ElidesTheFolderToFitAndKeepsTheFileNames) {
       {10 + 2 + 49, "Following " + after},
   };
   for (const auto& c : cases) EXPECT_EQ(NoteWithin(content, c.width, onePerByte), c.note) << c.width;
-  EXPECT_EQ(NoteWithin({"'x.SAV' is empty.", ""}, 5, onePerByte), "'x.SAV' is empty.");  // no folder to elide
+  EXPECT_EQ(NoteWithin({.note = "'x.SAV' is empty."}, 5, onePerByte), "'x.SAV' is empty.");  // no folder to elide
 }
 
 }  // namespace
