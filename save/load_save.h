@@ -34,7 +34,7 @@ struct LoadResult {
   // ends early only after its history.
   bool historyWhole = false;
   // The system's words for why the file could not be opened (CannotOpenFile).
-  std::string reason;
+  std::string reason = {};
 };
 
 // Loads a save into the series. Only a regular file is read: a folder, a
