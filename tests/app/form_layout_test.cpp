@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/bottom_band.h"
 #include "app/commands.h"
 #include "app/form_layout.h"
 #include "tests/support/control_places.h"
@@ -164,24 +163,22 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }
 
-// A long folder gives way to what follows it in the band's note: the names
-// of the saves and what is wrong with them stay whole.
-TEST(BandNote, ElidesTheFolderToFitAndKeepsTheFileNames) {
-  const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
-  const std::string folder = "/home/player/games/civ3/Saves";  // 29 bytes
-  const std::string after = " - last loaded: Auto/game.SAV - 'x.SAV' is empty.";  // 49 bytes
-  const BandContent content{.note = "Following " + folder + after, .noteFolder = folder};
+// A window larger than the work area shrinks to it; one partly off it moves
+// onto it; one inside it stays. The work area need not start at the origin
+// (a taskbar on the left or on top).
+TEST(FormLayoutTest, AWindowIsKeptOnTheWorkArea) {
+  const Rect work{40, 30, 1000, 700};
   const struct {
-    int width;
-    std::string note;
+    Rect window;
+    Rect kept;
   } cases[] = {
-      {10 + 29 + 49, "Following " + folder + after},
-      {10 + 29 + 49 - 1, "Following /home/player/games/civ3/S\u2026" + after},  // "…" is 3 bytes
-      {10 + 3 + 49, "Following \u2026" + after},
-      {10 + 2 + 49, "Following " + after},
+      {{100, 100, 560, 600}, {100, 100, 560, 600}},   // inside: stays
+      {{900, 500, 560, 600}, {480, 130, 560, 600}},   // off the bottom right: moved back
+      {{0, 0, 560, 600}, {40, 30, 560, 600}},         // over the taskbar: moved off it
+      {{100, 100, 1200, 900}, {40, 30, 1000, 700}},   // too large: shrunk to the area
+      {{-50, 200, 1200, 300}, {40, 200, 1000, 300}},  // too wide only
   };
-  for (const auto& c : cases) EXPECT_EQ(NoteWithin(content, c.width, onePerByte), c.note) << c.width;
-  EXPECT_EQ(NoteWithin({.note = "'x.SAV' is empty."}, 5, onePerByte), "'x.SAV' is empty.");  // no folder to elide
+  for (const auto& c : cases) EXPECT_EQ(KeptOnWorkArea(c.window, work), c.kept);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "chart/margin_text.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A turn label's box, centred on its turn: wide enough for any turn.
+constexpr int kTurnLabelWidth = 80;
+
+constexpr std::string_view kClauseBreak = " - ";
+
+}  // namespace
+
+// The note's first clause names the followed folder; the clauses after it
+// name files ("last loaded: a.SAV", "'b.SAV' is empty."), which stay whole.
+std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width) {
+  const std::size_t firstBreak = note.find(kClauseBreak);
+  if (width(note) <= maxWidth || firstBreak == std::string::npos) return ElidedToWidth(note, maxWidth, width);
+  const std::string rest = note.substr(firstBreak);
+  if (width(rest) > maxWidth) return ElidedToWidth(rest, maxWidth, width);
+  return ElidedToWidth(note.substr(0, firstBreak), maxWidth - width(rest), width) + rest;
+}
+
+// Score labels end kLabelGap left of the plot, centred on their grid line;
+// turn labels are centred under their turn, just below the plot's frame.
+MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width) {
+  MarginPicture picture;
+  const Rect plot = layout.PlotArea();
+  const int line = text.textHeight;
+  for (const AxisLabel& label : text.scores) {
+    picture.items.push_back(PlacedText{{0, label.at - line / 2, plot.left - kLabelGap, line}, label.text, TextAlign::Right});
+  }
+  const int belowPlot = plot.top + plot.height + 1;
+  for (const AxisLabel& label : text.turns) {
+    picture.items.push_back(PlacedText{{label.at - kTurnLabelWidth / 2, belowPlot, kTurnLabelWidth, line}, label.text, TextAlign::Center});
+  }
+  if (!text.note.empty()) {
+    picture.items.push_back(PlacedText{text.noteBox, NoteWithin(text.note, text.noteBox.width, width), TextAlign::Left});
+  }
+  for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
+    picture.items.push_back(PlacedSwatch{text.places[k].swatch, text.legend[k].color});
+    picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
+  }
+  picture.scaleCaptionsShown = text.scores.empty();
+  return picture;
+}
