@@ -431,12 +431,12 @@ void ChartWindow::TakeIntoChart(LoadedSave read) {
 // is drawn as far as it could be read, and then said to be damaged.
 void ChartWindow::ReportLoad(const LoadResult& result, const std::string& fileName) {
   if (result.damaged) {
-    dialogs_.ShowMessage(DescribeDamagedSave(fileName));
+    dialogs_.ShowMessage(DescribeDamagedSave(result, fileName));
     return;
   }
   const bool silent =
       result.outcome == LoadOutcome::Loaded || result.outcome == LoadOutcome::NotASave || fileName.empty();
-  if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result.outcome, fileName));
+  if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result, fileName));
 }
 
 // --- Following a folder ---------------------------------------------------
@@ -528,9 +528,9 @@ SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& file
       shown_.Invalidate();
     }
     if (result.damaged) {
-      problem = DescribeDamagedSave(name);
+      problem = DescribeDamagedSave(result, name);
     } else if (result.outcome != LoadOutcome::Loaded && result.outcome != LoadOutcome::NotASave) {
-      problem = DescribeLoadFailure(result.outcome, name);
+      problem = DescribeLoadFailure(result, name);
     }
   } catch (const std::exception& error) {
     problem = "Cannot read '" + name + "': " + error.what() + ".";

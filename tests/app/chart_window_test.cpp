@@ -187,7 +187,7 @@ TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
   Open(Save("empty.SAV", {}), kRed);
   Open(Save("notes.SAV", {'h', 'e', 'l', 'l', 'o'}), kRed);
   ASSERT_EQ(dialogs.messages.size(), 3u);
-  EXPECT_EQ(dialogs.messages[0], "Cannot open '" + missing + "'.");
+  EXPECT_EQ(dialogs.messages[0], "Cannot open '" + missing + "': " + NoSuchFileReason() + ".");
 
   // Decompressed, this one is readable but is not a save: no message.
   const Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
@@ -237,7 +237,7 @@ TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNe
   const std::string missing = folder.File("missing.SAV");
   window->OpenFromCommandLine(missing);
   view.RunEventLoop();
-  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "'."}));
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "': " + NoSuchFileReason() + "."}));
   EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
 }
 
