@@ -261,7 +261,8 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     SCOPED_TRACE(c.kind);
     Start();
     Open(Save("first.SAV", SaveImage(first)), kRed);
-    const fs::path place = folder.Path() / "Saves";
+    const TempDir games;
+    const fs::path place = games.Path() / "Saves";
     fs::create_directories(place);
     const FollowedFolder followed{place.string(), "Following " + place.string()};
     window->FollowFromCommandLine(followed.path);
