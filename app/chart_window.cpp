@@ -35,10 +35,9 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
       SaveChartDialog(parts.dialogs),
-      follower_(
-          parts.notifier, parts.timer,
-          [this](const std::string& fileName, bool lastTry) { return LoadFollowedSave(fileName, lastTry); },
-          [this](const std::string& note) { FoldersNoteChanged(note); }) {
+      following_(
+          parts.notifier, parts.timer, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
+          [this] { UpdateMargins(); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
 }
@@ -171,7 +170,7 @@ void ChartWindow::RepaintInFull() {
     request.fitToGame = document_.FitShown().has_value();
     request.saves = {document_.LinesNow()};
     request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
-    request.note = BandNote();
+    request.note = following_.BandNote();
     document_.Shown = ComposeChart(request, [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
     RasterCanvas canvas(view_.Picture());
     PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
@@ -229,16 +228,8 @@ void ChartWindow::FormPaint() {
   UpdateMargins();
 }
 
-std::string ChartWindow::BandNote() const {
-  if (!follower_.Following()) return "";
-  std::vector<std::string> problems;
-  if (!foldersNote_.empty()) problems.push_back(foldersNote_);
-  for (const auto& [save, problem] : saveNotes_) problems.push_back(problem);
-  return FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
-}
-
 MarginLayout ChartWindow::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), BandNote(),
+  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), following_.BandNote(),
                            [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
 }
 
@@ -261,7 +252,7 @@ void ChartWindow::UpdateMargins() {
     turnLabels_ = laid.text.turns;
     view_.ShowAxisLabels(scoreLabels_, turnLabels_);
   }
-  const BandContent band{BandNote(), document_.Legend(), laid.noteBox, laid.bandPlaces};
+  const BandContent band{following_.BandNote(), document_.Legend(), laid.noteBox, laid.bandPlaces};
   if (band != band_) {
     band_ = band;
     view_.ShowInBottomBand(band_);
@@ -342,7 +333,7 @@ void ChartWindow::KeepViews() {
   RememberedViews views;
   views.allPlayers = document_.AllPlayers;
   views.fitToGame = document_.FitToGame;
-  if (follower_.Following()) views.followedFolder = follower_.Folder();
+  if (following_.On()) views.followedFolder = following_.Folder();
   KeepRememberedViews(settings_, views);
 }
 
@@ -357,7 +348,7 @@ void ChartWindow::TakeUpViews() {
   view_.SetChecked(Command::FitToGame, views.fitToGame);
   if (views.followedFolder) {
     view_.Post([this, folder = *views.followedFolder] {
-      if (!followsFromCommandLine_ && !follower_.Following() && IsFolder(folder)) {
+      if (!followsFromCommandLine_ && !following_.On() && IsFolder(folder)) {
         Raise([this, &folder] { StartFollowing(folder); });
       }
     });
@@ -385,9 +376,11 @@ void ChartWindow::LoadSaveFile() {
   ReportLoad(result, document_.SaveFile);
 }
 
+// A save loaded this way is no followed save.
 LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
   LoadedSave read = ::LoadSaveFile(fileName);
   const LoadResult result = read.result;
+  if (read.Loaded()) following_.OtherSaveLoaded();
   TakeIntoChart(std::move(read));
   return result;
 }
@@ -416,7 +409,7 @@ void ChartWindow::ReportLoad(const LoadResult& result, const std::string& fileNa
 // --- Following a folder ---------------------------------------------------
 
 void ChartWindow::FollowSavesFolderClick() {
-  if (follower_.Following()) {
+  if (following_.On()) {
     StopFollowing();
   } else if (const std::optional<std::string> folder = FolderToFollow()) {
     StartFollowing(*folder);
@@ -435,84 +428,25 @@ void ChartWindow::StartFollowing(const std::string& folder) {
     dialogs_.ShowMessage("Cannot follow '" + folder + "': it is not a folder.");
     return;
   }
-  document_.FollowedSave.clear();
-  foldersNote_.clear();
-  saveNotes_.clear();
-  follower_.Start(folder);
+  following_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
   KeepViews();
   UpdateMargins();
 }
 
 void ChartWindow::StopFollowing() {
-  follower_.Stop();
-  document_.FollowedSave.clear();
-  foldersNote_.clear();
-  saveNotes_.clear();
+  following_.Stop();
   view_.SetChecked(Command::FollowSavesFolder, false);
   KeepViews();
   UpdateMargins();
 }
 
-void ChartWindow::FoldersNoteChanged(const std::string& note) {
-  foldersNote_ = note;
-  UpdateMargins();
-}
-
-namespace {
-
-// What a followed save's load says of it, before its last try: a file that
-// cannot be opened, holds nothing or gives no image yet, and one whose
-// history is cut short or not there yet, may still be being written (or be
-// held by the game).
-SavesFolderFollower::Taken WhatTheLoadSays(const LoadResult& result) {
-  switch (result.outcome) {
-    case LoadOutcome::CannotOpenFile:
-    case LoadOutcome::EmptyFile:
-    case LoadOutcome::EmptyImage:
-      return SavesFolderFollower::Taken::NotYet;
-    case LoadOutcome::Loaded:
-      return result.damaged || result.recordsRead == 0 ? SavesFolderFollower::Taken::Incomplete
-                                                       : SavesFolderFollower::Taken::Yes;
-    default:
-      return SavesFolderFollower::Taken::Yes;
-  }
-}
-
-}  // namespace
-
-// A save is read apart from the chart, so that one still being written
-// never replaces what is shown: until its last try it is taken only when
-// complete. Taken, it is shown alone by a full repaint, as Open would load
-// it, and what is wrong with it goes into the band's note, never into a
-// box that would take the keyboard focus from the game. A later take of the
-// same save replaces its sentence there, or clears it.
-SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& fileName, bool lastTry) {
-  const std::string name = NameInFolder(follower_.Folder(), fileName);
-  std::string problem;
-  try {
-    LoadedSave read = ::LoadSaveFile(fileName);
-    const SavesFolderFollower::Taken taken = WhatTheLoadSays(read.result);
-    if (taken != SavesFolderFollower::Taken::Yes && !lastTry) return taken;
-    const LoadResult result = read.result;
-    TakeIntoChart(std::move(read));
-    document_.SaveFile = fileName;
-    if (result.outcome == LoadOutcome::Loaded) {
-      document_.FollowedSave = fileName;
-      Invalidate();
-    }
-    if (result.damaged) {
-      problem = DescribeDamagedSave(name);
-    } else if (result.outcome != LoadOutcome::Loaded && result.outcome != LoadOutcome::NotASave) {
-      problem = DescribeLoadFailure(result.outcome, name);
-    }
-  } catch (const std::exception& error) {
-    problem = "Cannot read '" + name + "': " + error.what() + ".";
-  }
-  std::erase_if(saveNotes_, [&](const auto& note) { return note.first == fileName; });
-  if (!problem.empty()) saveNotes_.emplace_back(fileName, problem);
-  UpdateMargins();
-  return SavesFolderFollower::Taken::Yes;
+// Fitted, it takes the scales of its own lines; loaded, it is shown alone.
+void ChartWindow::TakeFollowedSave(LoadedSave read) {
+  document_.SaveFile = read.path;
+  const bool loaded = read.Loaded();
+  TakeIntoChart(std::move(read));
+  if (loaded) Invalidate();
 }
 
 // --- The chart as a file --------------------------------------------------

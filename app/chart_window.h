@@ -10,7 +10,7 @@
 #include "app/command_line.h"
 #include "app/form_view.h"
 #include "chart/margin_layout.h"
-#include "app/saves_folder_follower.h"
+#include "app/following.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
@@ -129,8 +129,6 @@ class ChartWindow {
   void Show(SceneItem item);
   // What the margins hold now: the labels, the band's note and legend.
   MarginLayout MarginsNow() const;
-  // What the band says while following: the folder, the save and what is wrong.
-  std::string BandNote() const;
   // Shows in the margins what goes with the lines drawn, and lays the
   // margins out anew when they need other widths (a full repaint then
   // follows, as the plot area has moved).
@@ -149,11 +147,9 @@ class ChartWindow {
   std::optional<std::string> FolderToFollow();
   void StartFollowing(const std::string& folder);
   void StopFollowing();
-  // A save of the followed folder has stayed the same for a while: loaded
-  // as Open loads it, without the dialogs, and shown alone by a full
-  // repaint, once it is complete or on its last try.
-  SavesFolderFollower::Taken LoadFollowedSave(const std::string& fileName, bool lastTry);
-  void FoldersNoteChanged(const std::string& note);
+  // A save of the followed folder, taken as Open loads it, without the
+  // dialogs, and shown alone by a full repaint.
+  void TakeFollowedSave(LoadedSave read);
 
   FormView& view_;
   Dialogs& dialogs_;
@@ -165,12 +161,7 @@ class ChartWindow {
   // Where "Save Chart As" writes.
   TSaveDialog SaveChartDialog;
   ChartDocument document_;
-  SavesFolderFollower follower_;
-  // What the band says, while following, of the folders that cannot be
-  // followed, and of the followed saves that could not be taken whole: one
-  // sentence for each save, from its latest take, in the order they came.
-  std::string foldersNote_;
-  std::vector<std::pair<std::string, std::string>> saveNotes_;  // the save's path, the sentence
+  Following following_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool repaintQueued_ = false;
   bool shownBefore_ = false;

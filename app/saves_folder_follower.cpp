@@ -239,17 +239,3 @@ void SavesFolderFollower::HandOut(const std::string& path, Settling settling, bo
   settling.due = timer_.Now() + std::chrono::milliseconds(kSettleMilliseconds);
   settling_[path] = settling;
 }
-
-std::string NameInFolder(const std::string& folder, const std::string& path) {
-  const fs::path relative = PathFromUtf8(path).lexically_relative(PathFromUtf8(folder));
-  const bool inside = !relative.empty() && *relative.begin() != "..";
-  return Utf8FromPath(inside ? relative : PathFromUtf8(path));
-}
-
-std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
-                          const std::vector<std::string>& problems) {
-  std::string note = "Following " + folder;
-  if (!lastLoaded.empty()) note += " - last loaded: " + NameInFolder(folder, lastLoaded);
-  for (std::size_t k = 0; k < problems.size(); ++k) note += (k == 0 ? " - " : " ") + problems[k];
-  return note;
-}

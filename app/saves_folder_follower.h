@@ -122,13 +122,3 @@ class SavesFolderFollower {
   Saves seen_;  // each save's state when last handed out, or when following started
   std::map<std::string, Settling> settling_;
 };
-
-// A file as the window names it while following: from the folder on when
-// it lies inside the folder, else its whole path.
-std::string NameInFolder(const std::string& folder, const std::string& path);
-
-// The line the window shows while it follows a folder: the folder, the save
-// loaded last (named from the folder on), if any, then the sentences on
-// what could not be followed or read, one after the other.
-std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
-                          const std::vector<std::string>& problems = {});

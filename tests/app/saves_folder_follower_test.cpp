@@ -391,27 +391,4 @@ TEST_F(SavesFolderFollowerTest, AFolderReachedTwiceIsFollowedOnce) {
 }
 #endif
 
-TEST(FollowingNote, NamesTheFolderTheSaveLoadedLastFromTheFolderOnAndWhatWentWrong) {
-  const fs::path folder = fs::path("games") / "Saves";
-  const std::string following = "Following " + folder.string();
-  const struct {
-    std::string lastLoaded;
-    std::vector<std::string> problems;
-    std::string note;
-  } cases[] = {
-      {"", {}, following},
-      {(folder / "Auto" / "a.SAV").string(), {}, following + " - last loaded: " + (fs::path("Auto") / "a.SAV").string()},
-      {(fs::path("elsewhere") / "b.SAV").string(),
-       {},
-       following + " - last loaded: " + (fs::path("elsewhere") / "b.SAV").string()},
-      {"", {"'c.SAV' is empty."}, following + " - 'c.SAV' is empty."},
-      {(folder / "a.SAV").string(),
-       {"Cannot follow 'x': Permission denied.", "'c.SAV' is empty."},
-       following + " - last loaded: a.SAV - Cannot follow 'x': Permission denied. 'c.SAV' is empty."},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FollowingNote(folder.string(), c.lastLoaded, c.problems), c.note) << c.lastLoaded;
-  }
-}
-
 }  // namespace
