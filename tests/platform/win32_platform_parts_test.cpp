@@ -126,6 +126,11 @@ TEST(Win32FolderChangeNotifier, ReportsEachKindOfChangeAndNothingElse) {
   }
 }
 
+// The notices of a change come in. A folder removed stays there while a
+// handle to it is open (as Windows and Wine delete): the steps of a
+// replacement are taken apart, as another program's would be.
+void LetTheWatchSee() { RunMessagesUntil([] { return false; }, 300); }
+
 // A folder watched by its path and replaced, or not there at first, is
 // watched again once a folder is there: a file written in it then is
 // reported.
@@ -138,7 +143,11 @@ TEST(Win32FolderChangeNotifier, FollowsFoldersByTheirPaths) {
   } cases[] = {
       {"removed and made again",
        [](const fs::path& r) {
-         fs::remove_all(r / "Saves");
+         fs::remove_all(r / "Saves" / "Auto");
+         fs::remove(r / "Saves" / "old.SAV");
+         LetTheWatchSee();
+         fs::remove(r / "Saves");
+         LetTheWatchSee();
          fs::create_directory(r / "Saves");
        },
        "Saves"},
@@ -157,6 +166,7 @@ TEST(Win32FolderChangeNotifier, FollowsFoldersByTheirPaths) {
       {"Auto removed and made again",
        [](const fs::path& r) {
          fs::remove_all(r / "Saves" / "Auto");
+         LetTheWatchSee();
          fs::create_directory(r / "Saves" / "Auto");
        },
        fs::path("Saves") / "Auto"},
@@ -175,7 +185,7 @@ TEST(Win32FolderChangeNotifier, FollowsFoldersByTheirPaths) {
                                               (r / "later" / "Saves").string()};
     ASSERT_TRUE(notifier.Watch(folders, [&] { ++changes; }).empty()) << c.replacement;
     c.make(r);
-    RunMessagesUntil([] { return false; }, 300);  // the notices of the replacement come in
+    LetTheWatchSee();
 
     const int before = changes;
     WriteText(r / c.writtenIn / "new.SAV", "new");
