@@ -171,7 +171,7 @@ void ChartWindow::RepaintInFull() {
     request.saves = {document_.LinesNow()};
     request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
     request.note = following_.BandNote();
-    document_.Shown = ComposeChart(request, [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+    document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
     RasterCanvas canvas(view_.Picture());
     PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
     view_.Update();
@@ -228,9 +228,13 @@ void ChartWindow::FormPaint() {
   UpdateMargins();
 }
 
+TextWidth ChartWindow::WindowTextWidth() const {
+  return [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
+}
+
 MarginLayout ChartWindow::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), following_.BandNote(),
-                           [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), following_.BandNote(), WindowTextWidth(),
+                           view_.TextHeight());
 }
 
 void ChartWindow::UpdateMargins() {
@@ -247,15 +251,10 @@ void ChartWindow::UpdateMargins() {
       Invalidate();
     }
   }
-  if (laid.text.scores != scoreLabels_ || laid.text.turns != turnLabels_) {
-    scoreLabels_ = laid.text.scores;
-    turnLabels_ = laid.text.turns;
-    view_.ShowAxisLabels(scoreLabels_, turnLabels_);
-  }
-  const BandContent band{following_.BandNote(), document_.Legend(), laid.noteBox, laid.bandPlaces};
-  if (band != band_) {
-    band_ = band;
-    view_.ShowInBottomBand(band_);
+  MarginPicture marginText = PlaceMarginText(laid.text, laid.layout, WindowTextWidth());
+  if (marginText != marginText_) {
+    marginText_ = std::move(marginText);
+    view_.ShowMarginText(marginText_);
   }
   // A saved or copied chart carries what the margins say now.
   if (laid.layout.LeftMargin == document_.Shown.layout.LeftMargin &&
