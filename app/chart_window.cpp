@@ -37,7 +37,9 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       SaveChartDialog(parts.dialogs),
       following_(
           parts.notifier, parts.timer, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
-          [this] { UpdateMargins(); }) {
+          [this] { shown_.UpdateMargins(); }),
+      shown_(view, document_, [this] { return following_.BandNote(); },
+             [this](const std::function<void()>& handler) { Raise(handler); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
 }
@@ -46,7 +48,7 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
 
 // The first showing paints the whole window, whatever was drawn before.
 void ChartWindow::OnShown() {
-  if (!shownBefore_) Invalidate();
+  if (!shownBefore_) shown_.Invalidate();
   shownBefore_ = true;
 }
 
@@ -149,57 +151,6 @@ void ChartWindow::Raise(const std::function<void()>& handler) {
   }
 }
 
-// --- Drawing --------------------------------------------------------------
-
-void ChartWindow::Invalidate() {
-  if (repaintQueued_) return;
-  repaintQueued_ = true;
-  view_.Post([this] { RepaintInFull(); });
-}
-
-// The client area erased to the window colour, then the chart as it stands
-// (the paint that FormPaint draws) and the frame over it, composed as a
-// file of the chart is.
-void ChartWindow::RepaintInFull() {
-  repaintQueued_ = false;
-  Raise([this] {
-    ChartRequest request;
-    request.width = view_.ClientWidth();
-    request.height = view_.ClientHeight();
-    request.maxScore = document_.Chart.MaxScore;
-    request.fitToGame = document_.FitShown().has_value();
-    request.saves = {document_.LinesNow()};
-    request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
-    request.note = following_.BandNote();
-    document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
-    RasterCanvas canvas(view_.Picture());
-    PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
-    view_.Update();
-    UpdateMargins();
-  });
-}
-
-void ChartWindow::RepaintShown(const MarginLayout& laid) {
-  ChartScene scene{laid.layout, {}, laid.text};
-  for (SceneItem item : document_.Shown.items) {
-    if (ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
-      paint->layout = PlotLayout(laid.layout.ClientWidth, laid.layout.ClientHeight, paint->layout.MaxScore,
-                                 laid.layout.LeftMargin, laid.layout.BottomMargin);
-    }
-    scene.items.push_back(std::move(item));
-  }
-  document_.Shown = std::move(scene);
-  RasterCanvas canvas(view_.Picture());
-  PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
-  view_.Update();
-}
-
-void ChartWindow::Show(SceneItem item) {
-  document_.Shown.items.push_back(std::move(item));
-  RasterCanvas canvas(view_.Picture());
-  PaintSceneItem(document_.Shown, document_.Shown.items.back(), canvas, ScreenScale(view_.PixelRatio()));
-}
-
 // --- Handlers -------------------------------------------------------------
 
 void ChartWindow::FormCreate() {
@@ -207,7 +158,7 @@ void ChartWindow::FormCreate() {
   document_.Chart.MaxScore = 30000;
   SetMemoText(std::to_string(document_.Chart.MaxScore));  // runs MemoMaxScoreChange at once
   view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
-  Invalidate();
+  shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
   TakeUpViews();
@@ -222,56 +173,17 @@ void ChartWindow::SetMemoText(const std::string& text) {
 // Draws the grid and the score series, or the current save's players in
 // the All Players view, over what the client area shows, for the client
 // area as it is now.
-void ChartWindow::FormPaint() {
-  Show(document_.PaintNow(MarginsNow().layout));
-  view_.Update();
-  UpdateMargins();
-}
-
-TextWidth ChartWindow::WindowTextWidth() const {
-  return [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
-}
-
-MarginLayout ChartWindow::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), following_.BandNote(), WindowTextWidth(),
-                           view_.TextHeight());
-}
-
-void ChartWindow::UpdateMargins() {
-  const MarginLayout laid = MarginsNow();
-  const FormMargins margins{laid.layout.LeftMargin, laid.layout.BottomMargin};
-  if (margins != margins_) {
-    margins_ = margins;
-    view_.SetMargins(margins_);
-    // While the legend names saves drawn over each other, a full repaint
-    // would leave the current save alone and lose the others it names.
-    if (!repaintQueued_ && document_.LegendNamesSaves()) {
-      RepaintShown(laid);
-    } else {
-      Invalidate();
-    }
-  }
-  MarginPicture marginText = PlaceMarginText(laid.text, laid.layout, WindowTextWidth());
-  if (marginText != marginText_) {
-    marginText_ = std::move(marginText);
-    view_.ShowMarginText(marginText_);
-  }
-  // A saved or copied chart carries what the margins say now.
-  if (laid.layout.LeftMargin == document_.Shown.layout.LeftMargin &&
-      laid.layout.BottomMargin == document_.Shown.layout.BottomMargin) {
-    document_.Shown.text = laid.text;
-  }
-}
+void ChartWindow::FormPaint() { shown_.PaintNow(); }
 
 void ChartWindow::FormResize() {
-  Invalidate();
+  shown_.Invalidate();
   FormPaint();
 }
 
 void ChartWindow::MemoMaxScoreChange() {
   document_.Chart.MaxScore = MaxScoreFromText(view_.MemoText());
   view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
-  Invalidate();
+  shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
 }
@@ -280,7 +192,7 @@ void ChartWindow::MemoMaxScoreEnter() { view_.SelectAllOfMemo(); }
 
 void ChartWindow::ButtonClearClick() {
   SetFitToGame(false);
-  Invalidate();
+  shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
 }
@@ -296,7 +208,7 @@ void ChartWindow::AllPlayersClick() {
   view_.SetChecked(Command::AllPlayers, document_.AllPlayers);
   KeepViews();
   Refit();
-  Invalidate();
+  shown_.Invalidate();
 }
 
 void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
@@ -310,7 +222,7 @@ void ChartWindow::SetFitToGame(bool on) {
   view_.SetChecked(Command::FitToGame, on);
   KeepViews();
   if (Refit() || (!on && !document_.SeriesFile().empty())) {
-    Invalidate();
+    shown_.Invalidate();
     FormPaint();
   }
 }
@@ -389,7 +301,7 @@ LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
 void ChartWindow::TakeIntoChart(LoadedSave read) {
   if (!read.Loaded()) return;
   document_.TakeSave(std::move(read));
-  if (Refit()) Invalidate();
+  if (Refit()) shown_.Invalidate();
 }
 
 // A file that cannot be read is named in a message, unless no file was
@@ -430,14 +342,14 @@ void ChartWindow::StartFollowing(const std::string& folder) {
   following_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
   KeepViews();
-  UpdateMargins();
+  shown_.UpdateMargins();
 }
 
 void ChartWindow::StopFollowing() {
   following_.Stop();
   view_.SetChecked(Command::FollowSavesFolder, false);
   KeepViews();
-  UpdateMargins();
+  shown_.UpdateMargins();
 }
 
 // Fitted, it takes the scales of its own lines; loaded, it is shown alone.
@@ -445,7 +357,7 @@ void ChartWindow::TakeFollowedSave(LoadedSave read) {
   document_.SaveFile = read.path;
   const bool loaded = read.Loaded();
   TakeIntoChart(std::move(read));
-  if (loaded) Invalidate();
+  if (loaded) shown_.Invalidate();
 }
 
 // --- The chart as a file --------------------------------------------------

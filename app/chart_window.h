@@ -9,8 +9,8 @@
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
-#include "chart/margin_layout.h"
 #include "app/following.h"
+#include "app/shown_chart.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
@@ -116,25 +116,6 @@ class ChartWindow {
   // Sets the memo's text; a memo raises its change event whenever its text
   // changes, so the change handler runs at once, nested.
   void SetMemoText(const std::string& text);
-  // Queues a full repaint for when the event loop next runs: the picture is
-  // erased to the window colour, FormPaint draws it from the state of that
-  // moment, and the plot area's lowered frame is painted over it.
-  void Invalidate();
-  void RepaintInFull();
-  // Draws what the client area shows again, each paint in the margins so
-  // laid out, over the area erased to the window colour: every line drawn
-  // since the last full repaint stays, in the new layout.
-  void RepaintShown(const MarginLayout& laid);
-  // Adds the item to what the client area shows, drawn over its picture.
-  void Show(SceneItem item);
-  // What the margins hold now: the labels, the band's note and legend.
-  MarginLayout MarginsNow() const;
-  // Text widths in the window's font.
-  TextWidth WindowTextWidth() const;
-  // Shows in the margins what goes with the lines drawn, and lays the
-  // margins out anew when they need other widths (a full repaint then
-  // follows, as the plot area has moved).
-  void UpdateMargins();
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
@@ -165,11 +146,9 @@ class ChartWindow {
   ChartDocument document_;
   Following following_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
-  bool repaintQueued_ = false;
   bool shownBefore_ = false;
-  FormMargins margins_;
-  MarginPicture marginText_;  // what the margins were last told to show
   bool tipShown_ = false;
+  ShownChart shown_;  // last: it reads the note, which needs the following
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;
 };

@@ -479,7 +479,9 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
       EXPECT_LE(place.nameBox.left + place.nameBox.width, view.margins.left + bandWidth);
       EXPECT_LE(place.nameBox.top + place.nameBox.height, 540);
     }
-    if (c.players == 32) EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
+    if (c.players == 32) {
+      EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
+    }
     // The plot area leaves the band its room, and the chart saved as PNG
     // holds the last entry's swatch inside the picture.
     EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
