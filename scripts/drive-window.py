@@ -125,9 +125,9 @@ class Launcher:
     open_dialog = "Open"
     colour_dialog = "Select Color"
     # Keys that take the colour dialog's first choice (black), and ones that
-    # set its red to 200 and take it; None where the driver knows none.
+    # set its red to 200 and take it (Alt+R: the field "Red").
     keys_for_black = ["Return"]
-    keys_for_red_200 = None
+    keys_for_red_200 = ["alt+r", ("type", "200"), "Tab", "Return"]
 
     def __init__(self, program, work):
         self.program = program
@@ -442,9 +442,9 @@ def real_save_in_red(s, fixtures):
     if not fixtures:
         print("skip the real save in red: no real saves")
         return
-    if s.launcher.keys_for_red_200 is None:
-        print(f"skip the real save in red: no keys for the {s.launcher.name} colour dialog's red")
-        return
+    # Enter presses the focused "Clear" first: the reference curve alone.
+    s.keys("Return")
+    s.shows("max1000", what="Enter on the focused Clear brings back the reference curve alone")
     s.click_client(*OPEN_BUTTON)
     if s.wait_for_dialog(s.launcher.open_dialog):
         s.type(s.launcher.path_for_program(os.path.join(fixtures, "game-259-turns.SAV")), delay=10)
@@ -456,11 +456,9 @@ def real_save_in_red(s, fixtures):
 
 
 def clear_and_exit(s, fixtures):
-    # Enter presses the focused "Clear": the reference curve alone, in the
-    # last colour chosen.
+    # Enter on "Clear" again: the reference curve alone, in the last colour chosen.
     s.keys("Return")
-    s.shows("max1000", what="Enter on the focused Clear brings back the reference curve alone",
-            as_black=s.red_colour)
+    s.shows("max1000", what="Enter on Clear after a save in red", as_black=s.red_colour)
     # Alt+F opens the File menu, and X, Exit's access key, ends the program.
     s.keys("alt+f", pause=0.5)
     s.keys("x")
