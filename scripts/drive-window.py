@@ -30,6 +30,7 @@ UNICODE_NAME = "Ünïcødé – 東京 😀"
 
 
 def run(*args, **kwargs):
+    kwargs.setdefault("timeout", 60)
     return subprocess.run(args, check=True, **kwargs)
 
 
@@ -174,7 +175,6 @@ class WineLauncher(Launcher):
         else:
             os.makedirs(self.prefix)
             self.wine("wineboot", "--init")
-        os.environ["WINEPREFIX"] = self.prefix
         fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
         for font in os.listdir("/usr/share/wine/fonts"):  # Debian's Wine leaves them out of a new prefix
             shutil.copy(os.path.join("/usr/share/wine/fonts", font), fonts)
@@ -292,6 +292,12 @@ class Session:
 
     def resize_client(self, width, height):
         run("xdotool", "windowsize", self.window, str(width), str(height + self.top))
+
+    def activate(self):
+        try:
+            subprocess.run(["xdotool", "windowactivate", "--sync", self.window], stderr=subprocess.DEVNULL, timeout=10)
+        except subprocess.TimeoutExpired:
+            pass  # the checks that follow say whether it matters
 
     def click_client(self, x, y):
         run("xdotool", "mousemove", "--window", self.window, str(x), str(y + self.top), "click", "1")
@@ -421,9 +427,12 @@ def minimise_and_restore(s, fixtures):
     """Restored, the window shows the save alone: as a resize's full repaint shows it."""
     region = s.expected["start"].plot
     before = s.client_rows(s.capture(), region)
-    run("xdotool", "windowminimize", "--sync", s.window)
+    try:
+        run("xdotool", "windowminimize", "--sync", s.window, timeout=10)
+    except subprocess.TimeoutExpired:
+        print("     (the window did not say it was minimised)")
     time.sleep(0.3)
-    subprocess.run(["xdotool", "windowactivate", "--sync", s.window], stderr=subprocess.DEVNULL)
+    s.activate()
     time.sleep(0.5)
     restored = s.client_rows(s.capture(), region)
     width, height = s.window_size()
@@ -434,7 +443,7 @@ def minimise_and_restore(s, fixtures):
     resized = s.client_rows(s.capture(), region)
     s.check(differing_pixels(before, restored) != 0 and differing_pixels(restored, resized) == 0,
             "minimise and restore repaint the chart: the save alone, as after a resize")
-    subprocess.run(["xdotool", "windowactivate", "--sync", s.window], stderr=subprocess.DEVNULL)
+    s.activate()
 
 
 def real_save_in_red(s, fixtures):
