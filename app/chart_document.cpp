@@ -57,6 +57,8 @@ std::vector<ShownLine> ChartDocument::LinesShown() const {
   return shown;
 }
 
-MarginLayout ChartDocument::Margins(int width, int height, const std::string& note, const TextWidth& textWidth) const {
-  return LayOutMargins(width, height, Chart.MaxScore, FitShown(), DefaultMeasure(), note, Legend(), textWidth);
+MarginLayout ChartDocument::Margins(int width, int height, const std::string& note, const TextWidth& textWidth,
+                                    int lineHeight) const {
+  return LayOutMargins(width, height, Chart.MaxScore, FitShown(), DefaultMeasure(), note, Legend(), textWidth,
+                       lineHeight);
 }

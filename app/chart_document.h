@@ -67,9 +67,10 @@ class ChartDocument {
   std::vector<LegendEntry> Legend() const;
   // Whether the legend names saves drawn over each other, rather than players or nothing.
   bool LegendNamesSaves() const { return !PlayersShowing() && !Legend().empty(); }
-  // The margins of a client area of that size, with the band's note and the
-  // text widths of the window's font.
-  MarginLayout Margins(int width, int height, const std::string& note, const TextWidth& textWidth) const;
+  // The margins of a client area of that size, with the band's note, the
+  // text widths of the window's font and the height of its line.
+  MarginLayout Margins(int width, int height, const std::string& note, const TextWidth& textWidth,
+                       int lineHeight) const;
 
  private:
   std::optional<LoadedSave> save_;  // the save whose history the series holds

@@ -172,7 +172,7 @@ void ChartWindow::RepaintInFull() {
     request.saves = {document_.LinesNow()};
     request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
     request.note = BandNote();
-    document_.Shown = ComposeChart(request, [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+    document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
     RasterCanvas canvas(view_.Picture());
     PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
     view_.Update();
@@ -237,9 +237,13 @@ std::string ChartWindow::BandNote() const {
   return FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
 }
 
+TextWidth ChartWindow::WindowTextWidth() const {
+  return [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
+}
+
 MarginLayout ChartWindow::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), BandNote(),
-                           [this](std::string_view text) { return view_.TextWidth(std::string(text)); });
+  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), BandNote(), WindowTextWidth(),
+                           view_.TextHeight());
 }
 
 void ChartWindow::UpdateMargins() {
@@ -256,15 +260,10 @@ void ChartWindow::UpdateMargins() {
       Invalidate();
     }
   }
-  if (laid.text.scores != scoreLabels_ || laid.text.turns != turnLabels_) {
-    scoreLabels_ = laid.text.scores;
-    turnLabels_ = laid.text.turns;
-    view_.ShowAxisLabels(scoreLabels_, turnLabels_);
-  }
-  const BandContent band{BandNote(), document_.Legend(), laid.noteBox, laid.bandPlaces};
-  if (band != band_) {
-    band_ = band;
-    view_.ShowInBottomBand(band_);
+  MarginPicture marginText = PlaceMarginText(laid.text, laid.layout, WindowTextWidth());
+  if (marginText != marginText_) {
+    marginText_ = std::move(marginText);
+    view_.ShowMarginText(marginText_);
   }
   // A saved or copied chart carries what the margins say now.
   if (laid.layout.LeftMargin == document_.Shown.layout.LeftMargin &&

@@ -129,6 +129,8 @@ class ChartWindow {
   void Show(SceneItem item);
   // What the margins hold now: the labels, the band's note and legend.
   MarginLayout MarginsNow() const;
+  // Text widths in the window's font.
+  TextWidth WindowTextWidth() const;
   // What the band says while following: the folder, the save and what is wrong.
   std::string BandNote() const;
   // Shows in the margins what goes with the lines drawn, and lays the
@@ -174,10 +176,8 @@ class ChartWindow {
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool repaintQueued_ = false;
   bool shownBefore_ = false;
-  BandContent band_;
   FormMargins margins_;
-  std::vector<AxisLabel> scoreLabels_;
-  std::vector<AxisLabel> turnLabels_;
+  MarginPicture marginText_;  // what the margins were last told to show
   bool tipShown_ = false;
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;

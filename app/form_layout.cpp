@@ -157,3 +157,11 @@ void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth
     previous = &place;
   }
 }
+
+Rect KeptOnWorkArea(const Rect& window, const Rect& work) {
+  const int width = std::min(window.width, work.width);
+  const int height = std::min(window.height, work.height);
+  const int left = std::max(work.left, std::min(window.left, work.left + work.width - width));
+  const int top = std::max(work.top, std::min(window.top, work.top + work.height - height));
+  return {left, top, width, height};
+}

@@ -91,3 +91,8 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
 // caption. A caption no wider than the design moves nothing. The places are
 // those PlaceControls gives at the scale.
 void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale);
+
+// A window's rectangle, frame included, shrunk to the screen's work area
+// where it is larger and moved onto it: a window never needs more than the
+// screen has, nor lies partly off it.
+Rect KeptOnWorkArea(const Rect& window, const Rect& work);

@@ -3,10 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "app/bottom_band.h"
 #include "app/commands.h"
 #include "app/form_layout.h"
-#include "chart/chart_axes.h"
+#include "chart/margin_text.h"
 #include "platform/drawing/image.h"
 
 // What the shared window asks of a front end (Qt, Win32, or the tests'):
@@ -25,20 +24,19 @@ class FormView {
   // Selects the memo's whole text, so that typing replaces it.
   virtual void SelectAllOfMemo() = 0;
   virtual void SetMaxLabel(const std::string& caption) = 0;
-  virtual void ShowInBottomBand(const BandContent& content) = 0;
   // Checks or unchecks a checkable command's menu item.
   virtual void SetChecked(Command command, bool checked) = 0;
   // Lays the margin panels out at these widths: the plot area is what they
   // leave free.
   virtual void SetMargins(const FormMargins& margins) = 0;
-  // The fitted view's labels, drawn over the margins in the window's text
-  // colour: each score's right end kLabelGap units left of the plot area,
-  // centred on its y; each turn's centred on its x, under the plot area.
-  // While there are score labels, they stand in for LabelMax and LabelZero,
-  // which are hidden. Positions in units of the client area.
-  virtual void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) = 0;
-  // How wide the text is in the window's font, in units.
+  // Draws over the margins, in the window's text colour, each piece of text
+  // in its box and each swatch, and shows LabelMax and LabelZero or hides
+  // them, as the picture says. Boxes in units of the client area.
+  virtual void ShowMarginText(const MarginPicture& picture) = 0;
+  // How wide the text is in the window's font, and how high a line of it,
+  // in units.
   virtual int TextWidth(const std::string& text) const = 0;
+  virtual int TextHeight() const = 0;
   // Shows the tip near the pointer at `where` (units of the client area),
   // or moves it there with its new text; the rich text (HTML) for a toolkit
   // that shows it, the plain text for one that does not.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ascii_case.h"
+#include "platform/drawing/label_font.h"
 #include "platform/drawing/png.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
@@ -19,7 +20,7 @@ bool HasMarginBands(const ChartScene& scene) {
 void PaintShown(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
   PaintScene(scene, canvas, scale);
   if (!HasMarginBands(scene)) PaintSceneItem(scene, MarginBands{}, canvas, scale);
-  PaintMarginText(scene, canvas, scale);
+  PaintMarginText(scene, canvas, scale, LabelTextWidth);
 }
 
 }  // namespace

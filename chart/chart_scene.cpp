@@ -116,31 +116,41 @@ ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit) {
   return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top);
 }
 
-// Score labels end a little left of the plot, centred on their grid line;
-// turn labels are centred under their turn, just below the plot's frame;
-// each legend entry's swatch and name lie where its place says.
-void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
-  const MarginText& text = scene.text;
-  const int line = scale.PixelOf(text.textHeight) - scale.PixelOf(0);
-  const int plotLeft = scene.layout.PlotArea().left;
-  const int plotBottom = scene.layout.PlotArea().top + scene.layout.PlotArea().height;
-  for (const AxisLabel& label : text.scores) {
-    canvas.DrawText(scale.PixelOf(plotLeft - kLabelGap), scale.PixelOf(label.at - text.textHeight / 2), line, label.text,
-                    clBtnText, TextAnchor::End);
+namespace {
+
+// The x where text aligned so in the box is anchored, and the anchor.
+std::pair<int, TextAnchor> AnchorIn(const Rect& box, TextAlign align) {
+  switch (align) {
+    case TextAlign::Left:
+      return {box.left, TextAnchor::Start};
+    case TextAlign::Center:
+      return {box.left + box.width / 2, TextAnchor::Middle};
+    case TextAlign::Right:
+      break;
   }
-  for (const AxisLabel& label : text.turns) {
-    canvas.DrawText(scale.PixelOf(label.at), scale.PixelOf(plotBottom + 1), line, label.text, clBtnText,
-                    TextAnchor::Middle);
+  return {box.left + box.width, TextAnchor::End};
+}
+
+void PaintMarginItem(const MarginItem& item, Canvas& canvas, const ScreenScale& scale) {
+  if (const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item)) {
+    const Rect& box = swatch->box;
+    const int left = scale.PixelOf(box.left);
+    const int top = scale.PixelOf(box.top);
+    canvas.FillRect({left, top, scale.PixelOf(box.left + box.width) - left, scale.PixelOf(box.top + box.height) - top},
+                    swatch->color);
+    return;
   }
-  for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
-    const LegendPlace& place = text.places[k];
-    const Rect& swatch = place.swatch;
-    const int left = scale.PixelOf(swatch.left);
-    const int top = scale.PixelOf(swatch.top);
-    canvas.FillRect({left, top, scale.PixelOf(swatch.left + swatch.width) - left, scale.PixelOf(swatch.top + swatch.height) - top},
-                    text.legend[k].color);
-    canvas.DrawText(scale.PixelOf(place.nameBox.left), scale.PixelOf(place.nameBox.top), line, place.name, clBtnText,
-                    TextAnchor::Start);
+  const PlacedText& text = std::get<PlacedText>(item);
+  const auto [x, anchor] = AnchorIn(text.box, text.align);
+  canvas.DrawText(scale.PixelOf(x), scale.PixelOf(text.box.top), scale.PixelOf(text.box.height) - scale.PixelOf(0),
+                  text.text, clBtnText, anchor);
+}
+
+}  // namespace
+
+void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale, const TextWidth& width) {
+  for (const MarginItem& item : PlaceMarginText(scene.text, scene.layout, width).items) {
+    PaintMarginItem(item, canvas, scale);
   }
 }
 

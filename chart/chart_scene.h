@@ -8,6 +8,7 @@
 
 #include "chart/fit_to_game.h"
 #include "chart/legend_layout.h"
+#include "chart/margin_text.h"
 #include "chart/measure.h"
 #include "chart/plot_layout.h"
 #include "chart/screen_scale.h"
@@ -57,24 +58,6 @@ using SceneItem = std::variant<ChartPaint, PlotFrame, MarginBands>;
 // than two such entries are drawn: one save alone needs no legend of saves.
 std::vector<LegendEntry> SavesLegend(std::span<const SceneItem> items);
 
-// Between a score label's end and the plot area's left edge, in units.
-inline constexpr int kLabelGap = 4;
-
-// What the margins say, in units of the client area: the score labels
-// right-aligned a little left of the plot at the height of their grid line,
-// the turn labels centred under their turn, and the legend's entries in the
-// bottom band, each swatch and name where the legend's layout put them.
-struct MarginText {
-  std::vector<AxisLabel> scores;  // at: the y of the mark
-  std::vector<AxisLabel> turns;   // at: the x of the mark
-  std::vector<LegendEntry> legend;
-  std::vector<LegendPlace> places;  // one per entry, in the client area
-  int textHeight = 13;              // a line of text, in units
-
-  bool Empty() const { return scores.empty() && turns.empty() && legend.empty(); }
-  friend bool operator==(const MarginText&, const MarginText&) = default;
-};
-
 // What a client area shows: the area erased to the window colour, then each
 // item drawn over what is there, in order. The frame and the margins lie
 // where the scene's layout puts them; each paint has its own, the layout of
@@ -100,4 +83,5 @@ void PaintSceneItem(const ChartScene& scene, const SceneItem& item, Canvas& canv
 
 // Draws the margins' text over a picture or a drawing of the scene, in the
 // window's text colour: what a saved or copied chart carries besides the plot.
-void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale);
+// `width` measures text in the canvas's font.
+void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale, const TextWidth& width);

@@ -39,7 +39,7 @@ std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves) {
   return FitToGame(lines);
 }
 
-ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width) {
+ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width, int lineHeight) {
   const std::optional<FittedScales> fit = request.fitToGame ? FitSaves(request.saves) : std::nullopt;
   std::vector<SceneItem> items;
   if (request.referenceCurve && !fit) {
@@ -48,7 +48,7 @@ ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width) {
   for (const SaveLines& save : request.saves) items.push_back(ChartPaint{{}, save.lines, {}, save.path});
 
   const MarginLayout laid = LayOutMargins(request.width, request.height, request.maxScore, fit, *request.measure,
-                                          request.note, LegendFor(request, items), width);
+                                          request.note, LegendFor(request, items), width, lineHeight);
   for (SceneItem& item : items) {
     ChartPaint& paint = std::get<ChartPaint>(item);
     paint.layout = laid.layout;

@@ -42,4 +42,5 @@ std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves);
 // canvas it is drawn on: the margins (the score labels' widths, the bottom
 // band's note, turn labels and legend), the reference curve, each save's
 // paint, the margin bands when asked, and the plot area's frame over them.
-ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width);
+// `lineHeight` is a line of the canvas's text, in units.
+ChartScene ComposeChart(const ChartRequest& request, const TextWidth& width, int lineHeight = LegendMetrics{}.rowHeight);

@@ -12,9 +12,9 @@ constexpr int kLabelRoom = 3;
 
 MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxScore,
                            const std::optional<FittedScales>& fit, const Measure& measure, const std::string& note,
-                           const std::vector<LegendEntry>& legend, const TextWidth& width) {
+                           const std::vector<LegendEntry>& legend, const TextWidth& width, int lineHeight) {
   MarginLayout laid;
-  laid.text.textHeight = kMetrics.rowHeight;
+  laid.text.textHeight = lineHeight;
   struct {
     int left = PlotLayout::kMargin;
     int bottom = PlotLayout::kMargin;
@@ -27,8 +27,9 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
   const int bandWidth = std::max(0, clientWidth - margins.left - PlotLayout::kMargin);
   // The band from its top: the turn labels, the note, the legend.
   int top = fit ? kMetrics.rowHeight + 1 : 0;
+  Rect noteBox;
   if (!note.empty()) {
-    laid.noteBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
+    noteBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
     top += kMetrics.padding + kMetrics.rowHeight;
   }
   std::vector<std::string> names;
@@ -41,9 +42,12 @@ MarginLayout LayOutMargins(int clientWidth, int clientHeight, std::int32_t maxSc
   const int needed = top + (legend.empty() ? (top > 0 ? kMetrics.padding : 0) : entries.height);
   margins.bottom = std::max(margins.bottom, needed);
   laid.layout = PlotLayout(clientWidth, clientHeight, maxScore, margins.left, margins.bottom);
-  laid.bandPlaces = entries.places;
 
   const int bandTop = clientHeight - margins.bottom;
+  if (!note.empty()) {
+    laid.text.note = note;
+    laid.text.noteBox = {margins.left + noteBox.left, bandTop + noteBox.top, noteBox.width, noteBox.height};
+  }
   laid.text.legend = legend;
   for (LegendPlace place : entries.places) {
     place.swatch.left += margins.left;

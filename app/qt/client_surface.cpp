@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -22,9 +23,8 @@ void ClientSurface::SetMargins(const FormMargins& margins) {
   update();
 }
 
-void ClientSurface::SetAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) {
-  scoreLabels_ = scores;
-  turnLabels_ = turns;
+void ClientSurface::SetMarginText(const MarginPicture& picture) {
+  marginText_ = picture;
   update();
 }
 
@@ -36,25 +36,36 @@ void ClientSurface::leaveEvent(QEvent*) {
   if (OnPointerLeave) OnPointerLeave();
 }
 
-// The axis labels in the window's font and text colour, over the margins:
-// each score's end kLabelGap units left of the plot area, centred on its
-// line; each turn's centred under its turn.
-void ClientSurface::paintEvent(QPaintEvent*) {
-  QImage shown = PictureWithMargins();
-  shown.setDevicePixelRatio(PixelRatio());
+// Copies to the screen only the part of the picture that the event asks
+// for, with the margins laid over it, then the margins' text.
+void ClientSurface::paintEvent(QPaintEvent* event) {
+  const double ratio = PixelRatio();
+  const QRect asked = event->rect();
+  const QRect pixels =
+      QRectF(asked.x() * ratio, asked.y() * ratio, asked.width() * ratio, asked.height() * ratio).toAlignedRect() &
+      QRect(0, 0, picture_.Width(), picture_.Height());
+  QImage shown = PictureWithMargins(pixels);
+  shown.setDevicePixelRatio(ratio);
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), shown);
+  painter.drawImage(QPointF(pixels.x() / ratio, pixels.y() / ratio), shown);
+  PaintMarginText(painter);
+}
+
+// The margins' text in the window's font and text colour, each piece in its
+// box, and the swatches in their colours.
+void ClientSurface::PaintMarginText(QPainter& painter) const {
   painter.setPen(palette().color(QPalette::WindowText));
-  const PlotLayout layout(width(), height(), 0, margins_.left, margins_.bottom);
-  const Rect plot = layout.PlotArea();
-  const int line = fontMetrics().height();
-  for (const AxisLabel& label : scoreLabels_) {
-    painter.drawText(QRect(0, label.at - line / 2, plot.left - kLabelGap, line), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromStdString(label.text));
-  }
-  for (const AxisLabel& label : turnLabels_) {
-    painter.drawText(QRect(label.at - 40, plot.top + plot.height + 1, 80, line), Qt::AlignHCenter | Qt::AlignVCenter,
-                     QString::fromStdString(label.text));
+  const auto rect = [](const Rect& r) { return QRect(r.left, r.top, r.width, r.height); };
+  for (const MarginItem& item : marginText_.items) {
+    if (const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item)) {
+      painter.fillRect(rect(swatch->box), QColor(swatch->color.red, swatch->color.green, swatch->color.blue));
+      continue;
+    }
+    const PlacedText& text = std::get<PlacedText>(item);
+    const Qt::Alignment across = text.align == TextAlign::Left     ? Qt::AlignLeft
+                                 : text.align == TextAlign::Center ? Qt::AlignHCenter
+                                                                   : Qt::AlignRight;
+    painter.drawText(rect(text.box), across | Qt::AlignVCenter, QString::fromStdString(text.text));
   }
 }
 
@@ -62,14 +73,15 @@ void ClientSurface::paintEvent(QPaintEvent*) {
 // ratio such as 1.5 their edges in units fall between two pixels, and
 // widgets placed there would hide half of the plot area's frame on one side
 // and none on the other.
-QImage ClientSurface::PictureWithMargins() const {
+QImage ClientSurface::PictureWithMargins(const QRect& pixels) const {
   QImage shown = QImage(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
                         picture_.BytesPerLine(), QImage::Format_RGB32)
-                     .copy();
+                     .copy(pixels);
   const Rect plot =
       PlotLayout(width(), height(), 0, margins_.left, margins_.bottom).PlotAreaOn(ScreenScale(PixelRatio()));
-  const QRegion margins = QRegion(shown.rect()) - QRect(plot.left, plot.top, plot.width, plot.height);
+  const QRegion margins = QRegion(pixels) - QRect(plot.left, plot.top, plot.width, plot.height);
   QPainter painter(&shown);
+  painter.translate(-pixels.topLeft());
   for (const QRect& band : margins) painter.fillRect(band, palette().color(QPalette::Window));
   return shown;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <functional>
 
 #include "app/form_layout.h"
-#include "chart/chart_axes.h"
+#include "chart/margin_text.h"
 #include "platform/drawing/image.h"
 
 // The main window's client area. Its picture lives in an image at the
@@ -33,9 +34,9 @@ class ClientSurface final : public QWidget {
   std::function<void(int x, int y)> OnPointerMove;
   std::function<void()> OnPointerLeave;
 
-  // The margins' widths, and the axis labels drawn over them.
+  // The margins' widths, and the text and swatches drawn over them.
   void SetMargins(const FormMargins& margins);
-  void SetAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns);
+  void SetMarginText(const MarginPicture& picture);
 
   QSize sizeHint() const override { return designSize_; }
 
@@ -49,12 +50,13 @@ class ClientSurface final : public QWidget {
  private:
   // A new picture, erased, when the size in pixels has changed; then OnResize.
   void FitPicture();
-  QImage PictureWithMargins() const;
+  void PaintMarginText(QPainter& painter) const;
+  // The picture's pixels in that rectangle, with the margins laid over them.
+  QImage PictureWithMargins(const QRect& pixels) const;
 
   QSize designSize_;
   Image picture_;
   bool followsScreen_ = false;
   FormMargins margins_;
-  std::vector<AxisLabel> scoreLabels_;
-  std::vector<AxisLabel> turnLabels_;
+  MarginPicture marginText_;
 };

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 
-#include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/glyphs.h"
 #include "platform/drop/qt_dropped_files.h"
@@ -84,12 +83,11 @@ void TFormMain::FitOntoScreen() {
   surface_->setMinimumSize(kClientSize.boundedTo(room));
   layout()->activate();  // the window's own minimum follows at once
   if (isMaximized() || isFullScreen()) return;
-  const QSize fitted = size().boundedTo(work.size() - frame);
-  if (fitted != size()) resize(fitted);
   const QRect placed = frameGeometry();
-  const QPoint onWork(std::clamp(placed.left(), work.left(), std::max(work.left(), work.right() + 1 - placed.width())),
-                      std::clamp(placed.top(), work.top(), std::max(work.top(), work.bottom() + 1 - placed.height())));
-  if (onWork != placed.topLeft()) move(onWork);
+  const Rect kept = KeptOnWorkArea({placed.x(), placed.y(), placed.width(), placed.height()},
+                                   {work.x(), work.y(), work.width(), work.height()});
+  if (kept.width != placed.width() || kept.height != placed.height()) resize(QSize(kept.width, kept.height) - frame);
+  if (kept.left != placed.left() || kept.top != placed.top()) move(kept.left, kept.top);
 }
 
 // The window manager frames the window once it is shown: then it is fitted
@@ -145,7 +143,6 @@ void TFormMain::BuildControls() {
   PanelBottom = control(kPanelBottom);
   PanelLeftCorner = control(kPanelLeftCorner);
   PanelRightCorner = control(kPanelRightCorner);
-  BottomBandText = static_cast<BandText*>(control(kBandText));
   Label1->raise();  // a wide font takes it over the corner panel, which is as plain as the band
   // The pointer's moves over the margins that hold no control reach the
   // client surface, which thus knows when the pointer leaves the plot area.
@@ -199,7 +196,10 @@ QWidget* TFormMain::NewControl(const ControlSpec& control, QWidget* parent) {
     case ControlKind::BandText:
       break;
   }
-  return new BandText(parent);
+  // The band's text area: the client surface draws the band's text under it.
+  auto* bandText = new QWidget(parent);
+  bandText->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return bandText;
 }
 
 // The menu bar from the window's table: each caption's "&" marks its access
@@ -272,8 +272,6 @@ void TFormMain::SelectAllOfMemo() { MemoMaxScore->selectAll(); }
 
 void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(QString::fromStdString(caption)); }
 
-void TFormMain::ShowInBottomBand(const BandContent& content) { BottomBandText->SetContent(content); }
-
 void TFormMain::SetChecked(Command command, bool checked) { Action(command)->setChecked(checked); }
 
 void TFormMain::SetMargins(const FormMargins& margins) {
@@ -282,15 +280,17 @@ void TFormMain::SetMargins(const FormMargins& margins) {
   AlignControls();
 }
 
-void TFormMain::ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) {
-  LabelMax->setVisible(scores.empty());
-  LabelZero->setVisible(scores.empty());
-  surface_->SetAxisLabels(scores, turns);
+void TFormMain::ShowMarginText(const MarginPicture& picture) {
+  LabelMax->setVisible(picture.scaleCaptionsShown);
+  LabelZero->setVisible(picture.scaleCaptionsShown);
+  surface_->SetMarginText(picture);
 }
 
 int TFormMain::TextWidth(const std::string& text) const {
   return surface_->fontMetrics().horizontalAdvance(QString::fromStdString(text));
 }
+
+int TFormMain::TextHeight() const { return surface_->fontMetrics().height(); }
 
 // Below and right of the pointer, as a tooltip lies, and moved along with it.
 void TFormMain::ShowTip(const std::string&, const std::string& richText, Point where) {

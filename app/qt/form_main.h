@@ -12,7 +12,6 @@
 #include "platform/watch/qt_folder_change_notifier.h"
 #include "platform/watch/qt_one_shot_timer.h"
 
-class BandText;
 class ClientSurface;
 class QAction;
 class QMenu;
@@ -49,7 +48,6 @@ class TFormMain final : public QMainWindow, private FormView {
   QAction* Exit = nullptr;
   QAction* Open = nullptr;
   // Beyond the form: the bottom band's text.
-  BandText* BottomBandText = nullptr;
   QWidget* PanelRight = nullptr;
   QWidget* PanelLeft = nullptr;
   QWidget* PanelBottom = nullptr;
@@ -74,6 +72,7 @@ class TFormMain final : public QMainWindow, private FormView {
 
   void FormCreate(QObject* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
+  const ChartWindow& Chart() const { return window_; }
   void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
 
   ClientSurface& Surface() const { return *surface_; }
@@ -98,11 +97,11 @@ class TFormMain final : public QMainWindow, private FormView {
   void SetMemoText(const std::string& text) override;
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
-  void ShowInBottomBand(const BandContent& content) override;
   void SetChecked(Command command, bool checked) override;
   void SetMargins(const FormMargins& margins) override;
-  void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) override;
+  void ShowMarginText(const MarginPicture& picture) override;
   int TextWidth(const std::string& text) const override;
+  int TextHeight() const override;
   void ShowTip(const std::string& text, const std::string& richText, Point where) override;
   void HideTip() override;
   int ClientWidth() const override;

@@ -1,61 +1,21 @@
 #include "app/win32/band_text.h"
 
-#include <string>
-
-#include "app/win32/axis_labels.h"
 #include "app/win32/form_controls.h"
-#include "chart/screen_scale.h"
-#include "platform/utf16.h"
+#include "app/win32/margin_text.h"
 
 namespace {
 
-// The window's extra bytes: the content shown, and the font.
-constexpr int kContentSlot = 0;
-constexpr int kFontSlot = sizeof(LONG_PTR);
+// The window's extra bytes: the font.
+constexpr int kFontSlot = 0;
 
-const BandContent* ContentOf(HWND band) {
-  return reinterpret_cast<const BandContent*>(GetWindowLongPtrW(band, kContentSlot));
-}
-
-// The band's places are in units of its text area, which starts a unit in.
-RECT PixelsOf(const Rect& units, const ScreenScale& scale) {
-  constexpr int kInset = 1;
-  return {scale.PixelOf(units.left + kInset), scale.PixelOf(units.top), scale.PixelOf(units.left + kInset + units.width),
-          scale.PixelOf(units.top + units.height)};
-}
-
+// The band's background; the form's margin text falls on it.
 void Paint(HWND band) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(band, &paint);
   RECT client;
   GetClientRect(band, &client);
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  PaintAxisLabels(band, dc);
-  const BandContent* content = ContentOf(band);
-  if (content) {
-    const ScreenScale scale(MarginsPixelRatio());
-    const HGDIOBJ fontBefore = SelectObject(dc, reinterpret_cast<HFONT>(GetWindowLongPtrW(band, kFontSlot)));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    if (!content->note.empty()) {
-      RECT place = PixelsOf(content->noteBox, scale);
-      const std::wstring note = WideFromUtf8(content->note);
-      DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &place,
-                DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
-    }
-    for (std::size_t k = 0; k < content->places.size() && k < content->legend.size(); ++k) {
-      const LegendPlace& place = content->places[k];
-      const Color colour = content->legend[k].color;
-      const HBRUSH swatch = CreateSolidBrush(RGB(colour.red, colour.green, colour.blue));
-      const RECT bar = PixelsOf(place.swatch, scale);
-      FillRect(dc, &bar, swatch);
-      DeleteObject(swatch);
-      RECT name = PixelsOf(place.nameBox, scale);
-      const std::wstring wide = WideFromUtf8(place.name);
-      DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &name, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    SelectObject(dc, fontBefore);
-  }
+  PaintMarginText(band, dc);
   EndPaint(band, &paint);
 }
 
@@ -82,14 +42,9 @@ void RegisterBandTextClass(HINSTANCE instance) {
   WNDCLASSEXW band{};
   band.cbSize = sizeof band;
   band.lpfnWndProc = BandTextProc;
-  band.cbWndExtra = 2 * sizeof(LONG_PTR);
+  band.cbWndExtra = sizeof(LONG_PTR);
   band.hInstance = instance;
   band.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   band.lpszClassName = kBandTextClass;
   RegisterClassExW(&band);
-}
-
-void SetBandContent(HWND band, const BandContent* content) {
-  SetWindowLongPtrW(band, kContentSlot, reinterpret_cast<LONG_PTR>(content));
-  InvalidateRect(band, nullptr, TRUE);
 }

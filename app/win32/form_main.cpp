@@ -7,11 +7,12 @@
 #include <commctrl.h>
 
 #include "app/open_glyph.h"
-#include "app/win32/axis_labels.h"
 #include "app/win32/band_text.h"
+#include "app/win32/margin_text.h"
 #include "app/win32/speed_button.h"
 #include "platform/drop/win32_dropped_files.h"
 #include "platform/exception.h"
+#include "platform/fitting_size.h"
 #include "platform/utf16.h"
 
 TFormMain* FormMain = nullptr;
@@ -74,7 +75,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(panel, &paint);
-      PaintAxisLabels(panel, dc);
+      PaintMarginText(panel, dc);
       EndPaint(panel, &paint);
       return 0;
     }
@@ -234,7 +235,6 @@ void TFormMain::BuildControls() {
   SubclassMemo(Control(kMemoMaxScore));
   SendMessageW(Control(kMemoMaxScore), EM_SETLIMITTEXT, 0, 0);  // no limit
   SetSpeedButtonGlyph(Control(kButtonOpen), OpenGlyphOnOlive(), PixelRatio());
-  SetBandContent(Control(kBandText), &band_);
 }
 
 // "MS Sans Serif" at 8 points, as many pixels high as the screen's dots per inch ask.
@@ -294,18 +294,13 @@ LRESULT TFormMain::KeepTrackSize(WINDOWPOS& position) {
 // A window larger than the work area, as the design's client area is on a
 // small screen at a large scale, shrinks to it and moves onto it.
 void TFormMain::KeepOnWorkArea() {
-  const RECT work = WorkAreaOf(handle_);
+  const auto rectOf = [](const RECT& r) { return Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
   RECT window;
   GetWindowRect(handle_, &window);
-  const LONG width = std::min(window.right - window.left, work.right - work.left);
-  const LONG height = std::min(window.bottom - window.top, work.bottom - work.top);
-  const LONG left = std::max(work.left, std::min(window.left, work.right - width));
-  const LONG top = std::max(work.top, std::min(window.top, work.bottom - height));
-  if (width == window.right - window.left && height == window.bottom - window.top && left == window.left &&
-      top == window.top) {
-    return;
-  }
-  SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  const Rect placed = rectOf(window);
+  const Rect kept = KeptOnWorkArea(placed, rectOf(WorkAreaOf(handle_)));
+  if (kept == placed) return;
+  SetWindowPos(handle_, nullptr, kept.left, kept.top, kept.width, kept.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Takes the client area's new size: the picture, the controls' places, then
@@ -331,12 +326,13 @@ void TFormMain::PlaceControlsAt(const ScreenScale& scale) {
   }
   FitCaptionFont(kLabelMax);
   FitCaptionFont(kLabelZero);
-  ShowLabelsInMargins();
+  ShowMarginTextNow();
 }
 
-void TFormMain::ShowLabelsInMargins() {
-  SetAxisLabelsShown({handle_, font_, PixelRatio(), PlotLayout(clientWidth_, clientHeight_, 0, margins_.left, margins_.bottom),
-                      scoreLabels_, turnLabels_});
+void TFormMain::ShowMarginTextNow() {
+  marginText_.font = font_;
+  marginText_.pixelRatio = PixelRatio();
+  SetMarginTextShown(handle_, &marginText_);
 }
 
 // Over the client area the pointer's moves go to the window, and its
@@ -371,11 +367,14 @@ void TFormMain::FitCaptionFont(ControlId id) {
   const HWND label = Control(id);
   RECT place;
   GetClientRect(label, &place);
-  HFONT font = font_;
-  for (int height = FontHeight(); height > 1 && CaptionExtent(label, font).cx > place.right;) {
+  const int largest = FontHeight();
+  const int height = LargestFittingSize(largest, std::min(largest, 1), place.right, [&](int candidate) {
+    const HFONT font = candidate == largest ? font_ : MakeFont(candidate, true);
+    const LONG width = CaptionExtent(label, font).cx;
     if (font != font_) DeleteObject(font);
-    font = MakeFont(--height, true);
-  }
+    return width;
+  });
+  const HFONT font = height == largest ? font_ : MakeFont(height, true);
   SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   const auto before = captionFonts_.find(id);
   if (before != captionFonts_.end()) DeleteObject(before->second);
@@ -556,11 +555,6 @@ void TFormMain::SetMaxLabel(const std::string& caption) {
   FitCaptionFont(kLabelMax);
 }
 
-void TFormMain::ShowInBottomBand(const BandContent& content) {
-  band_ = content;
-  InvalidateRect(Control(kBandText), nullptr, TRUE);
-}
-
 void TFormMain::SetChecked(Command command, bool checked) {
   CheckMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
@@ -570,17 +564,27 @@ void TFormMain::SetMargins(const FormMargins& margins) {
   if (!IsIconic(handle_)) PlaceControlsAt(ScreenScale(PixelRatio()));
 }
 
-void TFormMain::ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) {
-  scoreLabels_ = scores;
-  turnLabels_ = turns;
-  ShowWindow(Control(kLabelMax), scores.empty() ? SW_SHOW : SW_HIDE);
-  ShowWindow(Control(kLabelZero), scores.empty() ? SW_SHOW : SW_HIDE);
-  ShowLabelsInMargins();
+void TFormMain::ShowMarginText(const MarginPicture& picture) {
+  marginText_.picture = picture;
+  ShowWindow(Control(kLabelMax), picture.scaleCaptionsShown ? SW_SHOW : SW_HIDE);
+  ShowWindow(Control(kLabelZero), picture.scaleCaptionsShown ? SW_SHOW : SW_HIDE);
+  ShowMarginTextNow();
 }
 
 // In units, rounded up: the text never takes more room than it is given.
 int TFormMain::TextWidth(const std::string& text) const {
   return static_cast<int>(TextExtent(handle_, font_, WideFromUtf8(text)).cx / PixelRatio() + 0.999);
+}
+
+// A line of the form's font, in units, rounded to the nearest.
+int TFormMain::TextHeight() const {
+  const HDC dc = GetDC(handle_);
+  const HGDIOBJ fontBefore = SelectObject(dc, font_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, fontBefore);
+  ReleaseDC(handle_, dc);
+  return static_cast<int>(metrics.tmHeight / PixelRatio() + 0.5);
 }
 
 // Below and right of the pointer, as a tooltip lies.

@@ -12,6 +12,7 @@
 #include "app/form_view.h"
 #include "app/win32/client_picture.h"
 #include "app/win32/form_controls.h"
+#include "app/win32/margin_text.h"
 #include "platform/clipboard/win32_clipboard.h"
 #include "platform/watch/win32_folder_change_notifier.h"
 #include "platform/watch/win32_one_shot_timer.h"
@@ -68,7 +69,8 @@ class TFormMain final : private FormView {
   void RunPostedTask();
   void PaintClientArea();
   void PlaceControlsAt(const ScreenScale& scale);
-  void ShowLabelsInMargins();
+  // Lets the margins draw their text anew, in the form's font and scale.
+  void ShowMarginTextNow();
   void OnMouseMove(LPARAM where);
 
   // FormView
@@ -76,11 +78,11 @@ class TFormMain final : private FormView {
   void SetMemoText(const std::string& text) override;
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
-  void ShowInBottomBand(const BandContent& content) override;
   void SetChecked(Command command, bool checked) override;
   void SetMargins(const FormMargins& margins) override;
-  void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) override;
+  void ShowMarginText(const MarginPicture& picture) override;
   int TextWidth(const std::string& text) const override;
+  int TextHeight() const override;
   void ShowTip(const std::string& text, const std::string& richText, Point where) override;
   void HideTip() override;
   int ClientWidth() const override { return clientWidth_; }
@@ -112,10 +114,8 @@ class TFormMain final : private FormView {
   bool settingMemo_ = false;          // the memo's text is being set: no change event
   bool followingDpi_ = false;         // moving to another screen scale: one fit at the end
   std::deque<std::function<void()>> posted_;
-  BandContent band_;  // what the bottom band's text shows
   FormMargins margins_;
-  std::vector<AxisLabel> scoreLabels_;
-  std::vector<AxisLabel> turnLabels_;
+  MarginTextShown marginText_;  // what the margins show
   HWND tip_ = nullptr;            // the tracking tooltip over the plot area
   bool trackingLeave_ = false;    // WM_MOUSELEAVE asked for
 };

@@ -2,6 +2,10 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
+#include "platform/fitting_size.h"
+
 TLabel::TLabel(const QString& caption, Align align, Qt::Alignment alignment, QWidget* parent)
     : QLabel(caption, parent), align_(align) {
   setAlignment(alignment);
@@ -40,16 +44,22 @@ void TLabel::AdjustBounds() {
 
 // Steps of a pixel, or of half a point for a font sized in points.
 void TLabel::FitFontToWidth(int width) {
-  QFont font = parentWidget()->font();
-  setFont(font);
-  while (sizeHint().width() > width) {
-    if (font.pixelSize() > 1) {
-      font.setPixelSize(font.pixelSize() - 1);
-    } else if (font.pixelSize() == -1 && font.pointSizeF() > 1) {
-      font.setPointSizeF(font.pointSizeF() - 0.5);
+  const QFont parentFont = parentWidget()->font();
+  const bool inPixels = parentFont.pixelSize() != -1;
+  const auto fontOfSize = [&](int size) {
+    QFont font = parentFont;
+    if (inPixels) {
+      font.setPixelSize(size);
     } else {
-      return;
+      font.setPointSizeF(size / 2.0);
     }
-    setFont(font);
-  }
+    return font;
+  };
+  const int largest = inPixels ? parentFont.pixelSize() : static_cast<int>(parentFont.pointSizeF() * 2);
+  const int smallest = std::min(largest, inPixels ? 1 : 2);
+  const int size = LargestFittingSize(largest, smallest, width, [&](int candidate) {
+    setFont(fontOfSize(candidate));
+    return sizeHint().width();
+  });
+  setFont(size == largest ? parentFont : fontOfSize(size));
 }

@@ -310,7 +310,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   const std::vector<TurnRecord> records = ThreePlayers();
   // Players 1 and 2 play the English and the Celts; player 3's slot names no civilisation.
   Open(Save("three.SAV", SaveImageOfRecords(records, LeaderSections({0, 16, 21, -1}))), kRed);
-  EXPECT_TRUE(view.band.legend.empty());  // the view is off: as before
+  EXPECT_TRUE(Margins().legend.empty());  // the view is off: as before
 
   window->OnAllPlayersClicked();
   view.RunEventLoop();
@@ -318,7 +318,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   // Player 1 is in entry 0: the chosen colour; the others the second and
   // third of the palette's colours around it.
   const Color second = PaletteAround(kRed)[1], third = PaletteAround(kRed)[2];
-  EXPECT_EQ(view.band.legend,
+  EXPECT_EQ(Margins().legend,
             (std::vector<LegendEntry>{{kRed, "English"}, {second, "Celts"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
   ExpectPicture(ExpectedPicture(540, 540)
@@ -342,7 +342,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   // Clear brings back the reference curve: no save, no legend.
   window->OnClearClicked();
   view.RunEventLoop();
-  EXPECT_TRUE(view.band.legend.empty());
+  EXPECT_TRUE(Margins().legend.empty());
   ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
 
   window->OnAllPlayersClicked();
@@ -365,38 +365,38 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   view.RunEventLoop();
   EXPECT_TRUE(view.fitChecked);
   EXPECT_EQ(view.memo, "30000");
-  EXPECT_TRUE(view.scoreLabels.empty());
+  EXPECT_TRUE(Margins().scores.empty());
   EXPECT_EQ(FirstDifference(view.picture, start), "");
 
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
   EXPECT_EQ(Document().Chart.MaxScore, 3000);
   EXPECT_EQ(view.memo, "3000");
   EXPECT_EQ(view.maxLabel, "3000");
-  EXPECT_EQ(Texts(view.scoreLabels), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
-  EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
+  EXPECT_EQ(Texts(Margins().scores), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
+  EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
   // A grid line at every score label but the zero line's (the frame's
   // shadow takes the top one); the line ends at turn 59 of 60, at the top.
   std::vector<int> labelRows;
-  for (const AxisLabel& label : view.scoreLabels) {
+  for (const AxisLabel& label : Margins().scores) {
     if (label.at > 41) labelRows.push_back(label.at);
   }
   std::sort(labelRows.begin(), labelRows.end());
   EXPECT_EQ(GridRows(view.picture), labelRows);
-  EXPECT_EQ(view.scoreLabels.back().at, 41);
+  EXPECT_EQ(Margins().scores.back().at, 41);
   const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
   EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
   EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60 - 1);  // its end pixel left out
-  EXPECT_EQ(view.turnLabels.back().at, 499);
+  EXPECT_EQ(Margins().turns.back().at, 499);
 
   // All players fitted together; a save dropped is fitted too.
   window->OnAllPlayersClicked();
   view.RunEventLoop();
   EXPECT_EQ(view.memo, "18000");
-  EXPECT_EQ(view.scoreLabels.back().text, "18,000");
+  EXPECT_EQ(Margins().scores.back().text, "18,000");
   window->OnAllPlayersClicked();
   window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
   view.RunEventLoop();
-  EXPECT_EQ(Texts(view.turnLabels), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30"}));
+  EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30"}));
   EXPECT_LT(std::stoi(view.memo), 1000);
 
   // Saved as SVG, the labels are text.
@@ -405,7 +405,7 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   const Bytes svg = ReadBytes(folder.File("fitted.svg"));
   const std::string text(svg.begin(), svg.end());
   EXPECT_NE(text.find(">30</text>"), std::string::npos);
-  EXPECT_NE(text.find(">" + view.scoreLabels.back().text + "</text>"), std::string::npos);
+  EXPECT_NE(text.find(">" + Margins().scores.back().text + "</text>"), std::string::npos);
 }
 
 // Typing a maximum, Clear and the command itself turn the view off, and
@@ -431,7 +431,7 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
     c.turnOff();
     view.RunEventLoop();
     EXPECT_FALSE(view.fitChecked);
-    EXPECT_TRUE(view.scoreLabels.empty());
+    EXPECT_TRUE(Margins().scores.empty());
     EXPECT_EQ(view.margins, FormMargins{});
     EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(c.series, c.maxScore, kRed).Picture());
@@ -468,14 +468,16 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     window->OnAllPlayersClicked();
     if (c.fitted) window->OnFitToGameClicked();
     Open(Save("many.SAV", SaveOfPlayers(c.players)), kRed);
-    ASSERT_EQ(view.band.places.size(), static_cast<std::size_t>(c.players));
+    ASSERT_EQ(Margins().places.size(), static_cast<std::size_t>(c.players));
     const int bandWidth = 540 - view.margins.left - PlotLayout::kMargin;
-    for (std::size_t k = 0; k < view.band.places.size(); ++k) {
-      const LegendPlace& place = view.band.places[k];
-      EXPECT_EQ(place.name, view.band.legend[k].caption);  // whole, not cut short
-      EXPECT_GE(place.swatch.left, 0);
-      EXPECT_LE(place.nameBox.left + place.nameBox.width, bandWidth);
-      EXPECT_LE(place.nameBox.top + place.nameBox.height, view.margins.bottom);
+    for (std::size_t k = 0; k < Margins().places.size(); ++k) {
+      const LegendPlace& place = Margins().places[k];
+      EXPECT_EQ(place.name, Margins().legend[k].caption);  // whole, not cut short
+      // In the band, in units of the client area.
+      EXPECT_GE(place.swatch.left, view.margins.left);
+      EXPECT_GE(place.swatch.top, 540 - view.margins.bottom);
+      EXPECT_LE(place.nameBox.left + place.nameBox.width, view.margins.left + bandWidth);
+      EXPECT_LE(place.nameBox.top + place.nameBox.height, 540);
     }
     if (c.players == 32) EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
     // The plot area leaves the band its room, and the chart saved as PNG
@@ -488,7 +490,7 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     const ScreenScale scale(c.ratio);
     EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written.Height());
     EXPECT_EQ(written.PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
-              view.band.legend.back().color);
+              Margins().legend.back().color);
   }
 }
 
@@ -511,20 +513,20 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
     Start();
     const std::string first = Save("first.SAV", SaveImage(RisingScores(100, 1000, 150)));
     Open(first, kRed);
-    EXPECT_TRUE(view.band.legend.empty());
+    EXPECT_TRUE(Margins().legend.empty());
     Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
     const std::vector<LegendEntry> both{{kRed, "first.SAV"}, {kBlue, "second.SAV"}};
-    EXPECT_EQ(view.band.legend, both);
+    EXPECT_EQ(Margins().legend, both);
     EXPECT_EQ(Document().Shown.text.legend, both);  // what an exported chart carries
     // A file that is no save draws the series held again in the new colour:
     // first.SAV's, named so.
     Open(Save("no.SAV", Bytes(64, 'x')), clBlack);
-    EXPECT_EQ(view.band.legend,
+    EXPECT_EQ(Margins().legend,
               (std::vector<LegendEntry>{{kRed, "first.SAV"}, {kBlue, "second.SAV"}, {clBlack, "second.SAV"}}));
 
     c.cause();
     view.RunEventLoop();
-    EXPECT_TRUE(view.band.legend.empty());
+    EXPECT_TRUE(Margins().legend.empty());
     EXPECT_TRUE(Document().Shown.text.legend.empty());
   }
 
@@ -532,11 +534,11 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
   Start();
   window->OnAllPlayersClicked();
   Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
-  const std::vector<LegendEntry> players = view.band.legend;
+  const std::vector<LegendEntry> players = Margins().legend;
   Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
-  ASSERT_EQ(view.band.legend.size(), 2u);
-  EXPECT_EQ(view.band.legend[0].color, kBlue);
-  EXPECT_EQ(view.band.legend[1].caption, players[1].caption);
+  ASSERT_EQ(Margins().legend.size(), 2u);
+  EXPECT_EQ(Margins().legend[0].color, kBlue);
+  EXPECT_EQ(Margins().legend[1].caption, players[1].caption);
 }
 
 // Names that need more rows than the band has grow it, and every save drawn
@@ -549,14 +551,14 @@ TEST_F(ChartWindowTest, TheBandGrowsForTheSavesNamesAndKeepsEverySaveDrawn) {
               SaveImage(RisingScores(100 + 40 * static_cast<int>(k), 1000 + 3000 * static_cast<std::int32_t>(k), 100))),
          colors[k]);
   }
-  ASSERT_EQ(view.band.legend.size(), colors.size());
+  ASSERT_EQ(Margins().legend.size(), colors.size());
   EXPECT_GT(view.margins.bottom, PlotLayout::kMargin);
   EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
   const Rect plot = LayoutShown().PlotArea();
   for (std::size_t k = 0; k < colors.size(); ++k) {
-    const LegendPlace& place = view.band.places[k];
-    EXPECT_EQ(place.name, view.band.legend[k].caption);  // whole
-    EXPECT_LE(place.nameBox.top + place.nameBox.height, view.margins.bottom);
+    const LegendPlace& place = Margins().places[k];
+    EXPECT_EQ(place.name, Margins().legend[k].caption);  // whole
+    EXPECT_LE(place.nameBox.top + place.nameBox.height, 540);  // in the band, whole
     const auto drawn = PixelsOf(view.picture, colors[k]);
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const auto& at) {
       return at.second >= plot.top && at.second < plot.top + plot.height;
@@ -642,7 +644,7 @@ TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenCol
   // The others take the palette's colours that cannot be mistaken for red.
   const std::vector<Color> around = PaletteAround(kRed);
   const Color first = around[0], third = around[2];
-  EXPECT_EQ(view.band.legend,
+  EXPECT_EQ(Margins().legend,
             (std::vector<LegendEntry>{{first, "Player 2"}, {kRed, "Player 5"}, {third, "Player 7"}}));
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(slotsOf(2), 30000, first)

@@ -27,7 +27,7 @@ TEST_F(ChartWindowTest, DroppedSavesAreDrawnOverTheChartEachInItsOwnColour) {
                     .PaintedOver(SeriesOf(first), 30000, clBlack)
                     .PaintedOver(SeriesOf(second), 30000, next)
                     .Picture());
-  EXPECT_EQ(view.band.legend, (std::vector<LegendEntry>{{clBlack, "first.SAV"}, {next, "second.SAV"}}));
+  EXPECT_EQ(Margins().legend, (std::vector<LegendEntry>{{clBlack, "first.SAV"}, {next, "second.SAV"}}));
   EXPECT_EQ(Document().SaveColor, next);  // a repaint keeps the last save's colour
   EXPECT_EQ(Document().SaveFile, folder.File("second.SAV"));
 }

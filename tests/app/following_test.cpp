@@ -85,7 +85,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   view.RunEventLoop();
   EXPECT_TRUE(view.followChecked);
   EXPECT_TRUE(dialogs.folderQuestions.empty());
-  EXPECT_EQ(view.band.note, "Following " + saves);
+  EXPECT_EQ(Margins().note, "Following " + saves);
 
   const std::vector<TurnRecord> records = ThreePlayers();
   const Bytes packed = ImplodeCompress(SaveImageOfRecords(records), 6);
@@ -100,8 +100,8 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   view.RunEventLoop();
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(Document().SaveFile, save);
-  EXPECT_EQ(view.band.note, "Following " + saves + " - last loaded: Turn 60.SAV");
-  EXPECT_EQ(view.band.legend.size(), 3u);
+  EXPECT_EQ(Margins().note, "Following " + saves + " - last loaded: Turn 60.SAV");
+  EXPECT_EQ(Margins().legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(1), 30000, kRed)
                     .Line(PlayerSlots(2), PaletteAround(kRed)[1])
@@ -113,7 +113,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   window->OnFollowSavesFolderClicked();
   view.RunEventLoop();
   EXPECT_FALSE(view.followChecked);
-  EXPECT_EQ(view.band.note, "");
+  EXPECT_EQ(Margins().note, "");
   EXPECT_TRUE(notifier.Watched().empty());
   WriteBytes(inSaves("after.SAV"), SaveImage({1000}));
   SettleAfterChange(notifier, timer, view);
@@ -134,7 +134,7 @@ TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOneWithoutTheG
   view.RunEventLoop();
   ASSERT_EQ(dialogs.folderQuestions.size(), 1u);
   EXPECT_FALSE(view.followChecked);
-  EXPECT_EQ(view.band.note, "");
+  EXPECT_EQ(Margins().note, "");
 
   dialogs.folderAnswers.push_back(folder.Path().string());
   window->OnFollowSavesFolderClicked();
@@ -157,7 +157,7 @@ TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
   window->StartFromCommandLine(ReadCommandLine({"--follow", folder.Path().string()}));
   view.RunEventLoop();
   EXPECT_TRUE(view.followChecked);
-  EXPECT_EQ(view.band.note, "Following " + folder.Path().string());
+  EXPECT_EQ(Margins().note, "Following " + folder.Path().string());
   EXPECT_TRUE(dialogs.messages.empty());
 
   const std::string missing = folder.File("missing");
@@ -212,25 +212,25 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
       for (int tried = 1; tried < SavesFolderFollower::kTries; ++tried) {
         timer.Fire();
         view.RunEventLoop();
-        ASSERT_EQ(view.band.note, followed.following) << "try " << tried;
+        ASSERT_EQ(Margins().note, followed.following) << "try " << tried;
       }
       EXPECT_TRUE(timer.Running());
       timer.Fire();  // the last try
       view.RunEventLoop();
     }
-    EXPECT_EQ(view.band.note, followed.following + " - " + c.sentence);
+    EXPECT_EQ(Margins().note, followed.following + " - " + c.sentence);
     EXPECT_FALSE(timer.Running());
     EXPECT_EQ(FirstDifference(view.picture, before), "");
 
     // Unchanged, it is not tried again and not named again.
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(view.band.note, followed.following + " - " + c.sentence);
+    EXPECT_EQ(Margins().note, followed.following + " - " + c.sentence);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Written whole, it is shown, and what was said of it goes.
     WriteBytes(save, SaveImage(scores));
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(view.band.note, followed.following + " - last loaded: " + c.name);
+    EXPECT_EQ(Margins().note, followed.following + " - last loaded: " + c.name);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
   }
 }
@@ -273,13 +273,13 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(first));
     EXPECT_EQ(FirstDifference(view.picture, before), "");
-    EXPECT_EQ(view.band.note, followed.following);
+    EXPECT_EQ(Margins().note, followed.following);
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(whole), 30000, kRed).Picture());
     const std::string lastLoaded = followed.following + " - last loaded: game.SAV";
-    EXPECT_EQ(view.band.note, lastLoaded);
+    EXPECT_EQ(Margins().note, lastLoaded);
 
     // Written again and left cut short: the complete one stays for 30 s.
     WriteBytes(save, c.cutShort);
@@ -289,18 +289,18 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
       view.RunEventLoop();
       ASSERT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole)) << quiet << " s";
     }
-    EXPECT_EQ(view.band.note, lastLoaded);
+    EXPECT_EQ(Margins().note, lastLoaded);
     timer.Fire();  // the last try: as it is
     view.RunEventLoop();
     const SeriesSlots asFarAsItGoes = Document().Chart.ScoreSeries;
     EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
-    EXPECT_EQ(view.band.note, lastLoaded + (c.damaged ? " - " + DescribeDamagedSave("game.SAV") : ""));
+    EXPECT_EQ(Margins().note, lastLoaded + (c.damaged ? " - " + DescribeDamagedSave("game.SAV") : ""));
 
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
-    EXPECT_EQ(view.band.note, lastLoaded);
+    EXPECT_EQ(Margins().note, lastLoaded);
     EXPECT_TRUE(dialogs.messages.empty());
   }
 }
@@ -315,10 +315,10 @@ TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
   window->FollowFromCommandLine(folder.Path().string());
   view.RunEventLoop();
   const std::string following = "Following " + folder.Path().string();
-  EXPECT_EQ(view.band.note, following + " - Cannot follow '" + inside.string() + "': No space left on device.");
+  EXPECT_EQ(Margins().note, following + " - Cannot follow '" + inside.string() + "': No space left on device.");
   WriteBytes(folder.File("game.SAV"), SaveImage({100, 200}));
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(view.band.note, following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
+  EXPECT_EQ(Margins().note, following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
                                 "': No space left on device.");
   EXPECT_TRUE(dialogs.messages.empty());
 }

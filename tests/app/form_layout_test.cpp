@@ -163,4 +163,22 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }
 
+// A window larger than the work area shrinks to it; one partly off it moves
+// onto it; one inside it stays. The work area need not start at the origin
+// (a taskbar on the left or on top).
+TEST(FormLayoutTest, AWindowIsKeptOnTheWorkArea) {
+  const Rect work{40, 30, 1000, 700};
+  const struct {
+    Rect window;
+    Rect kept;
+  } cases[] = {
+      {{100, 100, 560, 600}, {100, 100, 560, 600}},   // inside: stays
+      {{900, 500, 560, 600}, {480, 130, 560, 600}},   // off the bottom right: moved back
+      {{0, 0, 560, 600}, {40, 30, 560, 600}},         // over the taskbar: moved off it
+      {{100, 100, 1200, 900}, {40, 30, 1000, 700}},   // too large: shrunk to the area
+      {{-50, 200, 1200, 300}, {40, 200, 1000, 300}},  // too wide only
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeptOnWorkArea(c.window, work), c.kept);
+}
+
 }  // namespace

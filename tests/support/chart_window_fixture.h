@@ -131,6 +131,8 @@ class ChartWindowTest : public testing::Test {
   const ChartDocument& Document() const { return window->Document(); }
   // The layout of the client area at the last full repaint.
   const PlotLayout& LayoutShown() const { return Document().Shown.layout; }
+  // What the margins say, as the chart shown carries it.
+  const MarginText& Margins() const { return Document().Shown.text; }
 
   void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(view.picture, expected), ""); }
 };

@@ -21,13 +21,11 @@ class TestFormView final : public FormView {
   double pixelRatio = 1;
   Image picture{540, 540, clWindow};
   bool closed = false;
-  BandContent band;
   bool allPlayersChecked = false;
   bool followChecked = false;
   bool fitChecked = false;
   FormMargins margins;
-  std::vector<AxisLabel> scoreLabels;
-  std::vector<AxisLabel> turnLabels;
+  MarginPicture marginText;
   // The tip shown, in plain text, and where; empty when hidden.
   std::string tip;
   Point tipAt;
@@ -60,18 +58,15 @@ class TestFormView final : public FormView {
   int ClientWidth() const override { return width; }
   int ClientHeight() const override { return height; }
   double PixelRatio() const override { return pixelRatio; }
-  void ShowInBottomBand(const BandContent& content) override { band = content; }
   void SetChecked(Command command, bool checked) override {
     (command == Command::AllPlayers ? allPlayersChecked : command == Command::FitToGame ? fitChecked : followChecked) =
         checked;
   }
   void SetMargins(const FormMargins& newMargins) override { margins = newMargins; }
-  void ShowAxisLabels(const std::vector<AxisLabel>& scores, const std::vector<AxisLabel>& turns) override {
-    scoreLabels = scores;
-    turnLabels = turns;
-  }
+  void ShowMarginText(const MarginPicture& picture) override { marginText = picture; }
   // The labels' font stands in for the window's.
   int TextWidth(const std::string& text) const override { return LabelTextWidth(text); }
+  int TextHeight() const override { return 13; }
   void ShowTip(const std::string& text, const std::string&, Point where) override {
     tip = text;
     tipAt = where;

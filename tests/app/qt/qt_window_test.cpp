@@ -29,7 +29,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/qt/band_text.h"
 #include "app/qt/client_surface.h"
 #include "app/file_drop.h"
 #include "app/qt/form_main.h"
@@ -509,19 +508,21 @@ class QtWindowTest : public QObject {
     std::vector<TurnRecord> records;
     for (int turn = 0; turn < 40; ++turn) records.push_back({{1, 100 * turn}, {2, 4000}});
     Open(WriteFile("two.SAV", SaveImageOfRecords(records)), kRed);
-    QCOMPARE(Window().BottomBandText->Content().legend.size(), std::size_t{0});
+    QCOMPARE(Window().Chart().Document().Shown.text.legend.size(), std::size_t{0});
 
     QTest::keyClick(&Window(), Qt::Key_P, Qt::ControlModifier);
     Settle();
     QVERIFY(Window().Action(Command::AllPlayers)->isChecked());
-    const std::vector<LegendEntry> legend = Window().BottomBandText->Content().legend;
+    const std::vector<LegendEntry> legend = Window().Chart().Document().Shown.text.legend;
     QCOMPARE(legend.size(), std::size_t{2});
     QCOMPARE(legend[1].caption, std::string("Player 2"));
-    const QImage band = Window().BottomBandText->grab().toImage();
+    // The client area's bottom band, below the plot area.
+    const QImage client = Window().centralWidget()->grab().toImage();
+    const int bandTop = Window().centralWidget()->height() - Window().PanelBottom->height();
     bool swatchShown = false;
-    for (int x = 0; x < band.width(); ++x) {
-      for (int y = 0; y < band.height(); ++y) {
-        swatchShown |= band.pixelColor(x, y) == QColor(legend[1].color.red, legend[1].color.green, legend[1].color.blue);
+    for (int x = 0; x < client.width(); ++x) {
+      for (int y = static_cast<int>(bandTop * client.devicePixelRatio()); y < client.height(); ++y) {
+        swatchShown |= client.pixelColor(x, y) == QColor(legend[1].color.red, legend[1].color.green, legend[1].color.blue);
       }
     }
     QVERIFY(swatchShown);

@@ -1,0 +1,32 @@
+#include "chart/margin_text.h"
+
+namespace {
+
+// A turn label's box, centred on its turn: wide enough for any turn.
+constexpr int kTurnLabelWidth = 80;
+
+}  // namespace
+
+// Score labels end kLabelGap left of the plot, centred on their grid line;
+// turn labels are centred under their turn, just below the plot's frame.
+MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width) {
+  MarginPicture picture;
+  const Rect plot = layout.PlotArea();
+  const int line = text.textHeight;
+  for (const AxisLabel& label : text.scores) {
+    picture.items.push_back(PlacedText{{0, label.at - line / 2, plot.left - kLabelGap, line}, label.text, TextAlign::Right});
+  }
+  const int belowPlot = plot.top + plot.height + 1;
+  for (const AxisLabel& label : text.turns) {
+    picture.items.push_back(PlacedText{{label.at - kTurnLabelWidth / 2, belowPlot, kTurnLabelWidth, line}, label.text, TextAlign::Center});
+  }
+  if (!text.note.empty()) {
+    picture.items.push_back(PlacedText{text.noteBox, ElidedToWidth(text.note, text.noteBox.width, width), TextAlign::Left});
+  }
+  for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
+    picture.items.push_back(PlacedSwatch{text.places[k].swatch, text.legend[k].color});
+    picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
+  }
+  picture.scaleCaptionsShown = text.scores.empty();
+  return picture;
+}

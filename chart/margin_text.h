@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chart/chart_axes.h"
+#include "chart/legend_layout.h"
+#include "chart/plot_layout.h"
+#include "platform/drawing/canvas.h"
+
+// Between a score label's end and the plot area's left edge, in units.
+inline constexpr int kLabelGap = 4;
+
+// What the margins say, in units of the client area: the score labels
+// right-aligned a little left of the plot at the height of their grid line,
+// the turn labels centred under their turn, the band's note on a line of its
+// own, and the legend's entries in the bottom band, each swatch and name
+// where the legend's layout put them.
+struct MarginText {
+  std::vector<AxisLabel> scores;  // at: the y of the mark
+  std::vector<AxisLabel> turns;   // at: the x of the mark
+  std::string note;
+  Rect noteBox;
+  std::vector<LegendEntry> legend;
+  std::vector<LegendPlace> places;  // one per entry, in the client area
+  // A line of text in the font of the canvas drawn on, in units: the height
+  // of the axis labels' boxes.
+  int textHeight = 13;
+
+  bool Empty() const { return scores.empty() && turns.empty() && note.empty() && legend.empty(); }
+  friend bool operator==(const MarginText&, const MarginText&) = default;
+};
+
+// A piece of the margins' text in its box, on one line centred upright in
+// the box and aligned across it as `align` says.
+enum class TextAlign { Left, Center, Right };
+struct PlacedText {
+  Rect box;
+  std::string text;
+  TextAlign align = TextAlign::Left;
+
+  friend bool operator==(const PlacedText&, const PlacedText&) = default;
+};
+
+struct PlacedSwatch {
+  Rect box;
+  Color color;
+
+  friend bool operator==(const PlacedSwatch&, const PlacedSwatch&) = default;
+};
+
+// Everything drawn over the margins, in units of the client area, as any
+// canvas draws it in its text colour: what a front end shows and what a
+// saved chart carries alike. While there are score labels, they stand in
+// for the form's own captions of the scale (MaxScore's and the zero's),
+// which are hidden.
+using MarginItem = std::variant<PlacedText, PlacedSwatch>;
+struct MarginPicture {
+  std::vector<MarginItem> items;  // drawn in this order
+  bool scaleCaptionsShown = true;
+
+  friend bool operator==(const MarginPicture&, const MarginPicture&) = default;
+};
+
+// The margins' text laid out around the layout's plot area, the note cut
+// short to its box with the canvas's text widths.
+MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width);
