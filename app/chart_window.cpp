@@ -1,5 +1,6 @@
 #include "app/chart_window.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -38,7 +39,9 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       follower_(
           parts.notifier, parts.timer,
           [this](const std::string& fileName, bool lastTry) { return LoadFollowedSave(fileName, lastTry); },
-          [this](const std::string& note) { FoldersNoteChanged(note); }) {
+          [this](const std::string& note) { FoldersNoteChanged(note); }),
+      shown_(view, document_, [this] { return BandNote(); },
+             [this](const std::function<void()>& handler) { Raise(handler); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
 }
@@ -47,7 +50,7 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
 
 // The first showing paints the whole window, whatever was drawn before.
 void ChartWindow::OnShown() {
-  if (!shownBefore_) Invalidate();
+  if (!shownBefore_) shown_.Invalidate();
   shownBefore_ = true;
 }
 
@@ -80,6 +83,24 @@ void ChartWindow::OnAllPlayersClicked() { Raise(&ChartWindow::AllPlayersClick); 
 
 void ChartWindow::OnFitToGameClicked() { Raise(&ChartWindow::FitToGameClick); }
 
+void ChartWindow::OnScoreClicked() {
+  Raise([this] { ChooseValue(RecordedValue::Score); });
+}
+
+void ChartWindow::OnCultureClicked() {
+  Raise([this] { ChooseValue(RecordedValue::Culture); });
+}
+
+void ChartWindow::OnWholeGameClicked() { Raise(&ChartWindow::WholeGameClick); }
+
+void ChartWindow::OnMenuCommand(Command command) {
+  if (const std::optional<std::size_t> measure = MeasureOfCommand(command)) {
+    Raise([this, &measure] { ChooseMeasure(Measures()[*measure]); });
+    return;
+  }
+  (this->*MenuItemOf(command).event)();
+}
+
 // Over the plot area, the tip names the turn under the pointer and each
 // line's values there; anywhere else, or where no line reaches, none.
 void ChartWindow::OnPointerMoved(int x, int y) {
@@ -91,7 +112,7 @@ void ChartWindow::OnPointerMoved(int x, int y) {
     const std::optional<FittedScales> fit = document_.FitShown();
     const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
     const std::vector<ShownLine> lines = document_.LinesShown();
-    tip = ValueTipAt(axes.TurnAt(x), lines);
+    tip = ValueTipAt(axes.TurnAt(x), lines, *document_.Plotted);
   }
   if (tip && !tip->rows.empty()) {
     view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});
@@ -150,57 +171,6 @@ void ChartWindow::Raise(const std::function<void()>& handler) {
   }
 }
 
-// --- Drawing --------------------------------------------------------------
-
-void ChartWindow::Invalidate() {
-  if (repaintQueued_) return;
-  repaintQueued_ = true;
-  view_.Post([this] { RepaintInFull(); });
-}
-
-// The client area erased to the window colour, then the chart as it stands
-// (the paint that FormPaint draws) and the frame over it, composed as a
-// file of the chart is.
-void ChartWindow::RepaintInFull() {
-  repaintQueued_ = false;
-  Raise([this] {
-    ChartRequest request;
-    request.width = view_.ClientWidth();
-    request.height = view_.ClientHeight();
-    request.maxScore = document_.Chart.MaxScore;
-    request.fitToGame = document_.FitShown().has_value();
-    request.saves = {document_.LinesNow()};
-    request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
-    request.note = BandNote();
-    document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
-    RasterCanvas canvas(view_.Picture());
-    PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
-    view_.Update();
-    UpdateMargins();
-  });
-}
-
-void ChartWindow::RepaintShown(const MarginLayout& laid) {
-  ChartScene scene{laid.layout, {}, laid.text};
-  for (SceneItem item : document_.Shown.items) {
-    if (ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
-      paint->layout = PlotLayout(laid.layout.ClientWidth, laid.layout.ClientHeight, paint->layout.MaxScore,
-                                 laid.layout.LeftMargin, laid.layout.BottomMargin);
-    }
-    scene.items.push_back(std::move(item));
-  }
-  document_.Shown = std::move(scene);
-  RasterCanvas canvas(view_.Picture());
-  PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
-  view_.Update();
-}
-
-void ChartWindow::Show(SceneItem item) {
-  document_.Shown.items.push_back(std::move(item));
-  RasterCanvas canvas(view_.Picture());
-  PaintSceneItem(document_.Shown, document_.Shown.items.back(), canvas, ScreenScale(view_.PixelRatio()));
-}
-
 // --- Handlers -------------------------------------------------------------
 
 void ChartWindow::FormCreate() {
@@ -208,7 +178,7 @@ void ChartWindow::FormCreate() {
   document_.Chart.MaxScore = 30000;
   SetMemoText(std::to_string(document_.Chart.MaxScore));  // runs MemoMaxScoreChange at once
   view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
-  Invalidate();
+  shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
   TakeUpViews();
@@ -223,11 +193,7 @@ void ChartWindow::SetMemoText(const std::string& text) {
 // Draws the grid and the score series, or the current save's players in
 // the All Players view, over what the client area shows, for the client
 // area as it is now.
-void ChartWindow::FormPaint() {
-  Show(document_.PaintNow(MarginsNow().layout));
-  view_.Update();
-  UpdateMargins();
-}
+void ChartWindow::FormPaint() { shown_.PaintNow(); }
 
 std::string ChartWindow::BandNote() const {
   if (!follower_.Following()) return "";
@@ -237,50 +203,15 @@ std::string ChartWindow::BandNote() const {
   return FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
 }
 
-TextWidth ChartWindow::WindowTextWidth() const {
-  return [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
-}
-
-MarginLayout ChartWindow::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), BandNote(), WindowTextWidth(),
-                           view_.TextHeight());
-}
-
-void ChartWindow::UpdateMargins() {
-  const MarginLayout laid = MarginsNow();
-  const FormMargins margins{laid.layout.LeftMargin, laid.layout.BottomMargin};
-  if (margins != margins_) {
-    margins_ = margins;
-    view_.SetMargins(margins_);
-    // While the legend names saves drawn over each other, a full repaint
-    // would leave the current save alone and lose the others it names.
-    if (!repaintQueued_ && document_.LegendNamesSaves()) {
-      RepaintShown(laid);
-    } else {
-      Invalidate();
-    }
-  }
-  MarginPicture marginText = PlaceMarginText(laid.text, laid.layout, WindowTextWidth());
-  if (marginText != marginText_) {
-    marginText_ = std::move(marginText);
-    view_.ShowMarginText(marginText_);
-  }
-  // A saved or copied chart carries what the margins say now.
-  if (laid.layout.LeftMargin == document_.Shown.layout.LeftMargin &&
-      laid.layout.BottomMargin == document_.Shown.layout.BottomMargin) {
-    document_.Shown.text = laid.text;
-  }
-}
-
 void ChartWindow::FormResize() {
-  Invalidate();
+  shown_.Invalidate();
   FormPaint();
 }
 
 void ChartWindow::MemoMaxScoreChange() {
   document_.Chart.MaxScore = MaxScoreFromText(view_.MemoText());
   view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
-  Invalidate();
+  shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
 }
@@ -289,7 +220,7 @@ void ChartWindow::MemoMaxScoreEnter() { view_.SelectAllOfMemo(); }
 
 void ChartWindow::ButtonClearClick() {
   SetFitToGame(false);
-  Invalidate();
+  shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
 }
@@ -305,10 +236,56 @@ void ChartWindow::AllPlayersClick() {
   view_.SetChecked(Command::AllPlayers, document_.AllPlayers);
   KeepViews();
   Refit();
-  Invalidate();
+  shown_.Invalidate();
 }
 
 void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
+
+void ChartWindow::ChooseValue(RecordedValue value) {
+  document_.Value = value;
+  ShowViewChecks();
+  KeepViews();
+  Refit();
+  shown_.Invalidate();
+}
+
+// Cancelling the smoothing's question keeps the measure shown.
+void ChartWindow::ChooseMeasure(const Measure& measure) {
+  if (measure.key == "smooth") {
+    const std::optional<int> turns = dialogs_.AskNumber("Smooth over how many turns?", document_.SmoothedTurns,
+                                                         kFewestSmoothedTurns, kMostSmoothedTurns);
+    if (!turns) {
+      ShowViewChecks();
+      return;
+    }
+    document_.SmoothedTurns = *turns;
+  }
+  document_.Plotted = &measure;
+  if (measure.key == "share" && !document_.AllPlayers) {
+    document_.AllPlayers = true;
+    view_.SetChecked(Command::AllPlayers, true);
+  }
+  ShowViewChecks();
+  KeepViews();
+  Refit();
+  shown_.Invalidate();
+}
+
+void ChartWindow::ShowViewChecks() {
+  view_.SetChecked(Command::Score, document_.Value == RecordedValue::Score);
+  view_.SetChecked(Command::Culture, document_.Value == RecordedValue::Culture);
+  for (std::size_t k = 0; k < Measures().size(); ++k) {
+    view_.SetChecked(MeasureCommand(k), document_.Plotted == &Measures()[k]);
+  }
+}
+
+// The zoom goes: the whole game shows again.
+void ChartWindow::WholeGameClick() {
+  if (!document_.Zoom) return;
+  document_.Zoom.reset();
+  Refit();
+  shown_.Invalidate();
+}
 
 // Turned on, the view fits the save drawn and repaints in full; before any
 // save is drawn only the check mark changes. Turned off, the save's lines
@@ -316,10 +293,11 @@ void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
 void ChartWindow::SetFitToGame(bool on) {
   if (on == document_.FitToGame) return;
   document_.FitToGame = on;
+  if (!on) document_.ForgetEarlierSaves();
   view_.SetChecked(Command::FitToGame, on);
   KeepViews();
   if (Refit() || (!on && !document_.SeriesFile().empty())) {
-    Invalidate();
+    shown_.Invalidate();
     FormPaint();
   }
 }
@@ -328,7 +306,8 @@ void ChartWindow::SetFitToGame(bool on) {
 // would bring back the reference curve. A fitted top beyond what a maximum
 // score holds shows as the largest one.
 bool ChartWindow::Refit() {
-  const std::optional<FittedScales> fit = document_.FitShown();
+  const std::optional<FittedScales> fit =
+      document_.FitToGame || document_.Zoom ? document_.FitShown() : std::optional<FittedScales>();
   if (!fit) return false;
   document_.Chart.MaxScore =
       static_cast<std::int32_t>(std::min<std::int64_t>(fit->scores.top, std::numeric_limits<std::int32_t>::max()));
@@ -341,6 +320,9 @@ void ChartWindow::KeepViews() {
   RememberedViews views;
   views.allPlayers = document_.AllPlayers;
   views.fitToGame = document_.FitToGame;
+  views.culture = document_.Value == RecordedValue::Culture;
+  views.measure = std::string(document_.Plotted->key);
+  views.smoothedTurns = document_.SmoothedTurns;
   if (follower_.Following()) views.followedFolder = follower_.Folder();
   KeepRememberedViews(settings_, views);
 }
@@ -354,6 +336,10 @@ void ChartWindow::TakeUpViews() {
   view_.SetChecked(Command::AllPlayers, views.allPlayers);
   document_.FitToGame = views.fitToGame;
   view_.SetChecked(Command::FitToGame, views.fitToGame);
+  document_.Value = views.culture ? RecordedValue::Culture : RecordedValue::Score;
+  if (const Measure* measure = MeasureOfKey(views.measure)) document_.Plotted = measure;
+  document_.SmoothedTurns = std::clamp(views.smoothedTurns, kFewestSmoothedTurns, kMostSmoothedTurns);
+  ShowViewChecks();
   if (views.followedFolder) {
     view_.Post([this, folder = *views.followedFolder] {
       if (!followsFromCommandLine_ && !follower_.Following() && IsFolder(folder)) {
@@ -396,7 +382,7 @@ LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
 void ChartWindow::TakeIntoChart(LoadedSave read) {
   if (!read.Loaded()) return;
   document_.TakeSave(std::move(read));
-  if (Refit()) Invalidate();
+  if (Refit()) shown_.Invalidate();
 }
 
 // A file that cannot be read is named in a message, unless no file was
@@ -440,7 +426,7 @@ void ChartWindow::StartFollowing(const std::string& folder) {
   follower_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
   KeepViews();
-  UpdateMargins();
+  shown_.UpdateMargins();
 }
 
 void ChartWindow::StopFollowing() {
@@ -450,12 +436,12 @@ void ChartWindow::StopFollowing() {
   saveNotes_.clear();
   view_.SetChecked(Command::FollowSavesFolder, false);
   KeepViews();
-  UpdateMargins();
+  shown_.UpdateMargins();
 }
 
 void ChartWindow::FoldersNoteChanged(const std::string& note) {
   foldersNote_ = note;
-  UpdateMargins();
+  shown_.UpdateMargins();
 }
 
 namespace {
@@ -498,7 +484,7 @@ SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& file
     document_.SaveFile = fileName;
     if (result.outcome == LoadOutcome::Loaded) {
       document_.FollowedSave = fileName;
-      Invalidate();
+      shown_.Invalidate();
     }
     if (result.damaged) {
       problem = DescribeDamagedSave(name);
@@ -510,7 +496,7 @@ SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& file
   }
   std::erase_if(saveNotes_, [&](const auto& note) { return note.first == fileName; });
   if (!problem.empty()) saveNotes_.emplace_back(fileName, problem);
-  UpdateMargins();
+  shown_.UpdateMargins();
   return SavesFolderFollower::Taken::Yes;
 }
 

@@ -9,8 +9,8 @@
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
-#include "chart/margin_layout.h"
 #include "app/saves_folder_follower.h"
+#include "app/shown_chart.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
@@ -63,6 +63,11 @@ class ChartWindow {
   void OnExitClicked();
   void OnAllPlayersClicked();
   void OnFitToGameClicked();
+  void OnScoreClicked();
+  void OnCultureClicked();
+  void OnWholeGameClicked();
+  // A menu item chosen: its event, or the choice of its measure.
+  void OnMenuCommand(Command command);
   // The pointer moved to (x, y), in units of the client area, or left it.
   void OnPointerMoved(int x, int y);
   void OnPointerLeft();
@@ -99,6 +104,13 @@ class ChartWindow {
   void LocateSavesFolder();
   void AllPlayersClick();
   void FitToGameClick();
+  // Plots the value, or the measure (asking the smoothing's turns first;
+  // the share needs every player), and shows the chart anew.
+  void ChooseValue(RecordedValue value);
+  void ChooseMeasure(const Measure& measure);
+  // The View menu's checks for what is plotted.
+  void ShowViewChecks();
+  void WholeGameClick();
   // Turns the fitted view on or off; on, it fits the save drawn, if any.
   void SetFitToGame(bool on);
   // Fits the scales to the save's lines while the view is on, and shows the
@@ -116,27 +128,8 @@ class ChartWindow {
   // Sets the memo's text; a memo raises its change event whenever its text
   // changes, so the change handler runs at once, nested.
   void SetMemoText(const std::string& text);
-  // Queues a full repaint for when the event loop next runs: the picture is
-  // erased to the window colour, FormPaint draws it from the state of that
-  // moment, and the plot area's lowered frame is painted over it.
-  void Invalidate();
-  void RepaintInFull();
-  // Draws what the client area shows again, each paint in the margins so
-  // laid out, over the area erased to the window colour: every line drawn
-  // since the last full repaint stays, in the new layout.
-  void RepaintShown(const MarginLayout& laid);
-  // Adds the item to what the client area shows, drawn over its picture.
-  void Show(SceneItem item);
-  // What the margins hold now: the labels, the band's note and legend.
-  MarginLayout MarginsNow() const;
-  // Text widths in the window's font.
-  TextWidth WindowTextWidth() const;
   // What the band says while following: the folder, the save and what is wrong.
   std::string BandNote() const;
-  // Shows in the margins what goes with the lines drawn, and lays the
-  // margins out anew when they need other widths (a full repaint then
-  // follows, as the plot area has moved).
-  void UpdateMargins();
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
@@ -174,11 +167,9 @@ class ChartWindow {
   std::string foldersNote_;
   std::vector<std::pair<std::string, std::string>> saveNotes_;  // the save's path, the sentence
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
-  bool repaintQueued_ = false;
   bool shownBefore_ = false;
-  FormMargins margins_;
-  MarginPicture marginText_;  // what the margins were last told to show
   bool tipShown_ = false;
+  ShownChart shown_;  // last: it reads the note, which needs the follower
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;
 };

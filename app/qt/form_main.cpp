@@ -248,7 +248,8 @@ void TFormMain::WireEvents() {
   connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
   for (const Menu& menu : MainMenu()) {
     for (const MenuItem& item : menu.items) {
-      connect(Action(item.command), &QAction::triggered, this, [this, event = item.event] { (window_.*event)(); });
+      connect(Action(item.command), &QAction::triggered, this,
+              [this, command = item.command] { window_.OnMenuCommand(command); });
     }
   }
   connect(qApp, &QApplication::focusChanged, this,

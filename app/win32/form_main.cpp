@@ -491,7 +491,7 @@ void TFormMain::OnCommand(int id, int code) {
   }
   for (const Menu& menu : MainMenu()) {
     for (const MenuItem& item : menu.items) {
-      if (id == MenuIdOf(item.command)) (window_.*item.event)();
+      if (id == MenuIdOf(item.command)) window_.OnMenuCommand(item.command);
     }
   }
 }

@@ -1,0 +1,99 @@
+#include "app/shown_chart.h"
+
+#include <utility>
+
+#include "chart/compose.h"
+#include "platform/drawing/raster_canvas.h"
+
+ShownChart::ShownChart(FormView& view, ChartDocument& document, std::function<std::string()> bandNote,
+                       std::function<void(const std::function<void()>&)> raise)
+    : view_(view), document_(document), bandNote_(std::move(bandNote)), raise_(std::move(raise)) {}
+
+void ShownChart::Invalidate() {
+  if (repaintQueued_) return;
+  repaintQueued_ = true;
+  view_.Post([this] { RepaintInFull(); });
+}
+
+// The client area erased to the window colour, then the chart as it stands
+// and the frame over it, composed as a file of the chart is.
+void ShownChart::RepaintInFull() {
+  repaintQueued_ = false;
+  raise_([this] {
+    ChartRequest request = document_.Request(view_.ClientWidth(), view_.ClientHeight());
+    request.note = bandNote_();
+    document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
+    RasterCanvas canvas(view_.Picture());
+    PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
+    view_.Update();
+    UpdateMargins();
+  });
+}
+
+void ShownChart::RepaintShown(const MarginLayout& laid) {
+  ChartScene scene{laid.layout, {}, laid.text};
+  for (SceneItem item : document_.Shown.items) {
+    if (ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
+      paint->layout = PlotLayout(laid.layout.ClientWidth, laid.layout.ClientHeight, paint->layout.MaxScore,
+                                 laid.layout.LeftMargin, laid.layout.BottomMargin);
+    }
+    scene.items.push_back(std::move(item));
+  }
+  document_.Shown = std::move(scene);
+  RasterCanvas canvas(view_.Picture());
+  PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
+  view_.Update();
+}
+
+void ShownChart::Show(SceneItem item) {
+  document_.Shown.items.push_back(std::move(item));
+  RasterCanvas canvas(view_.Picture());
+  PaintSceneItem(document_.Shown, document_.Shown.items.back(), canvas, ScreenScale(view_.PixelRatio()));
+}
+
+// The chart's own picture takes each paint over what it shows; any other is
+// composed anew, as its scales follow what it draws.
+void ShownChart::PaintNow() {
+  if (!document_.OwnPicture()) {
+    Invalidate();
+    return;
+  }
+  Show(document_.PaintNow(MarginsNow().layout));
+  view_.Update();
+  UpdateMargins();
+}
+
+TextWidth ShownChart::WindowTextWidth() const {
+  return [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
+}
+
+MarginLayout ShownChart::MarginsNow() const {
+  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), bandNote_(), WindowTextWidth(),
+                           view_.TextHeight());
+}
+
+void ShownChart::UpdateMargins() {
+  const MarginLayout laid = MarginsNow();
+  const FormMargins margins{laid.layout.LeftMargin, laid.layout.BottomMargin};
+  if (margins != margins_) {
+    margins_ = margins;
+    view_.SetMargins(margins_);
+    // While the legend names saves drawn over each other, a full repaint
+    // would leave the current save alone and lose the others it names.
+    if (!repaintQueued_ && document_.LegendNamesSaves()) {
+      RepaintShown(laid);
+    } else {
+      Invalidate();
+    }
+  }
+  MarginPicture marginText = PlaceMarginText(laid.text, laid.layout, WindowTextWidth());
+  if (marginText != marginText_) {
+    marginText_ = std::move(marginText);
+    view_.ShowMarginText(marginText_);
+  }
+  // A saved or copied chart carries what the margins say now.
+  if (laid.layout.LeftMargin == document_.Shown.layout.LeftMargin &&
+      laid.layout.BottomMargin == document_.Shown.layout.BottomMargin) {
+    document_.Shown.text = laid.text;
+  }
+}
