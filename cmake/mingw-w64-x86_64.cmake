@@ -28,5 +28,3 @@ find_program(TALLYSCOPE_WINE NAMES wine64 wine PATHS /usr/lib/wine)
 if(TALLYSCOPE_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${TALLYSCOPE_WINE})
 endif()
-# Tests are listed when ctest runs, so that building needs no Wine.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

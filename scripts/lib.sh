@@ -4,18 +4,34 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TALLYSCOPE_BUILD_DIR:-$ROOT/build}"
 
-# Installs, with apt-get, those of the given packages that are missing.
+# Installs, with apt-get, those of the given packages that are missing: after
+# the install that .ci/run may have started in the background (whose lock
+# file is TALLYSCOPE_PACKAGE_LOCK) ends, and waiting as long as ten minutes
+# for another apt to let go of its lock. The package lists are read once a run.
 ensure_packages() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-  done
+  local missing
+  missing=($(missing_packages "$@"))
   [ ${#missing[@]} -eq 0 ] && return 0
+  if [ -n "${TALLYSCOPE_PACKAGE_LOCK:-}" ]; then
+    flock "$TALLYSCOPE_PACKAGE_LOCK" true
+    missing=($(missing_packages "$@"))
+    [ ${#missing[@]} -eq 0 ] && return 0
+  fi
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local apt=($sudo apt-get -o DPkg::Lock::Timeout=600)
+  if [ -z "${TALLYSCOPE_PACKAGE_LISTS_READ:-}" ]; then
+    "${apt[@]}" update -qq
+    export TALLYSCOPE_PACKAGE_LISTS_READ=1
+  fi
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+missing_packages() {
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || echo "$package"
+  done
 }
 
 # What the build folder is configured with: the compiler and tools, zlib,
@@ -32,6 +48,27 @@ PACKAGE_TEST_PACKAGES=(dpkg-dev desktop-file-utils appstream groff-base shared-m
 # The sanitizer and fuzzing build (scripts/test-hardened): clang with its
 # sanitizer and libFuzzer runtimes, and llvm-symbolizer for the reports.
 HARDENED_PACKAGES=(clang libclang-rt-14-dev llvm)
+# The windows on a virtual display (scripts/drive-window.py): the display, its
+# window manager, the tools that drive and capture it, the fonts, and Python.
+DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core python3)
+# The Windows build (scripts/test-windows): the compiler, zlib and
+# GoogleTest's sources for it, Wine, and Wine's own fonts, "MS Sans Serif"
+# among them, for its window.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine wine64 fonts-wine)
+# Everything that any script installs, for .ci/run to install at once.
+ALL_PACKAGES=("${BUILD_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" "${HARDENED_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
+  "${WINDOWS_PACKAGES[@]}")
+
+# Starts installing every package in the background, holding the lock file
+# that ensure_packages waits on meanwhile.
+start_package_install() {
+  export TALLYSCOPE_PACKAGE_LOCK
+  TALLYSCOPE_PACKAGE_LOCK="$(mktemp)"
+  exec 9>"$TALLYSCOPE_PACKAGE_LOCK"
+  flock 9
+  (TALLYSCOPE_PACKAGE_LOCK="" ensure_packages "${ALL_PACKAGES[@]}" 9>&-; flock -u 9) &
+  exec 9>&-
+}
 
 # Configures $BUILD with everything the scripts build: the window, the
 # tests and the benchmarks. Every script configures it alike, so that none
@@ -45,18 +82,18 @@ configure_build() {
   export TALLYSCOPE_VERSION TALLYSCOPE_WINDOW_TITLE
 }
 
-# The plot area of a client area's picture that tallyscope-cli rendered, as
-# ImageMagick's geometry WxH+X+Y: the frame's shadow (#a0a0a0) runs along the
-# area's left edge and its top edge but for the last column, which the
-# highlight takes.
-plot_area_of() {
-  local width height x y
-  IFS='x+' read -r width height x y < <(convert "$1" -fill black +opaque '#a0a0a0' -format '%@\n' info:)
-  echo "$((width + 1))x${height}+${x}+${y}"
-}
-
 # Configures $BUILD and builds the given targets there (everything without any).
 build_targets() {
   configure_build
   cmake --build "$BUILD" ${1:+--target "$@"}
+}
+
+# drive_window qt|wine PROGRAM WORK: drives the window on a virtual display
+# (scripts/drive-window.py), the expected pictures rendered by $BUILD's
+# tallyscope-cli. A hung session (a dialog that never came, say) ends after
+# five minutes.
+drive_window() {
+  rm -rf "$3"
+  mkdir -p "$3"
+  timeout 300 "$ROOT/scripts/drive-window.py" "$1" "$2" "$BUILD" "$3" "$ROOT/../shared/fixtures"
 }
