@@ -47,6 +47,13 @@ ChartRequest ChartDocument::Request(int width, int height) const {
   return request;
 }
 
+std::string ChartDocument::ChartFileName() const {
+  if (!save_) return {};
+  std::string name = Utf8FromPath(PathFromUtf8(save_->path).stem()) + " - " + Plotted->title(Value, SmoothedTurns);
+  if (Zoom) name += ", turns " + std::to_string(Zoom->first) + "-" + std::to_string(Zoom->last);
+  return name + ".png";
+}
+
 bool ChartDocument::OwnPicture() const { return ChartsOwnView(ViewRequest(540, 540)); }
 
 SaveLines ChartDocument::LinesNow() const {

@@ -61,6 +61,10 @@ class ChartDocument {
   // The chart as it stands asked of a client area of that size: the views,
   // the scale, and the lines of the save drawn.
   ChartRequest Request(int width, int height) const;
+  // The name a chart of the save shown is first offered under: the save's
+  // name and what is plotted, "game - Culture, turn by turn.png", with the
+  // zoom's turns; empty while no save is shown.
+  std::string ChartFileName() const;
   // Whether the chart draws its own picture: the score's running average at
   // its scale, neither fitted nor zoomed (or nothing drawn yet).
   bool OwnPicture() const;

@@ -481,11 +481,22 @@ void ChartWindow::TakeFollowedSave(LoadedSave read) {
 // that cannot be written is named with the system's reason, and stays as it
 // was; nothing else changes.
 void ChartWindow::SaveChartAsClick() {
+  SuggestChartFileName();
   if (!SaveChartDialog.Execute()) return;
   if (!ChartFileTypeOf(SaveChartDialog.FileName)) SaveChartDialog.FileName += ".png";
   const std::string& fileName = SaveChartDialog.FileName;
   const FileWriteResult written = WriteChart(fileName, document_.Shown, view_.PixelRatio());
   if (!written) dialogs_.ShowMessage(DescribeWriteFailure(fileName, written));
+}
+
+// The dialog offers the name of the chart shown, in the folder a chart was
+// saved in last, or else beside the save.
+void ChartWindow::SuggestChartFileName() {
+  const std::string name = document_.ChartFileName();
+  if (name.empty()) return;
+  const std::string folder =
+      SaveChartDialog.FileName.empty() ? FolderOf(document_.SeriesFile()) : FolderOf(SaveChartDialog.FileName);
+  SaveChartDialog.FileName = Utf8FromPath(PathFromUtf8(folder) / PathFromUtf8(name));
 }
 
 void ChartWindow::CopyChartClick() {
@@ -499,7 +510,8 @@ void ChartWindow::CopyChartClick() {
 // Each file in its colour, which becomes the current one as a choice in the
 // colour dialog would: a repaint shows the last file in the colour it was drawn in.
 void ChartWindow::FilesDropped(const std::vector<std::string>& fileNames) {
-  const std::vector<Color> colors = DropColors(document_.SaveColor, fileNames.size());
+  const std::vector<Color> colors =
+      DropColors(document_.SaveColor, fileNames.size(), document_.SeriesFile().empty());
   for (std::size_t k = 0; k < fileNames.size(); ++k) {
     document_.SaveColor = colors[k];
     document_.SaveFile = fileNames[k];

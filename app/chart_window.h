@@ -128,6 +128,7 @@ class ChartWindow {
   void TakeUpViews();
   void FollowSavesFolderClick();
   void SaveChartAsClick();
+  void SuggestChartFileName();
   void CopyChartClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
 

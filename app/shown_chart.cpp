@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "chart/compose.h"
+#include "chart/low_lines_hint.h"
 #include "platform/drawing/raster_canvas.h"
 
 ShownChart::ShownChart(FormView& view, ChartDocument& document, std::function<std::string()> bandNote,
@@ -23,6 +24,11 @@ void ShownChart::RepaintInFull() {
     ChartRequest request = document_.Request(view_.ClientWidth(), view_.ClientHeight());
     request.note = bandNote_();
     document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
+    const std::string withHint = NoteNow();
+    if (withHint != request.note) {
+      request.note = withHint;
+      document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
+    }
     RasterCanvas canvas(view_.Picture());
     PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
     view_.Update();
@@ -67,8 +73,17 @@ TextWidth ShownChart::WindowTextWidth() const {
   return [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
 }
 
+// The band's note, then the hint when the lines shown lie too low to be
+// seen at the scale.
+std::string ShownChart::NoteNow() const {
+  const std::string note = bandNote_();
+  const std::string hint = LowLinesHint(document_.Request(view_.ClientWidth(), view_.ClientHeight()), document_.Shown);
+  if (hint.empty()) return note;
+  return note.empty() ? hint : note + " - " + hint;
+}
+
 MarginLayout ShownChart::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), bandNote_(), WindowTextWidth(),
+  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), NoteNow(), WindowTextWidth(),
                            view_.TextHeight());
 }
 

@@ -39,6 +39,7 @@ class ShownChart {
   void RepaintShown(const MarginLayout& laid);
   // Adds the item to what the client area shows, drawn over its picture.
   void Show(SceneItem item);
+  std::string NoteNow() const;
   // What the margins hold now: the labels, the band's note and legend.
   MarginLayout MarginsNow() const;
   // Text widths in the window's font.

@@ -113,7 +113,8 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   const std::string svg = folder.File("chart.SVG");
   dialogs.saveAnswers.push_back(svg);
   window->OnSaveChartAsClicked();
-  EXPECT_EQ(dialogs.saveQuestions[1].fileName, png);  // the dialog offers the name chosen last
+  // The dialog offers the save's name and the view, in the folder chosen last.
+  EXPECT_EQ(dialogs.saveQuestions[1].fileName, folder.File("second - Score, running average.png"));
   const Bytes bytes = ReadBytes(svg);
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(XmlProblem(text), "");
@@ -209,6 +210,34 @@ TEST(ChartFileTypeOf, TellsPngAndSvgByTheEndingInAnyCase) {
       {"png", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ChartFileTypeOf(c.path), c.type) << c.path;
+}
+
+}  // namespace
+
+namespace {
+
+// Save Chart As offers the save's name and the view, beside the save at
+// first and then in the folder a chart was saved in last.
+TEST_F(ChartWindowTest, SaveChartAsOffersTheSavesNameAndTheView) {
+  Start();
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.saveQuestions.back().fileName, "");  // nothing shown: nothing offered
+
+  const std::string save = Save("game.SAV", SaveImageOfRecords(ThreePlayers()));
+  Open(save, kRed);
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.saveQuestions.back().fileName, folder.File("game - Score, running average.png"));
+
+  dialogs.numberAnswers.push_back(12);
+  window->OnMenuCommand(Command::Culture);
+  window->OnMenuCommand(MeasureCommand(2));
+  view.RunEventLoop();
+  const std::string charts = folder.File("charts");
+  std::filesystem::create_directory(charts);
+  dialogs.saveAnswers.push_back(charts + "/first.png");
+  window->OnSaveChartAsClicked();
+  window->OnSaveChartAsClicked();
+  EXPECT_EQ(dialogs.saveQuestions.back().fileName, charts + "/game - Culture, smoothed over 12 turns.png");
 }
 
 }  // namespace

@@ -759,3 +759,20 @@ TEST_F(ChartWindowTest, ADragZoomsToItsTurnsAndEscOrADoubleClickShowsTheWholeGam
 }
 
 }  // namespace
+
+namespace {
+
+// A real game's scores lie on the zero line at 30000: the band says so,
+// with the way out, and says nothing once the chart is fitted to them.
+TEST_F(ChartWindowTest, TheBandSaysWhenTheLinesLieTooLowToBeSeen) {
+  Start();
+  EXPECT_EQ(Margins().note, "");
+  Open(Save("low.SAV", SaveImage(RisingScores(100, 100, 3))), kRed);
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().note, "Scores here reach 250: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  window->OnFitToGameClicked();
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().note, "");
+}
+
+}  // namespace

@@ -21,13 +21,15 @@ TEST_F(ChartWindowTest, DroppedSavesAreDrawnOverTheChartEachInItsOwnColour) {
   view.RunEventLoop();
   EXPECT_TRUE(dialogs.fileQuestions.empty());
   EXPECT_TRUE(dialogs.colorQuestions.empty());
-  const Color next = PlayerLineColor(0);
+  // Over the reference curve, in black, neither save is drawn in black.
+  const Color firstColor = PlayerLineColor(0);
+  const Color next = PlayerLineColor(1);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
-                    .PaintedOver(SeriesOf(first), 30000, clBlack)
+                    .PaintedOver(SeriesOf(first), 30000, firstColor)
                     .PaintedOver(SeriesOf(second), 30000, next)
                     .Picture());
-  EXPECT_EQ(Margins().legend, (std::vector<LegendEntry>{{clBlack, "first.SAV"}, {next, "second.SAV"}}));
+  EXPECT_EQ(Margins().legend, (std::vector<LegendEntry>{{firstColor, "first.SAV"}, {next, "second.SAV"}}));
   EXPECT_EQ(Document().SaveColor, next);  // a repaint keeps the last save's colour
   EXPECT_EQ(Document().SaveFile, folder.File("second.SAV"));
 }
@@ -48,6 +50,9 @@ TEST(DropColors, TheCurrentColourFirstThenThePalettesOthers) {
   for (const auto& c : cases) EXPECT_EQ(DropColors(c.current, c.count), c.colors) << c.count;
   const std::vector<Color> many = DropColors(kRed, 12);  // past the palette's end it starts again
   EXPECT_EQ(many[10], p0);
+  // Over the reference curve, whose colour is the current one, no save takes it.
+  EXPECT_EQ(DropColors(kRed, 2, true), (std::vector<Color>{p0, p1}));
+  EXPECT_EQ(DropColors(p0, 2, true), (std::vector<Color>{p1, p2}));
 }
 
 }  // namespace

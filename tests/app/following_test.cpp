@@ -99,7 +99,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   view.RunEventLoop();
   EXPECT_TRUE(view.followChecked);
   EXPECT_TRUE(dialogs.folderQuestions.empty());
-  EXPECT_EQ(Margins().note, "Following " + saves);
+  EXPECT_EQ(NoteWithoutHint(), "Following " + saves);
 
   const std::vector<TurnRecord> records = ThreePlayers();
   const Bytes packed = ImplodeCompress(SaveImageOfRecords(records), 6);
@@ -114,7 +114,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   view.RunEventLoop();
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(Document().SaveFile, save);
-  EXPECT_EQ(Margins().note, "Following " + saves + " - last loaded: Turn 60.SAV");
+  EXPECT_EQ(NoteWithoutHint(), "Following " + saves + " - last loaded: Turn 60.SAV");
   EXPECT_EQ(Margins().legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(1), 30000, kRed)
@@ -127,7 +127,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   window->OnFollowSavesFolderClicked();
   view.RunEventLoop();
   EXPECT_FALSE(view.followChecked);
-  EXPECT_EQ(Margins().note, "");
+  EXPECT_EQ(NoteWithoutHint(), "");
   EXPECT_TRUE(notifier.Watched().empty());
   WriteBytes(inSaves("after.SAV"), SaveImage({1000}));
   SettleAfterChange(notifier, timer, view);
@@ -148,7 +148,7 @@ TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOneWithoutTheG
   view.RunEventLoop();
   ASSERT_EQ(dialogs.folderQuestions.size(), 1u);
   EXPECT_FALSE(view.followChecked);
-  EXPECT_EQ(Margins().note, "");
+  EXPECT_EQ(NoteWithoutHint(), "");
 
   dialogs.folderAnswers.push_back(folder.Path().string());
   window->OnFollowSavesFolderClicked();
@@ -172,7 +172,7 @@ TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
   window->StartFromCommandLine(ReadCommandLine({"--follow", folder.Path().string()}));
   view.RunEventLoop();
   EXPECT_TRUE(view.followChecked);
-  EXPECT_EQ(Margins().note, "Following " + folder.Path().string());
+  EXPECT_EQ(NoteWithoutHint(), "Following " + folder.Path().string());
   EXPECT_TRUE(dialogs.messages.empty());
 
   const std::string missing = folder.File("missing");
@@ -227,25 +227,25 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
       for (int tried = 1; tried < SavesFolderFollower::kTries; ++tried) {
         timer.Fire();
         view.RunEventLoop();
-        ASSERT_EQ(Margins().note, followed.following) << "try " << tried;
+        ASSERT_EQ(NoteWithoutHint(), followed.following) << "try " << tried;
       }
       EXPECT_TRUE(timer.Running());
       timer.Fire();  // the last try
       view.RunEventLoop();
     }
-    EXPECT_EQ(Margins().note, followed.following + " - " + c.sentence);
+    EXPECT_EQ(NoteWithoutHint(), followed.following + " - " + c.sentence);
     EXPECT_FALSE(timer.Running());
     EXPECT_EQ(FirstDifference(view.picture, before), "");
 
     // Unchanged, it is not tried again and not named again.
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(Margins().note, followed.following + " - " + c.sentence);
+    EXPECT_EQ(NoteWithoutHint(), followed.following + " - " + c.sentence);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Written whole, it is shown, and what was said of it goes.
     WriteBytes(save, SaveImage(scores));
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(Margins().note, followed.following + " - last loaded: " + c.name);
+    EXPECT_EQ(NoteWithoutHint(), followed.following + " - last loaded: " + c.name);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
   }
 }
@@ -289,13 +289,13 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(first));
     EXPECT_EQ(FirstDifference(view.picture, before), "");
-    EXPECT_EQ(Margins().note, followed.following);
+    EXPECT_EQ(NoteWithoutHint(), followed.following);
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(whole), 30000, kRed).Picture());
     const std::string lastLoaded = followed.following + " - last loaded: game.SAV";
-    EXPECT_EQ(Margins().note, lastLoaded);
+    EXPECT_EQ(NoteWithoutHint(), lastLoaded);
 
     // Written again and left cut short: the complete one stays for 30 s.
     WriteBytes(save, c.cutShort);
@@ -305,19 +305,19 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
       view.RunEventLoop();
       ASSERT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole)) << quiet << " s";
     }
-    EXPECT_EQ(Margins().note, lastLoaded);
+    EXPECT_EQ(NoteWithoutHint(), lastLoaded);
     timer.Fire();  // the last try: as it is
     view.RunEventLoop();
     const SeriesSlots asFarAsItGoes = Document().Chart.ScoreSeries;
     EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
-    EXPECT_EQ(Margins().note,
+    EXPECT_EQ(NoteWithoutHint(),
               lastLoaded + (c.damaged ? " - 'game.SAV' is damaged: only part of its history could be read." : ""));
 
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
-    EXPECT_EQ(Margins().note, lastLoaded);
+    EXPECT_EQ(NoteWithoutHint(), lastLoaded);
     EXPECT_TRUE(dialogs.messages.empty());
   }
 }
@@ -347,7 +347,7 @@ TEST_F(ChartWindowTest, FollowingStartsByShowingTheNewestSaveThere) {
     view.RunEventLoop();
     EXPECT_FALSE(timer.Running());
     EXPECT_EQ(Document().SaveFile, autosave);
-    EXPECT_EQ(Margins().note, "Following " + Utf8FromPath(saves) + " - last loaded: " +
+    EXPECT_EQ(NoteWithoutHint(), "Following " + Utf8FromPath(saves) + " - last loaded: " +
                                   Utf8FromPath(fs::path("Auto") / "Autosave.SAV"));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(newest), 30000, clBlack).Picture());
   }
@@ -366,16 +366,16 @@ TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
     WriteBytes(followed, SaveImage({100, 200}));
     window->FollowFromCommandLine(saves);
     view.RunEventLoop();
-    ASSERT_EQ(Margins().note, following + " - last loaded: game.SAV");
+    ASSERT_EQ(NoteWithoutHint(), following + " - last loaded: game.SAV");
   };
   follow();
   Open(Save("other.SAV", SaveImage({300, 400})), kRed);
-  EXPECT_EQ(Margins().note, following);
+  EXPECT_EQ(NoteWithoutHint(), following);
 
   follow();
   window->OnFilesDropped({Save("dropped.SAV", SaveImage({500}))});
   view.RunEventLoop();
-  EXPECT_EQ(Margins().note, following);
+  EXPECT_EQ(NoteWithoutHint(), following);
 
   // A drop that loads nothing leaves the followed save in the chart, and named.
   const Bytes notes = {'n', 'o', 't', 'e', 's'};
@@ -383,7 +383,7 @@ TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
   follow();
   window->OnFilesDropped({Save("notes.SAV", notSave)});
   view.RunEventLoop();
-  EXPECT_EQ(Margins().note, following + " - last loaded: game.SAV");
+  EXPECT_EQ(NoteWithoutHint(), following + " - last loaded: game.SAV");
 
   Start();
   const TempDir other;
@@ -391,7 +391,7 @@ TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
   view.RunEventLoop();
   WriteBytes(Utf8FromPath(other.Path() / "notes.SAV"), notSave);
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(Margins().note, "Following " + Utf8FromPath(other.Path()));
+  EXPECT_EQ(NoteWithoutHint(), "Following " + Utf8FromPath(other.Path()));
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -405,10 +405,10 @@ TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
   window->FollowFromCommandLine(folder.Path().string());
   view.RunEventLoop();
   const std::string following = "Following " + folder.Path().string();
-  EXPECT_EQ(Margins().note, following + " - Cannot follow '" + inside.string() + "': No space left on device.");
+  EXPECT_EQ(NoteWithoutHint(), following + " - Cannot follow '" + inside.string() + "': No space left on device.");
   WriteBytes(folder.File("game.SAV"), SaveImage({100, 200}));
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(Margins().note, following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
+  EXPECT_EQ(NoteWithoutHint(), following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
                                 "': No space left on device.");
   EXPECT_TRUE(dialogs.messages.empty());
 }

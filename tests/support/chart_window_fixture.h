@@ -133,6 +133,13 @@ class ChartWindowTest : public testing::Test {
   const PlotLayout& LayoutShown() const { return Document().Shown.layout; }
   // What the margins say, as the chart shown carries it.
   const MarginText& Margins() const { return Document().Shown.text; }
+  // The band's note without the hint that a save's lines lie too low.
+  std::string NoteWithoutHint() const {
+    const std::string& note = Margins().note;
+    const std::size_t hint = note.find("Scores here reach ");
+    if (hint == std::string::npos) return note;
+    return note.substr(0, hint >= 3 ? hint - 3 : 0);
+  }
 
   void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(view.picture, expected), ""); }
 };

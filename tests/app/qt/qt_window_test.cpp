@@ -560,7 +560,8 @@ class QtWindowTest : public QObject {
     QDropEvent drop(QPointF(270, 270), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&Window(), &drop);
     Settle();
-    const std::vector<Color> colors = DropColors(clBlack, 2);
+    // Over the reference curve in black: the palette's first two colours.
+    const Color colors[] = {{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}};
     ExpectPicture(ExpectedPicture(540, 540)
                       .Repainted(ReferenceCurve(30000), 30000, clBlack)
                       .PaintedOver(SeriesOf(first), 30000, colors[0])
