@@ -25,8 +25,6 @@ class ChartDocument {
   std::string SaveFile;
   // The colour the save is drawn in: the colour dialog's choice, black at first.
   Color SaveColor = clBlack;
-  // The followed save loaded last, which the band names while following.
-  std::string FollowedSave;
   // The views: every player's line in place of the score series, and the
   // scales fitted to the save drawn (nothing before a save is drawn).
   bool AllPlayers = false;

@@ -35,11 +35,10 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
       SaveChartDialog(parts.dialogs),
-      follower_(
-          parts.notifier, parts.timer,
-          [this](const std::string& fileName, bool lastTry) { return LoadFollowedSave(fileName, lastTry); },
-          [this](const std::string& note) { FoldersNoteChanged(note); }),
-      shown_(view, document_, [this] { return BandNote(); },
+      following_(
+          parts.notifier, parts.timer, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
+          [this] { shown_.UpdateMargins(); }),
+      shown_(view, document_, [this] { return following_.BandNote(); },
              [this](const std::function<void()>& handler) { Raise(handler); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
@@ -176,14 +175,6 @@ void ChartWindow::SetMemoText(const std::string& text) {
 // area as it is now.
 void ChartWindow::FormPaint() { shown_.PaintNow(); }
 
-std::string ChartWindow::BandNote() const {
-  if (!follower_.Following()) return "";
-  std::vector<std::string> problems;
-  if (!foldersNote_.empty()) problems.push_back(foldersNote_);
-  for (const auto& [save, problem] : saveNotes_) problems.push_back(problem);
-  return FollowingNote(follower_.Folder(), document_.FollowedSave, problems);
-}
-
 void ChartWindow::FormResize() {
   shown_.Invalidate();
   FormPaint();
@@ -253,7 +244,7 @@ void ChartWindow::KeepViews() {
   RememberedViews views;
   views.allPlayers = document_.AllPlayers;
   views.fitToGame = document_.FitToGame;
-  if (follower_.Following()) views.followedFolder = follower_.Folder();
+  if (following_.On()) views.followedFolder = following_.Folder();
   KeepRememberedViews(settings_, views);
 }
 
@@ -268,7 +259,7 @@ void ChartWindow::TakeUpViews() {
   view_.SetChecked(Command::FitToGame, views.fitToGame);
   if (views.followedFolder) {
     view_.Post([this, folder = *views.followedFolder] {
-      if (!followsFromCommandLine_ && !follower_.Following() && IsFolder(folder)) {
+      if (!followsFromCommandLine_ && !following_.On() && IsFolder(folder)) {
         Raise([this, &folder] { StartFollowing(folder); });
       }
     });
@@ -296,9 +287,11 @@ void ChartWindow::LoadSaveFile() {
   ReportLoad(result, document_.SaveFile);
 }
 
+// A save loaded this way is no followed save.
 LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
   LoadedSave read = ::LoadSaveFile(fileName);
   const LoadResult result = read.result;
+  if (read.Loaded()) following_.OtherSaveLoaded();
   TakeIntoChart(std::move(read));
   return result;
 }
@@ -327,7 +320,7 @@ void ChartWindow::ReportLoad(const LoadResult& result, const std::string& fileNa
 // --- Following a folder ---------------------------------------------------
 
 void ChartWindow::FollowSavesFolderClick() {
-  if (follower_.Following()) {
+  if (following_.On()) {
     StopFollowing();
   } else if (const std::optional<std::string> folder = FolderToFollow()) {
     StartFollowing(*folder);
@@ -346,84 +339,25 @@ void ChartWindow::StartFollowing(const std::string& folder) {
     dialogs_.ShowMessage("Cannot follow '" + folder + "': it is not a folder.");
     return;
   }
-  document_.FollowedSave.clear();
-  foldersNote_.clear();
-  saveNotes_.clear();
-  follower_.Start(folder);
+  following_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
   KeepViews();
   shown_.UpdateMargins();
 }
 
 void ChartWindow::StopFollowing() {
-  follower_.Stop();
-  document_.FollowedSave.clear();
-  foldersNote_.clear();
-  saveNotes_.clear();
+  following_.Stop();
   view_.SetChecked(Command::FollowSavesFolder, false);
   KeepViews();
   shown_.UpdateMargins();
 }
 
-void ChartWindow::FoldersNoteChanged(const std::string& note) {
-  foldersNote_ = note;
-  shown_.UpdateMargins();
-}
-
-namespace {
-
-// What a followed save's load says of it, before its last try: a file that
-// cannot be opened, holds nothing or gives no image yet, and one whose
-// history is cut short or not there yet, may still be being written (or be
-// held by the game).
-SavesFolderFollower::Taken WhatTheLoadSays(const LoadResult& result) {
-  switch (result.outcome) {
-    case LoadOutcome::CannotOpenFile:
-    case LoadOutcome::EmptyFile:
-    case LoadOutcome::EmptyImage:
-      return SavesFolderFollower::Taken::NotYet;
-    case LoadOutcome::Loaded:
-      return result.damaged || result.recordsRead == 0 ? SavesFolderFollower::Taken::Incomplete
-                                                       : SavesFolderFollower::Taken::Yes;
-    default:
-      return SavesFolderFollower::Taken::Yes;
-  }
-}
-
-}  // namespace
-
-// A save is read apart from the chart, so that one still being written
-// never replaces what is shown: until its last try it is taken only when
-// complete. Taken, it is shown alone by a full repaint, as Open would load
-// it, and what is wrong with it goes into the band's note, never into a
-// box that would take the keyboard focus from the game. A later take of the
-// same save replaces its sentence there, or clears it.
-SavesFolderFollower::Taken ChartWindow::LoadFollowedSave(const std::string& fileName, bool lastTry) {
-  const std::string name = NameInFolder(follower_.Folder(), fileName);
-  std::string problem;
-  try {
-    LoadedSave read = ::LoadSaveFile(fileName);
-    const SavesFolderFollower::Taken taken = WhatTheLoadSays(read.result);
-    if (taken != SavesFolderFollower::Taken::Yes && !lastTry) return taken;
-    const LoadResult result = read.result;
-    TakeIntoChart(std::move(read));
-    document_.SaveFile = fileName;
-    if (result.outcome == LoadOutcome::Loaded) {
-      document_.FollowedSave = fileName;
-      shown_.Invalidate();
-    }
-    if (result.damaged) {
-      problem = DescribeDamagedSave(name);
-    } else if (result.outcome != LoadOutcome::Loaded && result.outcome != LoadOutcome::NotASave) {
-      problem = DescribeLoadFailure(result.outcome, name);
-    }
-  } catch (const std::exception& error) {
-    problem = "Cannot read '" + name + "': " + error.what() + ".";
-  }
-  std::erase_if(saveNotes_, [&](const auto& note) { return note.first == fileName; });
-  if (!problem.empty()) saveNotes_.emplace_back(fileName, problem);
-  shown_.UpdateMargins();
-  return SavesFolderFollower::Taken::Yes;
+// Fitted, it takes the scales of its own lines; loaded, it is shown alone.
+void ChartWindow::TakeFollowedSave(LoadedSave read) {
+  document_.SaveFile = read.path;
+  const bool loaded = read.Loaded();
+  TakeIntoChart(std::move(read));
+  if (loaded) shown_.Invalidate();
 }
 
 // --- The chart as a file --------------------------------------------------

@@ -9,7 +9,7 @@
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
-#include "app/saves_folder_follower.h"
+#include "app/following.h"
 #include "app/shown_chart.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
@@ -116,8 +116,6 @@ class ChartWindow {
   // Sets the memo's text; a memo raises its change event whenever its text
   // changes, so the change handler runs at once, nested.
   void SetMemoText(const std::string& text);
-  // What the band says while following: the folder, the save and what is wrong.
-  std::string BandNote() const;
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
@@ -132,11 +130,9 @@ class ChartWindow {
   std::optional<std::string> FolderToFollow();
   void StartFollowing(const std::string& folder);
   void StopFollowing();
-  // A save of the followed folder has stayed the same for a while: loaded
-  // as Open loads it, without the dialogs, and shown alone by a full
-  // repaint, once it is complete or on its last try.
-  SavesFolderFollower::Taken LoadFollowedSave(const std::string& fileName, bool lastTry);
-  void FoldersNoteChanged(const std::string& note);
+  // A save of the followed folder, taken as Open loads it, without the
+  // dialogs, and shown alone by a full repaint.
+  void TakeFollowedSave(LoadedSave read);
 
   FormView& view_;
   Dialogs& dialogs_;
@@ -148,12 +144,7 @@ class ChartWindow {
   // Where "Save Chart As" writes.
   TSaveDialog SaveChartDialog;
   ChartDocument document_;
-  SavesFolderFollower follower_;
-  // What the band says, while following, of the folders that cannot be
-  // followed, and of the followed saves that could not be taken whole: one
-  // sentence for each save, from its latest take, in the order they came.
-  std::string foldersNote_;
-  std::vector<std::pair<std::string, std::string>> saveNotes_;  // the save's path, the sentence
+  Following following_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;
   bool tipShown_ = false;

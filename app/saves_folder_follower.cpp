@@ -39,6 +39,12 @@ void SavesFolderFollower::Start(const std::string& folder) {
   WatchFolders(scan);
   SetNote(scan.unreadable);
   seen_ = scan.saves;
+  const auto newest = std::max_element(scan.saves.begin(), scan.saves.end(), [](const auto& a, const auto& b) {
+    return a.second.written < b.second.written;
+  });
+  if (newest == scan.saves.end()) return;
+  HandOut(newest->first, SettlingFrom(newest->second), false);
+  StartTimer();
 }
 
 // Clears the note without giving it: whoever stops following knows.
@@ -66,10 +72,22 @@ void SavesFolderFollower::WatchFolders(const Scan& scan) {
 }
 
 void SavesFolderFollower::StartTimer() {
+  if (settling_.empty()) {
+    timer_.Stop();
+    return;
+  }
+  const auto first = std::min_element(settling_.begin(), settling_.end(),
+                                      [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(first->second.due - timer_.Now());
   const std::uint64_t run = run_;
-  timer_.Start(kSettleMilliseconds, [this, run] {
+  timer_.Start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0)), [this, run] {
     if (run == run_) OnSettled();
   });
+}
+
+SavesFolderFollower::Settling SavesFolderFollower::SettlingFrom(const Stamp& stamp) const {
+  const Time now = timer_.Now();
+  return Settling{stamp, now, now + std::chrono::milliseconds(kSettleMilliseconds)};
 }
 
 // One sentence for each folder that cannot be read or watched.
@@ -134,8 +152,8 @@ std::optional<SavesFolderFollower::Stamp> SavesFolderFollower::StampOf(const std
   return stamp;
 }
 
-// A save that changed (again) starts to settle, and the settling time
-// starts anew. Saves no longer there are forgotten, but not those of a
+// A save that changed (again) starts to settle, on its own time; the others
+// keep theirs. Saves no longer there are forgotten, but not those of a
 // folder that cannot be listed just now: they are still there.
 void SavesFolderFollower::OnChange() {
   const Scan scan = ScanFolders();
@@ -146,7 +164,7 @@ void SavesFolderFollower::OnChange() {
     const auto settling = settling_.find(path);
     const auto seen = seen_.find(path);
     if (settling != settling_.end() ? settling->second.stamp != stamp : seen == seen_.end() || seen->second != stamp) {
-      settling_[path] = Settling{stamp};
+      settling_[path] = SettlingFrom(stamp);
       changed = true;
     }
   }
@@ -159,9 +177,10 @@ void SavesFolderFollower::OnChange() {
   if (changed) StartTimer();
 }
 
-// Looks at each save that settles or is waited on: one gone is dropped, one
-// changed settles anew, and those due are handed out, the oldest first, so
-// that the newest is the last one loaded. Handing out may show a message,
+// Looks at each save that settles or is waited on, once it is due: one gone
+// is dropped, one changed settles anew, one waited on is looked at again a
+// settling time later, and those complete are handed out, the oldest first,
+// so that the newest is the last one loaded. Handing out may show a message,
 // whose own event loop can report more changes: what is handed out leaves
 // the settling saves first.
 void SavesFolderFollower::OnSettled() {
@@ -171,19 +190,26 @@ void SavesFolderFollower::OnSettled() {
     bool lastTry;
   };
   std::vector<Due> due;
+  const Time now = timer_.Now();
   for (auto entry = settling_.begin(); entry != settling_.end();) {
-    const std::optional<Stamp> now = StampOf(entry->first);
     Settling& settling = entry->second;
-    if (!now) {
+    if (settling.due > now) {
+      ++entry;
+      continue;
+    }
+    const std::optional<Stamp> stamp = StampOf(entry->first);
+    if (!stamp) {
       entry = settling_.erase(entry);
       continue;
     }
-    if (*now != settling.stamp) {
-      settling = Settling{*now};
+    if (*stamp != settling.stamp) {
+      settling = SettlingFrom(*stamp);
     } else if (!settling.waitingForChange) {
       due.push_back({entry->first, settling, settling.triesLeft <= 1});
-    } else if (++settling.quietSeconds >= kPatienceSeconds) {
+    } else if (now - settling.changed >= std::chrono::seconds(kPatienceSeconds)) {
       due.push_back({entry->first, settling, true});
+    } else {
+      settling.due = now + std::chrono::milliseconds(kSettleMilliseconds);
     }
     ++entry;
   }
@@ -197,7 +223,7 @@ void SavesFolderFollower::OnSettled() {
     HandOut(save.path, save.settling, save.lastTry);
     if (run != run_) return;  // stopped or started anew meanwhile
   }
-  if (!settling_.empty()) StartTimer();
+  StartTimer();
 }
 
 void SavesFolderFollower::HandOut(const std::string& path, Settling settling, bool lastTry) {
@@ -208,23 +234,8 @@ void SavesFolderFollower::HandOut(const std::string& path, Settling settling, bo
   if (taken == Taken::NotYet) {
     --settling.triesLeft;
   } else {
-    // It has stayed the same for one settling time already.
     settling.waitingForChange = true;
-    settling.quietSeconds = 1;
   }
+  settling.due = timer_.Now() + std::chrono::milliseconds(kSettleMilliseconds);
   settling_[path] = settling;
-}
-
-std::string NameInFolder(const std::string& folder, const std::string& path) {
-  const fs::path relative = PathFromUtf8(path).lexically_relative(PathFromUtf8(folder));
-  const bool inside = !relative.empty() && *relative.begin() != "..";
-  return Utf8FromPath(inside ? relative : PathFromUtf8(path));
-}
-
-std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
-                          const std::vector<std::string>& problems) {
-  std::string note = "Following " + folder;
-  if (!lastLoaded.empty()) note += " - last loaded: " + NameInFolder(folder, lastLoaded);
-  for (std::size_t k = 0; k < problems.size(); ++k) note += (k == 0 ? " - " : " ") + problems[k];
-  return note;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,9 +16,11 @@
 // game keeps its autosaves in one); a folder reached twice (through a link)
 // is followed once. A save, a file whose name ends in ".sav" in any case,
 // that is created or written again there is handed out once it is complete:
-// when its size and time of last change have stayed the same for a second.
-// The same unchanged file is not handed out twice; one written again is
-// handed out again. The saves there when following starts count as seen.
+// when its size and time of last change have stayed the same for a second,
+// each save on its own time. The same unchanged file is not handed out
+// twice; one written again is handed out again. The saves there when
+// following starts count as seen, save the newest, which is handed out at
+// once as if it had just been written.
 //
 // The receiver says what it made of each save. One it cannot read yet is
 // handed out again each second, a limited number of times; one whose
@@ -30,7 +33,7 @@
 // note of the follower's own, given again whenever it changes.
 //
 // It wakes only when the platform reports a change, and runs its timer only
-// while a save settles or is waited on.
+// while a save settles or is waited on, until the first of them is due.
 class SavesFolderFollower {
  public:
   // What the receiver made of a save handed out.
@@ -50,7 +53,8 @@ class SavesFolderFollower {
   // A save not readable yet is handed out this many times, a second apart.
   static constexpr int kTries = 30;
   // A save whose history is cut short is final once it has stayed the same
-  // for this many seconds (settling times) since it last changed.
+  // for this many seconds since it last changed; it is looked at each
+  // settling time meanwhile.
   static constexpr int kPatienceSeconds = 30;
 
   SavesFolderFollower(FolderChangeNotifier& notifier, OneShotTimer& timer, SaveComplete saveComplete,
@@ -72,13 +76,15 @@ class SavesFolderFollower {
 
     friend bool operator==(const Stamp&, const Stamp&) = default;
   };
+  using Time = std::chrono::steady_clock::time_point;
   // A save that changed and waits to stay unchanged for a settling time, or
   // one that was handed out and waits to be tried again or to change.
   struct Settling {
     Stamp stamp;
+    Time changed;  // when it was seen changed last
+    Time due;      // when it is looked at next
     int triesLeft = kTries;
     bool waitingForChange = false;  // its history was cut short
-    int quietSeconds = 0;           // settling times it has stayed the same since then
   };
   using Saves = std::map<std::string, Stamp>;
   // What a look at the folders finds.
@@ -90,6 +96,8 @@ class SavesFolderFollower {
 
   // A save's state now; nothing when it is gone or cannot be read.
   static std::optional<Stamp> StampOf(const std::string& path);
+  // A save seen changed now, to settle.
+  Settling SettlingFrom(const Stamp& stamp) const;
 
   void OnChange();
   void OnSettled();
@@ -97,6 +105,7 @@ class SavesFolderFollower {
   void WatchFolders(const Scan& scan);
   // Hands out a save and keeps it settling as the answer asks.
   void HandOut(const std::string& path, Settling settling, bool lastTry);
+  // Runs the timer until the first save settling is due, or stops it.
   void StartTimer();
   void SetNote(const std::vector<FolderNotWatched>& unreadable);
 
@@ -113,13 +122,3 @@ class SavesFolderFollower {
   Saves seen_;  // each save's state when last handed out, or when following started
   std::map<std::string, Settling> settling_;
 };
-
-// A file as the window names it while following: from the folder on when
-// it lies inside the folder, else its whole path.
-std::string NameInFolder(const std::string& folder, const std::string& path);
-
-// The line the window shows while it follows a folder: the folder, the save
-// loaded last (named from the folder on), if any, then the sentences on
-// what could not be followed or read, one after the other.
-std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
-                          const std::vector<std::string>& problems = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 // A timer that runs a task once, on the GUI thread from its event loop, after
@@ -14,4 +15,6 @@ class OneShotTimer {
   // Stops the timer if it runs; `fired` does not run.
   virtual void Stop() = 0;
   virtual bool Running() const = 0;
+  // The clock the delays count on.
+  virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 };

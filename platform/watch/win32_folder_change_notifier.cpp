@@ -8,6 +8,7 @@
 #include "platform/exception.h"
 #include "platform/files/system_reason.h"
 #include "platform/utf16.h"
+#include "platform/utf8_path.h"
 
 namespace {
 
@@ -54,14 +55,30 @@ std::vector<FolderNotWatched> Win32FolderChangeNotifier::Watch(const std::vector
                                                                std::function<void()> changed) {
   Stop();
   changed_ = std::move(changed);
+  folders_ = folders;
+  return WatchFolders();
+}
+
+void Win32FolderChangeNotifier::Stop() {
+  changed_ = nullptr;
+  folders_.clear();
+  StopWaiting();
+}
+
+// A folder not there is waited for through the folders above it.
+std::vector<FolderNotWatched> Win32FolderChangeNotifier::WatchFolders() {
   std::vector<FolderNotWatched> left;
-  for (const std::string& folder : folders) {
+  std::set<std::filesystem::path> above;
+  for (const std::string& folder : folders_) {
     const HANDLE handle = FindFirstChangeNotificationW(WideFromUtf8(folder).c_str(), FALSE, kChangesWatched);
+    const DWORD error = GetLastError();
     if (handle != INVALID_HANDLE_VALUE) {
       changeHandles_.push_back(handle);
-    } else {
-      left.push_back({folder, ReasonOfWindowsError(GetLastError())});
+    } else if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+      left.push_back({folder, ReasonOfWindowsError(error)});
+      continue;
     }
+    WatchNamesAbove(PathFromUtf8(folder), above);
   }
   for (std::size_t first = 0; first < changeHandles_.size(); first += kFoldersPerWaiter) {
     const std::size_t count = std::min(kFoldersPerWaiter, changeHandles_.size() - first);
@@ -71,8 +88,26 @@ std::vector<FolderNotWatched> Win32FolderChangeNotifier::Watch(const std::vector
   return left;
 }
 
-void Win32FolderChangeNotifier::Stop() {
-  changed_ = nullptr;
+// The nearest folder above that can be watched, once, unless it is one of
+// the folders, whose own handle hears of names changed in it.
+void Win32FolderChangeNotifier::WatchNamesAbove(const std::filesystem::path& folder,
+                                                std::set<std::filesystem::path>& above) {
+  for (std::filesystem::path up = folder.parent_path();; up = up.parent_path()) {
+    const std::filesystem::path place = up.empty() ? std::filesystem::path(".") : up;
+    const bool watched =
+        std::any_of(folders_.begin(), folders_.end(), [&](const std::string& f) { return PathFromUtf8(f) == place; });
+    if (watched || above.contains(place)) return;
+    const HANDLE handle = FindFirstChangeNotificationW(place.c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME);
+    if (handle != INVALID_HANDLE_VALUE) {
+      changeHandles_.push_back(handle);
+      above.insert(place);
+      return;
+    }
+    if (up == up.parent_path()) return;
+  }
+}
+
+void Win32FolderChangeNotifier::StopWaiting() {
   SetEvent(stopEvent_);
   for (std::thread& waiter : waiters_) waiter.join();
   waiters_.clear();
@@ -81,12 +116,15 @@ void Win32FolderChangeNotifier::Stop() {
   changeHandles_.clear();
 }
 
-// A copy runs: the task may watch other folders, which replaces it. A notice
-// posted before the watch stopped finds no task.
+// The paths are watched anew, then a copy runs: the task may watch other
+// folders, which replaces it. A notice posted before the watch stopped
+// finds no task.
 void Win32FolderChangeNotifier::OnMessage(unsigned message) {
   if (message != kChangeNotice) return;
   noticePosted_ = false;
   if (!changed_) return;
+  StopWaiting();
+  WatchFolders();
   const std::function<void()> changed = changed_;
   changed();
 }

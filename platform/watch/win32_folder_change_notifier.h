@@ -1,6 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,6 +13,10 @@
 // Change notifications on Windows: a change notification handle per folder
 // (FindFirstChangeNotificationW), waited on by helper threads that post a
 // notice to a message window, so that `changed` runs on the GUI thread.
+// A folder's handle tells nothing of the folder itself going, so the
+// folder above each (for one not there, the nearest folder there is) is
+// watched for names changed in it; each notice has the paths watched anew
+// before `changed` runs.
 class Win32FolderChangeNotifier final : public FolderChangeNotifier {
  public:
   Win32FolderChangeNotifier();
@@ -19,9 +26,14 @@ class Win32FolderChangeNotifier final : public FolderChangeNotifier {
   void Stop() override;
 
  private:
+  // Watches each folder by its path, and the folders above them.
+  std::vector<FolderNotWatched> WatchFolders();
+  void WatchNamesAbove(const std::filesystem::path& folder, std::set<std::filesystem::path>& above);
+  void StopWaiting();
   void OnMessage(unsigned message);
 
   Win32MessageWindow window_;
+  std::vector<std::string> folders_;
   void* stopEvent_;
   std::vector<void*> changeHandles_;
   std::vector<std::thread> waiters_;

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/following.h"
+#include "app/remembered_views.h"
 #include "chart/player_palette.h"
 #include "tests/support/chart_window_fixture.h"
 #include "tests/support/implode_encoder.h"
@@ -261,7 +265,8 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     SCOPED_TRACE(c.kind);
     Start();
     Open(Save("first.SAV", SaveImage(first)), kRed);
-    const fs::path place = folder.Path() / "Saves";
+    const TempDir games;
+    const fs::path place = games.Path() / "Saves";
     fs::create_directories(place);
     const FollowedFolder followed{place.string(), "Following " + place.string()};
     window->FollowFromCommandLine(followed.path);
@@ -305,6 +310,79 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
   }
 }
 
+// However following starts (the menu, the command line, or the folder the
+// last run followed), the newest save already there is shown at once, as
+// if it had just been written, and named in the band.
+TEST_F(ChartWindowTest, FollowingStartsByShowingTheNewestSaveThere) {
+  const std::vector<std::int32_t> newest = RisingScores(80, 1000, 200);
+  enum class StartBy { Menu, CommandLine, LastRun };
+  for (const StartBy start : {StartBy::Menu, StartBy::CommandLine, StartBy::LastRun}) {
+    SCOPED_TRACE(static_cast<int>(start));
+    const TempDir games;
+    const fs::path saves = games.Path() / "Saves";
+    fs::create_directories(saves / "Auto");
+    const std::string older = Utf8FromPath(saves / "older.SAV");
+    const std::string autosave = Utf8FromPath(saves / "Auto" / "Autosave.SAV");
+    WriteBytes(older, SaveImage(RisingScores(50, 3000, 100)));
+    WriteBytes(autosave, SaveImage(newest));
+    fs::last_write_time(PathFromUtf8(older), fs::last_write_time(PathFromUtf8(autosave)) - std::chrono::seconds(60));
+    settings = MemorySettings{};
+    if (start == StartBy::LastRun) KeepRememberedViews(settings, {false, false, Utf8FromPath(saves)});
+    if (start == StartBy::Menu) dialogs.folderAnswers.push_back(Utf8FromPath(saves));
+    Start();
+    if (start == StartBy::Menu) window->OnFollowSavesFolderClicked();
+    if (start == StartBy::CommandLine) window->StartFromCommandLine(ReadCommandLine({"--follow", Utf8FromPath(saves)}));
+    view.RunEventLoop();
+    EXPECT_FALSE(timer.Running());
+    EXPECT_EQ(Document().SaveFile, autosave);
+    EXPECT_EQ(Margins().note, "Following " + Utf8FromPath(saves) + " - last loaded: " +
+                                  Utf8FromPath(fs::path("Auto") / "Autosave.SAV"));
+    ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(newest), 30000, clBlack).Picture());
+  }
+}
+
+// The band names the followed save loaded last only while the chart holds
+// it: not once another save is opened or dropped, nor for a followed file
+// that is not a save.
+TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
+  const TempDir games;
+  const std::string saves = Utf8FromPath(games.Path());
+  const std::string following = "Following " + saves;
+  const std::string followed = Utf8FromPath(games.Path() / "game.SAV");
+  const auto follow = [&] {
+    Start();
+    WriteBytes(followed, SaveImage({100, 200}));
+    window->FollowFromCommandLine(saves);
+    view.RunEventLoop();
+    ASSERT_EQ(Margins().note, following + " - last loaded: game.SAV");
+  };
+  follow();
+  Open(Save("other.SAV", SaveImage({300, 400})), kRed);
+  EXPECT_EQ(Margins().note, following);
+
+  follow();
+  window->OnFilesDropped({Save("dropped.SAV", SaveImage({500}))});
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().note, following);
+
+  // A drop that loads nothing leaves the followed save in the chart, and named.
+  const Bytes notes = {'n', 'o', 't', 'e', 's'};
+  const Bytes notSave = ImplodeCompress(notes, 4);
+  follow();
+  window->OnFilesDropped({Save("notes.SAV", notSave)});
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().note, following + " - last loaded: game.SAV");
+
+  Start();
+  const TempDir other;
+  window->FollowFromCommandLine(Utf8FromPath(other.Path()));
+  view.RunEventLoop();
+  WriteBytes(Utf8FromPath(other.Path() / "notes.SAV"), notSave);
+  SettleAfterChange(notifier, timer, view);
+  EXPECT_EQ(Margins().note, "Following " + Utf8FromPath(other.Path()));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
 // Folders that cannot be followed are named in the band with the reason,
 // never in a box.
 TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
@@ -321,6 +399,29 @@ TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
   EXPECT_EQ(Margins().note, following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
                                 "': No space left on device.");
   EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(FollowingNote, NamesTheFolderTheSaveLoadedLastFromTheFolderOnAndWhatWentWrong) {
+  const fs::path folder = fs::path("games") / "Saves";
+  const std::string following = "Following " + folder.string();
+  const struct {
+    std::string lastLoaded;
+    std::vector<std::string> problems;
+    std::string note;
+  } cases[] = {
+      {"", {}, following},
+      {(folder / "Auto" / "a.SAV").string(), {}, following + " - last loaded: " + (fs::path("Auto") / "a.SAV").string()},
+      {(fs::path("elsewhere") / "b.SAV").string(),
+       {},
+       following + " - last loaded: " + (fs::path("elsewhere") / "b.SAV").string()},
+      {"", {"'c.SAV' is empty."}, following + " - 'c.SAV' is empty."},
+      {(folder / "a.SAV").string(),
+       {"Cannot follow 'x': Permission denied.", "'c.SAV' is empty."},
+       following + " - last loaded: a.SAV - Cannot follow 'x': Permission denied. 'c.SAV' is empty."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FollowingNote(folder.string(), c.lastLoaded, c.problems), c.note) << c.lastLoaded;
+  }
 }
 
 }  // namespace

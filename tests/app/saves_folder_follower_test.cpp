@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -105,11 +106,14 @@ TEST_F(SavesFolderFollowerTest, ASaveWrittenInTwoStepsIsHandedOutOnceWhenComplet
   EXPECT_TRUE(notes.empty());  // every folder followed
 }
 
-TEST_F(SavesFolderFollowerTest, ASaveWrittenAgainIsHandedOutAgainAndSavesThereAtTheStartAreNot) {
+TEST_F(SavesFolderFollowerTest, ASaveWrittenAgainIsHandedOutAgainAndOfTheSavesThereAtTheStartOnlyTheNewest) {
   const std::string old = Write("old.SAV", 300);
+  const std::string older = Write("older.SAV", 200);
+  fs::last_write_time(older, fs::last_write_time(old) - std::chrono::seconds(5));
   follower.Start(folder.Path().string());
   SettleAfterChange();
-  EXPECT_TRUE(handedOut.empty());
+  EXPECT_EQ(Paths(), std::vector<std::string>{old});
+  handedOut.clear();
 
   const std::string save = Write("turn.sav", 700);  // the ending in any case
   SettleAfterChange();
@@ -140,6 +144,81 @@ TEST_F(SavesFolderFollowerTest, ASaveInAFolderInsideIsSeenButNotOneDeeper) {
   Write(fs::path("Auto") / "deeper" / "hidden.SAV", 50);
   SettleAfterChange();
   EXPECT_EQ(Paths(), std::vector<std::string>{save});
+}
+
+// The saves there at the start count as seen, but the newest of them, in
+// the folder or a folder inside, is handed out at once, as if it had just
+// been written: tried again a second later when it cannot be read yet.
+TEST_F(SavesFolderFollowerTest, TheNewestSaveThereAtTheStartIsHandedOutAtOnce) {
+  follower.Start(folder.Path().string());
+  EXPECT_TRUE(handedOut.empty());  // none there
+
+  const std::string older = Write("older.SAV", 10);
+  fs::create_directory(folder.Path() / "Auto");
+  const std::string newest = Write(fs::path("Auto") / "Autosave.SAV", 20);
+  const std::string notSave = Write("notes.txt", 30);
+  fs::last_write_time(older, fs::last_write_time(newest) - std::chrono::seconds(60));
+  fs::last_write_time(notSave, fs::last_write_time(newest) + std::chrono::seconds(60));
+  answer = Taken::NotYet;
+  follower.Start(folder.Path().string());
+  EXPECT_EQ(handedOut, (std::vector<HandedOut>{{newest, 20, false}}));
+  ASSERT_TRUE(timer.Running());
+  EXPECT_EQ(timer.Delay(), 1000);
+  answer = Taken::Yes;
+  timer.Fire();
+  EXPECT_EQ(Paths(), (std::vector<std::string>{newest, newest}));
+  SettleAfterChange();
+  EXPECT_EQ(handedOut.size(), 2u);  // the older one is not
+  EXPECT_FALSE(timer.Running());
+}
+
+// Each save settles on its own time: changes to other files, saves or not,
+// neither hasten nor put it off.
+TEST_F(SavesFolderFollowerTest, EachSaveSettlesOnItsOwnTime) {
+  follower.Start(folder.Path().string());
+  const std::string first = Write("first.SAV", 10);
+  notifier.Changed();
+  timer.Advance(600);
+  Write("notes.txt", 10);
+  const std::string second = Write("second.SAV", 10);
+  notifier.Changed();
+  timer.Advance(399);
+  EXPECT_TRUE(handedOut.empty());
+  timer.Advance(1);  // a second after the first was written
+  EXPECT_EQ(Paths(), std::vector<std::string>{first});
+  Write("notes.txt", 20);
+  notifier.Changed();
+  timer.Advance(599);
+  EXPECT_EQ(Paths(), std::vector<std::string>{first});
+  timer.Advance(1);  // a second after the second was written
+  EXPECT_EQ(Paths(), (std::vector<std::string>{first, second}));
+  EXPECT_FALSE(timer.Running());
+}
+
+// A notice that changes nothing of a save waited on leaves it as it was:
+// one not readable yet keeps its count of tries, one cut short its time
+// since it last changed.
+TEST_F(SavesFolderFollowerTest, ANoticeThatChangesNothingLeavesASaveWaitedOnAsItWas) {
+  follower.Start(folder.Path().string());
+  for (const Taken waitedOn : {Taken::NotYet, Taken::Incomplete}) {
+    SCOPED_TRACE(waitedOn == Taken::NotYet ? "not yet" : "incomplete");
+    handedOut.clear();
+    answer = waitedOn;
+    const std::string save = Write(waitedOn == Taken::NotYet ? "held.SAV" : "stuck.SAV", 10);
+    notifier.Changed();
+    int seconds = 0;
+    while (seconds < 40 && timer.Running()) {
+      timer.Advance(1000);
+      ++seconds;
+      Write("notes.txt", static_cast<std::size_t>(seconds));
+      notifier.Changed();
+    }
+    // 30 tries a second apart; or one, then the last 30 s after it was written.
+    EXPECT_EQ(seconds, 30);
+    const std::size_t times = waitedOn == Taken::NotYet ? 30 : 2;
+    ASSERT_EQ(handedOut.size(), times);
+    EXPECT_TRUE(handedOut.back().lastTry);
+  }
 }
 
 // A save that disappears while it settles, or while it waits to be tried
@@ -236,10 +315,13 @@ TEST_F(SavesFolderFollowerTest, NothingHappensAfterStoppingEvenForNoticesOnTheir
   EXPECT_TRUE(notifier.Watched().empty());
   EXPECT_FALSE(timer.Running());
 
-  // Nor do those of an earlier run once following starts again.
+  // Nor do those of an earlier run once following starts again (which
+  // hands out the newest save there).
+  const std::string newest = Write("newest.SAV", 40);
+  fs::last_write_time(newest, fs::last_write_time(folder.File("later.SAV")) + std::chrono::seconds(5));
   follower.Start(folder.Path().string());
   timer.FireLate();
-  EXPECT_TRUE(handedOut.empty());
+  EXPECT_EQ(Paths(), std::vector<std::string>{newest});
 }
 
 // Each folder that cannot be read or watched is named once with the reason,
@@ -293,7 +375,8 @@ TEST_F(SavesFolderFollowerTest, AFolderInsideThatCannotBeReadIsNamedUntilItCanAg
     timer.Fire();
     return told;
   });
-  EXPECT_EQ(answer, "note: Cannot follow '" + inside.string() + "': " + std::strerror(EACCES) + ".\nnote: \n");
+  EXPECT_EQ(answer, "handed out " + save + "\nnote: Cannot follow '" + inside.string() + "': " + std::strerror(EACCES) +
+                        ".\nnote: \n");
 }
 
 // A folder reached a second time, through a link back to itself, is
@@ -307,28 +390,5 @@ TEST_F(SavesFolderFollowerTest, AFolderReachedTwiceIsFollowedOnce) {
   EXPECT_EQ(Paths(), std::vector<std::string>{save});
 }
 #endif
-
-TEST(FollowingNote, NamesTheFolderTheSaveLoadedLastFromTheFolderOnAndWhatWentWrong) {
-  const fs::path folder = fs::path("games") / "Saves";
-  const std::string following = "Following " + folder.string();
-  const struct {
-    std::string lastLoaded;
-    std::vector<std::string> problems;
-    std::string note;
-  } cases[] = {
-      {"", {}, following},
-      {(folder / "Auto" / "a.SAV").string(), {}, following + " - last loaded: " + (fs::path("Auto") / "a.SAV").string()},
-      {(fs::path("elsewhere") / "b.SAV").string(),
-       {},
-       following + " - last loaded: " + (fs::path("elsewhere") / "b.SAV").string()},
-      {"", {"'c.SAV' is empty."}, following + " - 'c.SAV' is empty."},
-      {(folder / "a.SAV").string(),
-       {"Cannot follow 'x': Permission denied.", "'c.SAV' is empty."},
-       following + " - last loaded: a.SAV - Cannot follow 'x': Permission denied. 'c.SAV' is empty."},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FollowingNote(folder.string(), c.lastLoaded, c.problems), c.note) << c.lastLoaded;
-  }
-}
 
 }  // namespace

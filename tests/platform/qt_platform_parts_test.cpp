@@ -11,8 +11,12 @@
 #include <QTest>
 #include <QUrl>
 
+#include <utime.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "platform/clipboard/qt_clipboard.h"
 #include "platform/drop/qt_dropped_files.h"
@@ -29,6 +33,23 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(bytes);
+}
+
+// Written at its end, without being created or cut.
+void Append(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly));
+  file.write("more");
+}
+
+void ReadFile(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  file.readAll();
+}
+
+void Rename(const QString& from, const QString& to) {
+  QVERIFY2(std::rename(from.toLocal8Bit().constData(), to.toLocal8Bit().constData()) == 0, qPrintable(from));
 }
 
 // The inotify watches this process holds: one line each in the fdinfo of
@@ -50,36 +71,125 @@ class QtPlatformPartsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // A file created in a watched folder, one in a folder inside it that is
-  // watched too, and a file written again in place are each reported.
-  void notifierReportsNewFilesAndFilesWrittenAgain() {
-    QTemporaryDir root;
-    QVERIFY(QDir(root.path()).mkdir("Auto"));
-    const QString inside = root.filePath("Auto");
-    WriteFile(root.filePath("old.SAV"), "old");
-    QtFolderChangeNotifier notifier;
-    int changes = 0;
-    QVERIFY(notifier.Watch({root.path().toStdString(), inside.toStdString()}, [&] { ++changes; }).empty());
-
+  // Each kind of change is reported on its own: the setup is made before
+  // the watch, so that the change is the only notice. Reading a file is no
+  // change, and after Stop nothing is reported.
+  void notifierReportsEachKindOfChangeAndNothingElse() {
     const struct {
-      QString file;
-      QByteArray bytes;
+      const char* change;
+      std::function<void(const QString& watched, const QString& elsewhere)> make;
+      bool reported;
     } cases[] = {
-        {root.filePath("old.SAV"), "written again"},  // first: before any other change
-        {root.filePath("new.SAV"), "new"},
-        {inside + "/Autosave.SAV", "auto"},
+        {"a file written again in place", [](const QString& w, const QString&) { Append(w + "/old.SAV"); }, true},
+        {"a folder made inside", [](const QString& w, const QString&) { QVERIFY(QDir(w).mkdir("Auto")); }, true},
+        {"a file moved in", [](const QString& w, const QString& e) { Rename(e + "/in.SAV", w + "/in.SAV"); }, true},
+        {"a file moved out", [](const QString& w, const QString& e) { Rename(w + "/old.SAV", e + "/out.SAV"); },
+         true},
+        {"a folder inside removed", [](const QString& w, const QString&) { QVERIFY(QDir(w).rmdir("inside")); },
+         true},
+        {"a file's time set",
+         [](const QString& w, const QString&) { QVERIFY(utime((w + "/old.SAV").toLocal8Bit().constData(), nullptr) == 0); },
+         true},
+        {"the folder moved away", [](const QString& w, const QString& e) { Rename(w, e + "/moved"); }, true},
+        {"a file read", [](const QString& w, const QString&) { ReadFile(w + "/old.SAV"); }, false},
     };
     for (const auto& c : cases) {
-      const int before = changes;
-      WriteFile(c.file, c.bytes);
-      QTRY_VERIFY_WITH_TIMEOUT(changes > before, kPatience);
+      QTemporaryDir root;
+      const QString watched = root.filePath("Saves");
+      const QString elsewhere = root.filePath("elsewhere");
+      QVERIFY(QDir(root.path()).mkdir("Saves") && QDir(root.path()).mkdir("elsewhere"));
+      QVERIFY(QDir(watched).mkdir("inside"));
+      WriteFile(watched + "/old.SAV", "old");
+      WriteFile(elsewhere + "/in.SAV", "in");
+      QtFolderChangeNotifier notifier;
+      int changes = 0;
+      QVERIFY(notifier.Watch({watched.toStdString()}, [&] { ++changes; }).empty());
+      c.make(watched, elsewhere);
+      if (c.reported) {
+        QTRY_VERIFY2_WITH_TIMEOUT(changes > 0, c.change, kPatience);
+      } else {
+        QTest::qWait(200);
+        QVERIFY2(changes == 0, c.change);
+      }
     }
 
+    QTemporaryDir root;
+    QtFolderChangeNotifier notifier;
+    int changes = 0;
+    QVERIFY(notifier.Watch({root.path().toStdString()}, [&] { ++changes; }).empty());
     notifier.Stop();
-    const int stopped = changes;
     WriteFile(root.filePath("late.SAV"), "late");
     QTest::qWait(200);
-    QCOMPARE(changes, stopped);
+    QCOMPARE(changes, 0);
+  }
+
+  // A folder watched by its path and replaced, or not there at first, is
+  // watched again once a folder is there: a file written in it then is
+  // reported, and one written in a folder moved away is not.
+  void notifierFollowsFoldersByTheirPaths() {
+    const struct {
+      const char* replacement;
+      std::function<void(const QString& root)> make;
+      QString writtenIn;  // from the root on
+    } cases[] = {
+        {"removed and made again",
+         [](const QString& r) {
+           QVERIFY(QDir(r + "/Saves").removeRecursively());
+           QVERIFY(QDir(r).mkdir("Saves"));
+         },
+         "Saves"},
+        {"replaced by a rename",
+         [](const QString& r) {
+           Rename(r + "/Saves", r + "/Saves.old");
+           Rename(r + "/other", r + "/Saves");
+         },
+         "Saves"},
+        {"a rename over it",
+         [](const QString& r) {
+           QVERIFY(QDir(r + "/Saves/Auto").removeRecursively());
+           QVERIFY(QFile::remove(r + "/Saves/old.SAV"));
+           Rename(r + "/other", r + "/Saves");
+         },
+         "Saves"},
+        {"Auto replaced by a rename",
+         [](const QString& r) {
+           Rename(r + "/Saves/Auto", r + "/Auto.old");
+           Rename(r + "/other", r + "/Saves/Auto");
+         },
+         "Saves/Auto"},
+        {"Auto removed and made again",
+         [](const QString& r) {
+           QVERIFY(QDir(r + "/Saves/Auto").removeRecursively());
+           QVERIFY(QDir(r + "/Saves").mkdir("Auto"));
+         },
+         "Saves/Auto"},
+        {"not there at first, with the folder above",
+         [](const QString& r) { QVERIFY(QDir(r).mkpath("later/Saves")); }, "later/Saves"},
+    };
+    for (const auto& c : cases) {
+      QTemporaryDir root;
+      const QString r = root.path();
+      QVERIFY(QDir(r).mkpath("Saves/Auto") && QDir(r).mkdir("other"));
+      WriteFile(r + "/Saves/old.SAV", "old");
+      QtFolderChangeNotifier notifier;
+      int changes = 0;
+      const std::vector<std::string> folders = {(r + "/Saves").toStdString(), (r + "/Saves/Auto").toStdString(),
+                                                (r + "/later/Saves").toStdString()};
+      QVERIFY2(notifier.Watch(folders, [&] { ++changes; }).empty(), c.replacement);
+      c.make(r);
+      QTest::qWait(100);  // the notices of the replacement come in
+
+      const int before = changes;
+      WriteFile(r + "/" + c.writtenIn + "/new.SAV", "new");
+      QTRY_VERIFY2_WITH_TIMEOUT(changes > before, c.replacement, kPatience);
+      QTest::qWait(100);
+      const int after = changes;
+      for (const char* old : {"Saves.old", "Auto.old"}) {
+        if (QDir(r + "/" + old).exists()) WriteFile(r + "/" + old + "/late.SAV", "late");
+      }
+      QTest::qWait(200);
+      QVERIFY2(changes == after, c.replacement);
+    }
   }
 
   // One watch per folder, however many files it holds, and a folder that
@@ -88,15 +198,15 @@ class QtPlatformPartsTest : public QObject {
     QTemporaryDir root;
     for (int k = 0; k < 200; ++k) WriteFile(root.filePath(QString("save%1.SAV").arg(k)), "save");
     QVERIFY(QDir(root.path()).mkdir("Auto"));
-    const std::string missing = root.filePath("missing").toStdString();
+    const std::string file = root.filePath("save0.SAV").toStdString();
     QtFolderChangeNotifier notifier;
     const int before = InotifyWatchCount();
     const std::vector<FolderNotWatched> left =
-        notifier.Watch({root.path().toStdString(), root.filePath("Auto").toStdString(), missing}, [] {});
+        notifier.Watch({root.path().toStdString(), root.filePath("Auto").toStdString(), file}, [] {});
     QCOMPARE(InotifyWatchCount() - before, 2);
     QCOMPARE(left.size(), std::size_t{1});
-    QCOMPARE(left[0].folder, missing);
-    QCOMPARE(left[0].reason, std::string(std::strerror(ENOENT)));
+    QCOMPARE(left[0].folder, file);
+    QCOMPARE(left[0].reason, std::string(std::strerror(ENOTDIR)));
     notifier.Stop();
     QCOMPARE(InotifyWatchCount(), before);
   }

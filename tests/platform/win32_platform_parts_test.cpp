@@ -41,7 +41,8 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 }
 
 // A file created in a watched folder, one in another watched folder, and a
-// file written again in place are each reported, on this thread.
+// file written again in place are each reported, on this thread; a folder
+// that cannot be watched (a file) is named, and one not there is not.
 TEST(Win32FolderChangeNotifier, ReportsNewFilesAndFilesWrittenAgain) {
   TempDir root;
   const std::filesystem::path inside = root.Path() / "Auto";
@@ -50,13 +51,15 @@ TEST(Win32FolderChangeNotifier, ReportsNewFilesAndFilesWrittenAgain) {
   Win32FolderChangeNotifier notifier;
   int changes = 0;
   DWORD thread = 0;
+  const std::string file = (root.Path() / "old.SAV").string();
   const std::string missing = (root.Path() / "missing").string();
-  const std::vector<FolderNotWatched> left = notifier.Watch({root.Path().string(), inside.string(), missing}, [&] {
-    ++changes;
-    thread = GetCurrentThreadId();
-  });
+  const std::vector<FolderNotWatched> left =
+      notifier.Watch({root.Path().string(), inside.string(), file, missing}, [&] {
+        ++changes;
+        thread = GetCurrentThreadId();
+      });
   ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(left[0].folder, missing);
+  EXPECT_EQ(left[0].folder, file);
   EXPECT_FALSE(left[0].reason.empty());
 
   const struct {
@@ -80,6 +83,115 @@ TEST(Win32FolderChangeNotifier, ReportsNewFilesAndFilesWrittenAgain) {
   WriteText(root.Path() / "late.SAV", "late");
   RunMessagesUntil([] { return false; }, 200);
   EXPECT_EQ(changes, stopped);
+}
+
+// Each kind of change is reported on its own: the setup is made before the
+// watch, so that the change is the only notice. Reading a file is no change.
+TEST(Win32FolderChangeNotifier, ReportsEachKindOfChangeAndNothingElse) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* change;
+    std::function<void(const fs::path& watched, const fs::path& elsewhere)> make;
+    bool reported;
+  } cases[] = {
+      {"a file overwritten in place",
+       [](const fs::path& w, const fs::path&) {
+         std::fstream(w / "old.SAV", std::ios::binary | std::ios::in | std::ios::out) << "OLD";
+       },
+       true},
+      {"a folder made inside", [](const fs::path& w, const fs::path&) { fs::create_directory(w / "Auto"); }, true},
+      {"a file moved in", [](const fs::path& w, const fs::path& e) { fs::rename(e / "in.SAV", w / "in.SAV"); }, true},
+      {"a file removed", [](const fs::path& w, const fs::path&) { fs::remove(w / "old.SAV"); }, true},
+      {"a file read",
+       [](const fs::path& w, const fs::path&) {
+         std::string text;
+         std::ifstream(w / "old.SAV") >> text;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    TempDir root;
+    const fs::path watched = root.Path() / "Saves";
+    const fs::path elsewhere = root.Path() / "elsewhere";
+    fs::create_directories(watched);
+    fs::create_directories(elsewhere);
+    WriteText(watched / "old.SAV", "old");
+    WriteText(elsewhere / "in.SAV", "in");
+    Win32FolderChangeNotifier notifier;
+    int changes = 0;
+    ASSERT_TRUE(notifier.Watch({watched.string()}, [&] { ++changes; }).empty());
+    c.make(watched, elsewhere);
+    RunMessagesUntil([&] { return changes > 0; }, c.reported ? kPatience : 300);
+    EXPECT_EQ(changes > 0, c.reported) << c.change;
+  }
+}
+
+// The notices of a change come in. A folder removed stays there while a
+// handle to it is open (as Windows and Wine delete): the steps of a
+// replacement are taken apart, as another program's would be.
+void LetTheWatchSee() { RunMessagesUntil([] { return false; }, 300); }
+
+// A folder watched by its path and replaced, or not there at first, is
+// watched again once a folder is there: a file written in it then is
+// reported.
+TEST(Win32FolderChangeNotifier, FollowsFoldersByTheirPaths) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* replacement;
+    std::function<void(const fs::path& root)> make;
+    fs::path writtenIn;  // from the root on
+  } cases[] = {
+      {"removed and made again",
+       [](const fs::path& r) {
+         fs::remove_all(r / "Saves" / "Auto");
+         fs::remove(r / "Saves" / "old.SAV");
+         LetTheWatchSee();
+         fs::remove(r / "Saves");
+         LetTheWatchSee();
+         fs::create_directory(r / "Saves");
+       },
+       "Saves"},
+      {"replaced by a rename",
+       [](const fs::path& r) {
+         fs::rename(r / "Saves", r / "Saves.old");
+         fs::rename(r / "other", r / "Saves");
+       },
+       "Saves"},
+      {"Auto replaced by a rename",
+       [](const fs::path& r) {
+         fs::rename(r / "Saves" / "Auto", r / "Auto.old");
+         fs::rename(r / "other", r / "Saves" / "Auto");
+       },
+       fs::path("Saves") / "Auto"},
+      {"Auto removed and made again",
+       [](const fs::path& r) {
+         fs::remove_all(r / "Saves" / "Auto");
+         LetTheWatchSee();
+         fs::create_directory(r / "Saves" / "Auto");
+       },
+       fs::path("Saves") / "Auto"},
+      {"not there at first, with the folder above",
+       [](const fs::path& r) { fs::create_directories(r / "later" / "Saves"); }, fs::path("later") / "Saves"},
+  };
+  for (const auto& c : cases) {
+    TempDir root;
+    const fs::path r = root.Path();
+    fs::create_directories(r / "Saves" / "Auto");
+    fs::create_directory(r / "other");
+    WriteText(r / "Saves" / "old.SAV", "old");
+    Win32FolderChangeNotifier notifier;
+    int changes = 0;
+    const std::vector<std::string> folders = {(r / "Saves").string(), (r / "Saves" / "Auto").string(),
+                                              (r / "later" / "Saves").string()};
+    ASSERT_TRUE(notifier.Watch(folders, [&] { ++changes; }).empty()) << c.replacement;
+    c.make(r);
+    LetTheWatchSee();
+
+    const int before = changes;
+    WriteText(r / c.writtenIn / "new.SAV", "new");
+    RunMessagesUntil([&] { return changes > before; }, kPatience);
+    EXPECT_GT(changes, before) << c.replacement;
+  }
 }
 
 TEST(Win32OneShotTimer, FiresOnceAndNotWhenStopped) {
