@@ -24,7 +24,8 @@ std::string Problem(ExplodeStatus status, const std::string& in, const std::stri
       return "cannot write '" + out + "'";
     case ExplodeStatus::NotImplode:
       return "'" + in + "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)";
-    case ExplodeStatus::TooLong:  // Explode sets no limit
+    case ExplodeStatus::TooLong:    // Explode sets no limit
+    case ExplodeStatus::Cancelled:  // nor stops
     case ExplodeStatus::Damaged:
     case ExplodeStatus::Done:
       break;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -47,7 +48,7 @@ QFont FormFont() {
 }  // namespace
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings)
-    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_, settings}) {
+    : window_(*this, {dialogs, registry, notifier_, timer_, tasks_, clipboard_, settings}) {
   setWindowTitle(kWindowTitle);
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
@@ -253,6 +254,8 @@ void TFormMain::WireEvents() {
   }
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { window_.OnFocusMoved(FocusTargetOf(now)); });
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          [this] { window_.OnEscapePressed(); });
 }
 
 FocusTarget TFormMain::FocusTargetOf(const QWidget* widget) const {

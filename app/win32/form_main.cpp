@@ -126,9 +126,9 @@ HMENU BuildMenu() {
   return bar;
 }
 
-// The keys of the menu's items that have one.
+// The keys of the menu's items that have one, and Esc.
 HACCEL BuildAccelerators() {
-  std::vector<ACCEL> keys;
+  std::vector<ACCEL> keys{{FVIRTKEY, VK_ESCAPE, kEscapeKeyId}};
   for (const Menu& menu : MainMenu()) {
     for (const MenuItem& item : menu.items) {
       if (!item.shortcut) continue;
@@ -144,7 +144,7 @@ HACCEL BuildAccelerators() {
 // --- The window ----------------------------------------------------------
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings)
-    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_, settings}), dialogs_(dialogs) {
+    : window_(*this, {dialogs, registry, notifier_, timer_, tasks_, clipboard_, settings}), dialogs_(dialogs) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
   CreateWindowExW(0, kFormClass, WideFromUtf8(kWindowTitle).c_str(), kFormStyle, kFormPosition.x, kFormPosition.y,
@@ -487,6 +487,9 @@ void TFormMain::OnCommand(int id, int code) {
       return;
     case kButtonOpen:
       window_.OnOpenClicked();
+      return;
+    case kEscapeKeyId:
+      window_.OnEscapePressed();
       return;
   }
   for (const Menu& menu : MainMenu()) {
