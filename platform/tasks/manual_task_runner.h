@@ -36,13 +36,15 @@ class ManualTaskRunner final : public TaskRunner {
       work();
     }
   }
-  // Runs the messages sent so far, in order: the window's event loop takes them.
+  // Runs the oldest message sent, as the window's event loop takes it.
+  void DeliverMessage() {
+    const std::function<void()> message = std::move(messages_.front());
+    messages_.pop_front();
+    message();
+  }
+  // Runs the messages sent so far, in order.
   void DeliverMessages() {
-    while (!messages_.empty()) {
-      const std::function<void()> message = std::move(messages_.front());
-      messages_.pop_front();
-      message();
-    }
+    while (!messages_.empty()) DeliverMessage();
   }
   std::size_t WorkWaiting() const { return work_.size(); }
   std::size_t MessagesWaiting() const { return messages_.size(); }
