@@ -172,7 +172,7 @@ class ChartWindow {
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;
   bool tipShown_ = false;
-  ShownChart shown_;  // last: it reads the note, which needs the follower
+  ShownChart shown_;  // last: it reads the note, which needs the following
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;
 };
