@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/chart_scene.h"
+#include "chart/compose.h"
 #include "chart/margin_layout.h"
 #include "chart/measure.h"
 #include "chart/save_lines.h"
@@ -29,14 +30,24 @@ class ChartDocument {
   // scales fitted to the save drawn (nothing before a save is drawn).
   bool AllPlayers = false;
   bool FitToGame = false;
+  // What is plotted, and how: the recorded value and the measure (with the
+  // smoothing's turns), and the turns a zoom shows.
+  RecordedValue Value = RecordedValue::Score;
+  const Measure* Plotted = &DefaultMeasure();
+  int SmoothedTurns = kDefaultSmoothedTurns;
+  std::optional<TurnRange> Zoom;
   // What the client area shows: erased at the last full repaint, then every
   // paint since, and the plot area's frame. Saving and copying the chart
   // draw it again.
   ChartScene Shown;
 
   // A loaded save becomes the chart's: its scores fill the series, and its
-  // players are there for the All Players view.
+  // players are there for the All Players view. With Fit to Game on, the
+  // save it replaces stays drawn beside it, in its colour, until the
+  // reference curve comes back or the view is turned off.
   void TakeSave(LoadedSave save);
+  // Forgets the saves kept drawn beside the current one.
+  void ForgetEarlierSaves() { earlier_.clear(); }
   // The reference curve for MaxScore replaces a loaded save's history,
   // unless there is no scale to draw it at (MaxScore <= 0): then the series
   // stays as it was.
@@ -47,11 +58,18 @@ class ChartDocument {
   // The players are drawn: the view is on and a save is current.
   bool PlayersShowing() const { return AllPlayers && save_; }
 
+  // The chart as it stands asked of a client area of that size: the views,
+  // the scale, and the lines of the save drawn.
+  ChartRequest Request(int width, int height) const;
+  // Whether the chart draws its own picture: the score's running average at
+  // its scale, neither fitted nor zoomed (or nothing drawn yet).
+  bool OwnPicture() const;
   // The lines a paint draws now: the score series in the save's colour, or
   // each player's line in the All Players view, naming the save the series
-  // holds.
+  // holds, as the view plots them.
   SaveLines LinesNow() const;
-  // The scales the lines are drawn at, while the view fits them to a save.
+  // The scales the lines are drawn at, while the view fits them to a save
+  // or zooms.
   std::optional<FittedScales> FitShown() const;
   // The paint of the chart as it stands, in a client area so laid out.
   ChartPaint PaintNow(const PlotLayout& layout) const;
@@ -71,5 +89,11 @@ class ChartDocument {
                        int lineHeight) const;
 
  private:
+  // The request's view, without its lines.
+  ChartRequest ViewRequest(int width, int height) const;
+
   std::optional<LoadedSave> save_;  // the save whose history the series holds
+  Color saveDrawnIn_ = clBlack;     // the colour the save was taken in
+  // Saves drawn before the current one and fitted with it, each in its colour.
+  std::vector<std::pair<LoadedSave, Color>> earlier_;
 };

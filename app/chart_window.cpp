@@ -93,7 +93,7 @@ void ChartWindow::OnPointerMoved(int x, int y) {
     const std::optional<FittedScales> fit = document_.FitShown();
     const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
     const std::vector<ShownLine> lines = document_.LinesShown();
-    tip = ValueTipAt(axes.TurnAt(x), lines);
+    tip = ValueTipAt(axes.TurnAt(x), lines, *document_.Plotted);
   }
   if (tip && !tip->rows.empty()) {
     view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});
@@ -218,6 +218,7 @@ void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
 void ChartWindow::SetFitToGame(bool on) {
   if (on == document_.FitToGame) return;
   document_.FitToGame = on;
+  if (!on) document_.ForgetEarlierSaves();
   view_.SetChecked(Command::FitToGame, on);
   KeepViews();
   if (Refit() || (!on && !document_.SeriesFile().empty())) {
@@ -230,7 +231,8 @@ void ChartWindow::SetFitToGame(bool on) {
 // would bring back the reference curve. A fitted top beyond what a maximum
 // score holds shows as the largest one.
 bool ChartWindow::Refit() {
-  const std::optional<FittedScales> fit = document_.FitShown();
+  const std::optional<FittedScales> fit =
+      document_.FitToGame || document_.Zoom ? document_.FitShown() : std::optional<FittedScales>();
   if (!fit) return false;
   document_.Chart.MaxScore =
       static_cast<std::int32_t>(std::min<std::int64_t>(fit->scores.top, std::numeric_limits<std::int32_t>::max()));

@@ -20,13 +20,7 @@ void ShownChart::Invalidate() {
 void ShownChart::RepaintInFull() {
   repaintQueued_ = false;
   raise_([this] {
-    ChartRequest request;
-    request.width = view_.ClientWidth();
-    request.height = view_.ClientHeight();
-    request.maxScore = document_.Chart.MaxScore;
-    request.fitToGame = document_.FitShown().has_value();
-    request.saves = {document_.LinesNow()};
-    request.legend = document_.PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
+    ChartRequest request = document_.Request(view_.ClientWidth(), view_.ClientHeight());
     request.note = bandNote_();
     document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
     RasterCanvas canvas(view_.Picture());
@@ -57,7 +51,13 @@ void ShownChart::Show(SceneItem item) {
   PaintSceneItem(document_.Shown, document_.Shown.items.back(), canvas, ScreenScale(view_.PixelRatio()));
 }
 
+// The chart's own picture takes each paint over what it shows; any other is
+// composed anew, as its scales follow what it draws.
 void ShownChart::PaintNow() {
+  if (!document_.OwnPicture()) {
+    Invalidate();
+    return;
+  }
   Show(document_.PaintNow(MarginsNow().layout));
   view_.Update();
   UpdateMargins();

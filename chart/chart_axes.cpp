@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
-ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far)
+ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far,
+                     std::int32_t firstTurn)
     : box_(box),
-      lastTurn_(std::max(lastTurn, 1)),
+      firstTurn_(firstTurn),
+      turnSpan_(std::max(lastTurn - firstTurn, 1)),
       topScore_(std::max<std::int64_t>(topScore, 1)),
       scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_)),
       far_(far) {}
 
 // 64-bit, so that no width of a window can overflow the product.
 std::int32_t ChartAxes::X(std::int32_t turn) const {
-  return static_cast<std::int32_t>(std::int64_t{turn} * box_.width / lastTurn_ + box_.originX);
+  return static_cast<std::int32_t>((std::int64_t{turn} - firstTurn_) * box_.width / turnSpan_ + box_.originX);
 }
 
 Extended ChartAxes::ExactX(std::int32_t turn) const {
-  return box_.originX + static_cast<Extended>(turn) * box_.width / lastTurn_;
+  return box_.originX + static_cast<Extended>(turn - firstTurn_) * box_.width / turnSpan_;
 }
 
 Extended ChartAxes::ExactY(double value) const {
@@ -31,16 +33,16 @@ ChartPoint ChartAxes::PointOf(const PlottedPoint& point) const {
   return {{X(point.turn), Y(point.value)}, ExactX(point.turn), ExactY(point.value)};
 }
 
-// The pixel's middle, x + 1/2, at the scale's turns: (2x + 1 - 2 originX) L / 2W,
-// rounded to the nearest turn.
+// The pixel's middle, x + 1/2, at the scale's turns: first + (2x + 1 - 2 originX) S / 2W
+// for the span S of turns, rounded to the nearest turn.
 std::int32_t ChartAxes::TurnAt(std::int32_t x) const {
-  if (box_.width <= 0) return 0;
+  if (box_.width <= 0) return firstTurn_;
   const std::int64_t twiceWidth = 2 * std::int64_t{box_.width};
   const std::int64_t within = std::int64_t{x} - box_.originX;
-  if (within < 0) return 0;
-  if (within >= box_.width) return lastTurn_;
-  const std::int64_t numerator = (2 * within + 1) * lastTurn_ + box_.width;
-  return static_cast<std::int32_t>(std::min<std::int64_t>(numerator / twiceWidth, lastTurn_));
+  if (within < 0) return firstTurn_;
+  if (within >= box_.width) return LastTurn();
+  const std::int64_t numerator = (2 * within + 1) * turnSpan_ + box_.width;
+  return firstTurn_ + static_cast<std::int32_t>(std::min<std::int64_t>(numerator / twiceWidth, turnSpan_));
 }
 
 std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores) {
@@ -62,7 +64,8 @@ std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scor
 std::vector<AxisLabel> TurnLabels(const ChartAxes& axes, const RoundScale& turns) {
   std::vector<AxisLabel> labels;
   if (turns.step <= 0) return labels;
-  for (std::int64_t turn = 0; turn <= turns.top; turn += turns.step) {
+  const std::int64_t first = (std::int64_t{axes.FirstTurn()} + turns.step - 1) / turns.step * turns.step;
+  for (std::int64_t turn = first; turn <= turns.top; turn += turns.step) {
     labels.push_back({axes.X(static_cast<std::int32_t>(turn)), WithThousands(turn)});
   }
   return labels;

@@ -26,20 +26,23 @@ struct GraphBox {
 // its pixels depend on it).
 enum class FarValues { Held, CutTo32Bits };
 
-// The turn and score scales of a chart over its graph box: turn `lastTurn`
-// at the right-hand edge, `topScore` at the top. With 540 turns, MaxScore
-// and far values cut to 32 bits this is the chart's own mapping, rounding
-// included; the fitted view puts a game's own scales in their place.
+// The turn and score scales of a chart over its graph box: turn `firstTurn`
+// at the left-hand edge, turn `lastTurn` at the right-hand one, `topScore`
+// at the top. With turns 0 to 540, MaxScore and far values cut to 32 bits
+// this is the chart's own mapping, rounding included; the fitted view puts
+// a game's own scales in their place, and a zoomed one a range of its turns.
 class ChartAxes {
  public:
-  // lastTurn and topScore are positive.
-  ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far = FarValues::Held);
+  // lastTurn lies above firstTurn, topScore is positive.
+  ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far = FarValues::Held,
+            std::int32_t firstTurn = 0);
 
   const GraphBox& Box() const { return box_; }
-  std::int32_t LastTurn() const { return lastTurn_; }
+  std::int32_t FirstTurn() const { return firstTurn_; }
+  std::int32_t LastTurn() const { return firstTurn_ + turnSpan_; }
   std::int64_t TopScore() const { return topScore_; }
 
-  // The x of a turn: originX + (turn * width) div lastTurn.
+  // The x of a turn: originX + ((turn - firstTurn) * width) div (lastTurn - firstTurn).
   std::int32_t X(std::int32_t turn) const;
   // The same before the division truncates, for screens finer than units.
   Extended ExactX(std::int32_t turn) const;
@@ -52,12 +55,13 @@ class ChartAxes {
   Extended ExactY(double value) const;
   // Where a point lies: in units, and exactly for screens finer than units.
   ChartPoint PointOf(const PlottedPoint& point) const;
-  // The turn whose x lies nearest to x, from 0 to lastTurn; the later of two as near.
+  // The turn whose x lies nearest to x, from firstTurn to lastTurn; the later of two as near.
   std::int32_t TurnAt(std::int32_t x) const;
 
  private:
   GraphBox box_;
-  std::int32_t lastTurn_;
+  std::int32_t firstTurn_;
+  std::int32_t turnSpan_;  // lastTurn - firstTurn
   std::int64_t topScore_;
   Extended scoreToPixels_;  // height / topScore, in extended as the chart has it
   FarValues far_;
@@ -79,5 +83,6 @@ std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& sc
 // step, each value as the measure labels it: the grid lines of the fitted
 // view lie at their y.
 std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure);
-// The turn axis' labels, from 0 one every step up to the last turn.
+// The turn axis' labels, at every multiple of the step from the axes' first
+// turn up to their last.
 std::vector<AxisLabel> TurnLabels(const ChartAxes& axes, const RoundScale& turns);

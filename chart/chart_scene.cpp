@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace {
 
 // A polyline as thick as the scale's lines: the one-pixel polyline drawn
@@ -43,28 +42,48 @@ std::vector<std::int32_t> GridRows(const ChartPaint& paint) {
   return rows;
 }
 
-// Each of the line's points on the pixel where it falls, up to the axes' last turn.
-void PaintLine(const ChartLine& line, const ChartAxes& axes, Canvas& canvas, const ScreenScale& scale) {
-  std::vector<Point> points;
-  for (const PlottedPoint& point : line.points) {
-    if (point.turn <= axes.LastTurn()) points.push_back(scale.PixelOf(axes.PointOf(point)));
-  }
-  if (points.empty()) return;
-  canvas.SetPenColor(line.color);
-  ThickPolyline(canvas, points, scale.LineWidth());
+// A side of the square that ends a line early, in units.
+constexpr int kEndMark = 6;
+
+// The square centred where the line's last point is drawn.
+void PaintEndMark(const Point& last, Color color, int lineWidth, Canvas& canvas, const ScreenScale& scale) {
+  const int side = scale.PixelsIn(kEndMark);
+  const int centreOffset = (lineWidth - 1) / 2;
+  canvas.FillRect({last.x + centreOffset - side / 2, last.y + centreOffset - side / 2, side, side}, color);
 }
 
-// The grid in black, then each line under its title. Without a scale
-// (MaxScore <= 0 and nothing fitted) no line is drawn: a value would be
+// Each of the line's points within the axes' turns on the pixel where it
+// falls, in the line's dashes; in the clear look two units wide and ending
+// in a square where its records end early or where it has a single point.
+void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, Canvas& canvas, const ScreenScale& scale) {
+  std::vector<Point> points;
+  std::int32_t lastTurn = 0;
+  for (const PlottedPoint& point : line.points) {
+    if (point.turn < axes.FirstTurn() || point.turn > axes.LastTurn()) continue;
+    points.push_back(scale.PixelOf(axes.PointOf(point)));
+    lastTurn = point.turn;
+  }
+  if (points.empty()) return;
+  const int width = scale.LineWidth() * (look == PaintLook::Clear ? 2 : 1);
+  canvas.SetPenColor(line.color);
+  canvas.SetPenDash(DashPixels(line.dash, scale));
+  ThickPolyline(canvas, points, width);
+  canvas.SetPenDash({});
+  const bool endsEarly = line.lastRecord == lastTurn || points.size() == 1;
+  if (look == PaintLook::Clear && endsEarly) PaintEndMark(points.back(), line.color, width, canvas, scale);
+}
+
+// The grid, then each line under its title. Without a scale (MaxScore <= 0
+// and no scales of the paint's own) no line is drawn: a value would be
 // divided by nothing.
 void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
-  canvas.SetPenColor(clBlack);
+  canvas.SetPenColor(paint.look == PaintLook::Clear ? kLightGrid : clBlack);
   for (const std::int32_t row : GridRows(paint)) PaintRow(scale.PixelOf(row), paint.layout, canvas, scale);
   const bool scaled = paint.fit || paint.layout.MaxScore > 0;
   const ChartAxes axes = paint.fit ? FittedAxes(paint.layout, *paint.fit) : paint.layout.Axes();
   for (const ChartLine& line : paint.lines) {
     canvas.SetTitle(line.title);
-    if (scaled) PaintLine(line, axes, canvas, scale);
+    if (scaled) PaintLine(line, axes, paint.look, canvas, scale);
   }
   canvas.SetTitle({});
 }
@@ -113,7 +132,8 @@ void PaintMargins(const PlotLayout& layout, Canvas& canvas, const ScreenScale& s
 }  // namespace
 
 ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit) {
-  return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top);
+  return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top, FarValues::Held,
+                   fit.firstTurn);
 }
 
 namespace {

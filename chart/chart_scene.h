@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,38 +9,54 @@
 
 #include "chart/fit_to_game.h"
 #include "chart/legend_layout.h"
+#include "chart/line_style.h"
 #include "chart/margin_text.h"
 #include "chart/measure.h"
 #include "chart/plot_layout.h"
 #include "chart/screen_scale.h"
 #include "platform/drawing/canvas.h"
 
-// A line of the chart: what a measure plots of a series, in a colour, and
-// whose line it is, for a drawing that names it (empty for none).
+// A line of the chart: what a measure plots of a series, in a colour and
+// its dashes, and whose line it is, for a drawing that names it (empty for
+// none). A line whose records end before the save's do knows the turn of
+// its last record.
 struct ChartLine {
   PlottedLine points;
   Color color;
   std::string title = {};
+  LineDash dash = LineDash::Solid;
+  std::optional<std::int32_t> lastRecord = {};
 
   friend bool operator==(const ChartLine&, const ChartLine&) = default;
 };
 
+// How a paint looks: the chart's own picture, its grid in black and its
+// lines one unit wide, or the clear look of the other views, the data
+// standing out: a light grey grid under lines two units wide, each line
+// that ends before the save's last record ending in a small square (as
+// does a line of a single point).
+enum class PaintLook { ChartsOwn, Clear };
+
 // One paint of the chart over what is there: the grid for the layout's
-// scale, in black across the whole client width, then each line's points,
-// under its title. While MaxScore <= 0 there is no scale and no line is
-// drawn. Fitted to a game, the grid lies at the round steps of the fitted
-// scores and the lines run over the fitted turns and scores in place of 540
-// turns and MaxScore. A paint of a save's lines names the save's file; the
-// reference curve's names none.
+// scale, across the whole client width, then each line's points, under its
+// title. While MaxScore <= 0 there is no scale and no line is drawn. With
+// scales of its own (`fit`: fitted to a game, or a view's fixed ones), the
+// grid lies at the round steps of their values and the lines run over their
+// turns and values in place of 540 turns and MaxScore. A paint of a save's
+// lines names the save's file; the reference curve's names none.
 struct ChartPaint {
   PlotLayout layout;
   std::vector<ChartLine> lines;
   std::optional<FittedScales> fit = {};
   std::string save = {};
+  PaintLook look = PaintLook::ChartsOwn;
 };
 
-// The fitted view's axes over a layout's plot: the game's last turn at the
-// right-hand edge, the fitted top score at the top.
+// The light grey of the clear look's grid.
+inline constexpr Color kLightGrid{0xDD, 0xDD, 0xDD};
+
+// The fitted view's axes over a layout's plot: its first turn at the
+// left-hand edge, its last at the right-hand one, the fitted top score at the top.
 ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit);
 
 // The plot area's lowered frame: the shadow along its top and left edges,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -7,15 +8,26 @@
 #include "chart/round_scale.h"
 
 // The scales of the fitted view: the turns from 0 to the last turn plotted
-// (rounded up to a multiple of 10) and the scores from 0 to a round value
-// at or above the highest value plotted.
+// (rounded up to a multiple of 10), or a range of them, and the scores from
+// 0 to a round value at or above the highest value plotted.
 struct FittedScales {
-  RoundScale turns;
+  RoundScale turns;  // its top the last turn shown
   RoundScale scores;
+  std::int32_t firstTurn = 0;  // the turn at the left-hand edge
 
   friend bool operator==(const FittedScales&, const FittedScales&) = default;
 };
 
+// A range of turns, both ends shown: a zoom into the game.
+struct TurnRange {
+  std::int32_t first = 0;
+  std::int32_t last = 0;
+
+  friend bool operator==(const TurnRange&, const TurnRange&) = default;
+};
+
 // Fits the scales to every line drawn together (all of a save's players at
-// once); nothing when there is no line.
-std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines);
+// once), or to their points within a range of turns, which the turn scale
+// then spans; nothing when there is no line.
+std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines,
+                                      std::optional<TurnRange> range = std::nullopt);

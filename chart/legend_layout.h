@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/line_style.h"
 #include "platform/drawing/canvas.h"
 
-// One entry of a legend: the colour of a line drawn and whose it is.
+// One entry of a legend: the colour and dashes of a line drawn and whose it is.
 struct LegendEntry {
   Color color;
   std::string caption;  // the name of the player's civilisation
+  LineDash dash = LineDash::Solid;
 
   friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };

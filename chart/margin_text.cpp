@@ -7,12 +7,18 @@ constexpr int kTurnLabelWidth = 80;
 
 }  // namespace
 
-// Score labels end kLabelGap left of the plot, centred on their grid line;
-// turn labels are centred under their turn, just below the plot's frame.
+// The title is centred upright in the top band, from the plot's left edge
+// to the client area's right; score labels end kLabelGap left of the plot,
+// centred on their grid line; turn labels are centred under their turn, just
+// below the plot's frame.
 MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width) {
   MarginPicture picture;
   const Rect plot = layout.PlotArea();
   const int line = text.textHeight;
+  if (!text.title.empty()) {
+    const Rect box{plot.left, (plot.top - line) / 2, layout.ClientWidth - plot.left, line};
+    picture.items.push_back(PlacedText{box, ElidedToWidth(text.title, box.width, width), TextAlign::Left});
+  }
   for (const AxisLabel& label : text.scores) {
     picture.items.push_back(PlacedText{{0, label.at - line / 2, plot.left - kLabelGap, line}, label.text, TextAlign::Right});
   }
@@ -24,7 +30,11 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     picture.items.push_back(PlacedText{text.noteBox, ElidedToWidth(text.note, text.noteBox.width, width), TextAlign::Left});
   }
   for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
-    picture.items.push_back(PlacedSwatch{text.places[k].swatch, text.legend[k].color});
+    // Built in place: a push of a temporary makes GCC 12 warn, wrongly, of
+    // an uninitialised text moved along.
+    for (const Rect& piece : SwatchPieces(text.places[k].swatch, text.legend[k].dash)) {
+      picture.items.emplace_back(std::in_place_type<PlacedSwatch>, PlacedSwatch{piece, text.legend[k].color});
+    }
     picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
   }
   picture.scaleCaptionsShown = text.scores.empty();

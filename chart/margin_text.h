@@ -12,12 +12,14 @@
 // Between a score label's end and the plot area's left edge, in units.
 inline constexpr int kLabelGap = 4;
 
-// What the margins say, in units of the client area: the score labels
-// right-aligned a little left of the plot at the height of their grid line,
-// the turn labels centred under their turn, the band's note on a line of its
-// own, and the legend's entries in the bottom band, each swatch and name
-// where the legend's layout put them.
+// What the margins say, in units of the client area: the value axis' title
+// in the top band over the plot's left edge, the score labels right-aligned
+// a little left of the plot at the height of their grid line, the turn
+// labels centred under their turn, the band's note on a line of its own, and
+// the legend's entries in the bottom band, each swatch and name where the
+// legend's layout put them.
 struct MarginText {
+  std::string title;              // what the lines plot; empty in the chart's own picture
   std::vector<AxisLabel> scores;  // at: the y of the mark
   std::vector<AxisLabel> turns;   // at: the x of the mark
   std::string note;
@@ -28,7 +30,7 @@ struct MarginText {
   // of the axis labels' boxes.
   int textHeight = 13;
 
-  bool Empty() const { return scores.empty() && turns.empty() && note.empty() && legend.empty(); }
+  bool Empty() const { return title.empty() && scores.empty() && turns.empty() && note.empty() && legend.empty(); }
   friend bool operator==(const MarginText&, const MarginText&) = default;
 };
 
@@ -63,6 +65,7 @@ struct MarginPicture {
   friend bool operator==(const MarginPicture&, const MarginPicture&) = default;
 };
 
-// The margins' text laid out around the layout's plot area, the note cut
-// short to its box with the canvas's text widths.
+// The margins' text laid out around the layout's plot area, the title and
+// the note cut short to their boxes with the canvas's text widths, each
+// swatch of a dashed line in the pieces its dashes draw.
 MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width);

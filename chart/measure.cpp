@@ -2,16 +2,26 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "chart/round_scale.h"
 #include "chart/running_average.h"
+#include "chart/share_of_all.h"
+#include "chart/smoothed_values.h"
+#include "chart/turn_by_turn.h"
 
 namespace {
 
-const std::array<Measure, 1> kMeasures = {{
-    {"average", "&Running Average", PlotRunningAverages, AverageLabel, std::nullopt},
+const std::array<Measure, 4> kMeasures = {{
+    {"average", "&Running Average", PlotHeldAverages, WholeNumberLabel, std::nullopt, AverageTitle},
+    {"turn", "&Turn by Turn", PlotTurnByTurn, WholeNumberLabel, std::nullopt, TurnByTurnTitle},
+    {"smooth", "&Smoothed over N Turns...", PlotSmoothed, WholeNumberLabel, std::nullopt, SmoothedTitle},
+    {"share", "S&hare of All", PlotShares, ShareLabel, 100.0, ShareTitle},
 }};
 
 }  // namespace
+
+std::string ValueName(RecordedValue value) { return value == RecordedValue::Score ? "Score" : "Culture"; }
 
 std::span<const Measure> Measures() { return kMeasures; }
 
@@ -21,3 +31,5 @@ const Measure* MeasureOfKey(std::string_view key) {
   const auto found = std::ranges::find(kMeasures, key, &Measure::key);
   return found == kMeasures.end() ? nullptr : &*found;
 }
+
+std::string WholeNumberLabel(double value) { return WithThousands(std::llround(value)); }

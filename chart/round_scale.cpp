@@ -42,6 +42,12 @@ RoundScale TurnScaleFor(std::int32_t lastTurn) {
   return {top, step};
 }
 
+RoundScale TurnScaleBetween(std::int32_t first, std::int32_t last) {
+  std::int64_t step = 1;
+  while ((std::int64_t{last} - first) / step > kMostSteps) step = NextRoundStep(step);
+  return {last, step};
+}
+
 std::string WithThousands(std::int64_t number) {
   // Digits of the magnitude, worked out unsigned so that the most negative value has one too.
   std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);

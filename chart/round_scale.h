@@ -33,6 +33,11 @@ RoundScale ScoreScaleFor(double highest);
 // smallest round step that leaves at most kMostSteps steps below the top.
 RoundScale TurnScaleFor(std::int32_t lastTurn);
 
+// The turn axis of a range of turns, first below last: up to the last turn,
+// labelled at the multiples of the smallest round step that leaves at most
+// kMostSteps steps across the range.
+RoundScale TurnScaleBetween(std::int32_t first, std::int32_t last);
+
 // The number in decimal, its digits grouped in threes by commas: "12,000",
 // "-1,500", "999".
 std::string WithThousands(std::int64_t number);

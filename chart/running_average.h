@@ -26,10 +26,15 @@ void ForEachRunningAverage(const SeriesSlots& series, Plot plot) {
   }
 }
 
-// The running average measure: each line from the origin (turn 0, value 0)
+// The chart's own line of each series: from the origin (turn 0, value 0)
 // through the running average of every turn it reaches. The turns held are
 // not asked: every slot counts, as the chart has always read the series.
 std::vector<PlottedLine> PlotRunningAverages(std::span<const RecordedLine> lines);
 
-// An average as a whole number with thousands separated: "1,234".
-std::string AverageLabel(double value);
+// The running average measure: at each turn the line holds, the average of
+// slots 1 to that turn worked out as the chart's own line works it out (a
+// turn without a record counts as 0), and 0 at turn 0.
+std::vector<PlottedLine> PlotHeldAverages(std::span<const RecordedLine> lines, int smoothedTurns);
+
+// "Score, running average".
+std::string AverageTitle(RecordedValue value, int smoothedTurns);

@@ -1,16 +1,21 @@
 #include "chart/value_tip.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "chart/round_scale.h"
 
 namespace {
 
 std::string Heading(const ValueTip& tip) { return "Turn " + std::to_string(tip.turn); }
 
-std::string Values(const TipRow& row) {
-  return "average " + WithThousands(std::llround(row.average)) + ", score " + WithThousands(row.score);
+// "Mongols 185, 3rd, 1 behind Celts".
+std::string RowText(const ValueTip& tip, const TipRow& row) {
+  std::string text = row.name + " " + tip.label(row.value) + ", " + Ordinal(row.rank);
+  if (!row.above) return text;
+  if (tip.label(row.behind) == tip.label(0)) return text + ", level with " + *row.above;
+  return text + ", " + tip.label(row.behind) + " behind " + *row.above;
+}
+
+std::string EndedText(const ShownLine& line) {
+  return line.name + " (last record at turn " + std::to_string(*line.lastRecord) + ")";
 }
 
 std::string EscapedForHtml(const std::string& text) {
@@ -29,28 +34,45 @@ std::string EscapedForHtml(const std::string& text) {
 
 }  // namespace
 
-std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines) {
-  if (turn < 1 || turn > kLastTurn) return std::nullopt;
-  ValueTip tip{turn, {}};
+std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines, const Measure& measure) {
+  if (turn < 0 || turn > kLastTurn) return std::nullopt;
+  ValueTip tip{turn, {}, {}, measure.label};
   for (const ShownLine& line : lines) {
+    if (line.lastRecord && *line.lastRecord < turn) tip.ended.push_back(EndedText(line));
+    if (!line.held[static_cast<std::size_t>(turn)]) continue;
     const auto point = std::ranges::find(line.plotted, turn, &PlottedPoint::turn);
-    if (point == line.plotted.end()) continue;
-    tip.rows.push_back({line.color, line.name, point->value, line.recorded[static_cast<std::size_t>(turn)]});
+    if (point != line.plotted.end()) tip.rows.push_back({line.color, line.name, point->value});
+  }
+  std::ranges::stable_sort(tip.rows, std::greater<>(), &TipRow::value);
+  for (std::size_t k = 1; k < tip.rows.size(); ++k) {
+    TipRow& row = tip.rows[k];
+    const TipRow& above = tip.rows[k - 1];
+    row.rank = above.value == row.value ? above.rank : static_cast<int>(k) + 1;
+    row.above = above.name;
+    row.behind = above.value - row.value;
   }
   return tip;
 }
 
 std::string TipText(const ValueTip& tip) {
   std::string text = Heading(tip);
-  for (const TipRow& row : tip.rows) text += "\n" + row.name + ": " + Values(row);
+  for (const TipRow& row : tip.rows) text += "\n" + RowText(tip, row);
+  for (const std::string& ended : tip.ended) text += "\n" + ended;
   return text;
 }
 
 std::string TipRichText(const ValueTip& tip) {
   std::string html = "<b>" + Heading(tip) + "</b>";
   for (const TipRow& row : tip.rows) {
-    html += "<br><span style=\"color:" + ToHex(row.color) + "\">&#9632;</span> " + EscapedForHtml(row.name) + ": " +
-            Values(row);
+    html += "<br><span style=\"color:" + ToHex(row.color) + "\">&#9632;</span> " + EscapedForHtml(RowText(tip, row));
   }
+  for (const std::string& ended : tip.ended) html += "<br>" + EscapedForHtml(ended);
   return html;
+}
+
+std::string Ordinal(int number) {
+  const int lastTwo = number % 100;
+  const int last = number % 10;
+  const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+  return std::to_string(number) + suffix;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,40 +12,53 @@
 
 // A line on the chart as the pointer's tip names it: its colour, whose it
 // is (a civilisation, a save's file name, the reference curve), what it
-// plots and what the save records.
+// plots, the turns the save holds of it and, for a line whose records end
+// before the save's last, the turn of its last record.
 struct ShownLine {
   Color color;
   std::string name;
   PlottedLine plotted;
-  SeriesSlots recorded{};
+  std::bitset<kScoreSlots> held;
+  std::optional<std::int32_t> lastRecord = {};
 };
 
-// One line's values at the turn under the pointer: the value the line
-// plots there and the turn's own score.
+// One line at the turn under the pointer, in the race: its value there, its
+// rank (1 for the highest; lines of the same value share a rank) and the
+// line just above it, if any, with how far it is behind it.
 struct TipRow {
   Color color;
   std::string name;
-  double average = 0;
-  std::int32_t score = 0;
+  double value = 0;
+  int rank = 1;
+  std::optional<std::string> above = {};
+  double behind = 0;
 
   friend bool operator==(const TipRow&, const TipRow&) = default;
 };
 
 struct ValueTip {
   std::int32_t turn = 0;
-  std::vector<TipRow> rows;  // the lines that reach the turn, in the lines' order
+  std::vector<TipRow> rows;  // the lines the save holds at the turn, from the highest value down
+  // The lines whose records ended before the turn: "Koreans (last record at turn 248)".
+  std::vector<std::string> ended;
+  std::string (*label)(double value) = WholeNumberLabel;  // the measure's, for the values
 
   friend bool operator==(const ValueTip&, const ValueTip&) = default;
 };
 
-// What the tip shows at a turn: every line plotted there, with its values.
-// Nothing for a turn outside 1 to 540.
-std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines);
+// What the tip shows at a turn: every line plotted there at a turn the save
+// holds, ranked by its value, each value as the measure labels it, and the
+// lines that ended before it. Nothing for a turn outside 0 to 540.
+std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines, const Measure& measure);
 
-// "Turn 120", then a line per row: "English: average 1,234, score 1,500"
-// (the average rounded to a whole number).
+// "Turn 150", then a line per row: "English 371, 1st", "Mongols 185, 3rd,
+// 1 behind Celts" ("level with Celts" where the two show the same value),
+// then a line per line ended.
 std::string TipText(const ValueTip& tip);
 
 // The same as rich text (HTML, for Qt's tooltips): each row after a square
 // in its line's colour, names escaped.
 std::string TipRichText(const ValueTip& tip);
+
+// "1st", "2nd", "3rd", "4th", "11th", "22nd".
+std::string Ordinal(int number);

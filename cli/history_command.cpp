@@ -28,12 +28,13 @@ const CommandHelp kHistoryHelp = {
     kUsage,
     "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
     "every player's score in each turn record of its history section to standard\n"
-    "output as CSV: a header line \"turn,player,score,civilization\", then one\n"
+    "output as CSV: a header line \"turn,player,score,civilization,culture\", then one\n"
     "line per entry the record keeps (its first 32), records in order from turn 0\n"
     "and entries in the record's order. A record without entries gives no line.\n"
     "The civilization is the name of the player's civilisation as the save gives\n"
     "it (\"English\"), or \"Player N\" where it gives none, in UTF-8, in quotes\n"
-    "when it holds a comma, a quote or a line break.\n"
+    "when it holds a comma, a quote or a line break. The culture is the culture\n"
+    "the civilisation has accumulated by that turn.\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
     "one that ends inside its history) gives the records before the damage; a\n"
     "line on standard error then says that it is damaged.\n"
@@ -50,11 +51,11 @@ int RunHistory(Arguments args) {
   const std::string path(args[0]);
   const std::optional<LoadedSave> save = LoadSaveOrSayWhy(path);
   if (!save) return 1;
-  std::string csv = "turn,player,score,civilization\n";
+  std::string csv = "turn,player,score,civilization,culture\n";
   for (std::size_t turn = 0; turn < save->records.size(); ++turn) {
     for (const HistoryEntry& entry : save->records[turn]) {
       csv += std::to_string(turn) + ',' + std::to_string(entry.A) + ',' + std::to_string(entry.C) + ',' +
-             CsvField(save->names.Of(entry.A)) + '\n';
+             CsvField(save->names.Of(entry.A)) + ',' + std::to_string(entry.D) + '\n';
     }
   }
   const bool printed = PrintToStandardOutput(csv);

@@ -13,13 +13,19 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit] [SAVE[=COLOUR]]...\n"
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+    "                             [--fit] [--measure score|culture]\n"
+    "                             [--plot average|turn|smooth:N|share]\n"
+    "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT";
 
 constexpr std::string_view kHelp =
-    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit] [SAVE[=COLOUR]]...\n"
+    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+    "                             [--fit] [--measure score|culture]\n"
+    "                             [--plot average|turn|smooth:N|share]\n"
+    "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
     "       tallyscope-cli explode IN OUT\n"
@@ -32,7 +38,7 @@ constexpr std::string_view kHelp =
     "Commands:\n"
     "  render    draw the window's chart, with saves over it, as SVG or PNG\n"
     "  scores    list the per-turn scores of a save as CSV\n"
-    "  history   list every player's score in each turn of a save as CSV\n"
+    "  history   list every player's score and culture in each turn of a save as CSV\n"
     "  explode   decompress a compressed save\n"
     "  help      show this help, or the help of COMMAND\n"
     "\n"

@@ -19,7 +19,10 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players] [--fit] [SAVE[=COLOUR]]...";
+    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+    "                             [--fit] [--measure score|culture]\n"
+    "                             [--plot average|turn|smooth:N|share]\n"
+    "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...";
 // The largest picture takes about 170 MB to draw and write as PNG.
 constexpr int kLargestSide = 4096;
 
@@ -36,15 +39,22 @@ struct RenderOptions {
   std::string out;  // empty: SVG to standard output
   bool players = false;  // each save as one line per player
   bool fit = false;      // the saves' lines at their game's own scales
+  RecordedValue value = RecordedValue::Score;
+  const Measure* measure = &DefaultMeasure();
+  int smoothedTurns = kDefaultSmoothedTurns;
+  std::optional<TurnRange> turns;
   std::vector<SaveToDraw> saves;
 };
 
-std::optional<int> SideFromText(std::string_view text) {
-  int side = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-  if (error != std::errc() || end != text.data() + text.size() || side < 1 || side > kLargestSide) return std::nullopt;
-  return side;
+// A whole number from first to last, the text nothing else.
+std::optional<int> NumberFromText(std::string_view text, int first, int last) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < first || number > last) return std::nullopt;
+  return number;
 }
+
+std::optional<int> SideFromText(std::string_view text) { return NumberFromText(text, 1, kLargestSide); }
 
 bool ReadSize(std::string_view text, RenderOptions& options) {
   const std::size_t cross = text.find('x');
@@ -54,6 +64,38 @@ bool ReadSize(std::string_view text, RenderOptions& options) {
   if (!width || !height) return false;
   options.width = *width;
   options.height = *height;
+  return true;
+}
+
+// "score" or "culture".
+bool ReadValue(std::string_view text, RenderOptions& options) {
+  if (text != "score" && text != "culture") return false;
+  options.value = text == "score" ? RecordedValue::Score : RecordedValue::Culture;
+  return true;
+}
+
+// A measure's key, the smoothing's as "smooth:N".
+bool ReadPlot(std::string_view text, RenderOptions& options) {
+  const std::size_t colon = text.find(':');
+  const Measure* measure = MeasureOfKey(text.substr(0, colon));
+  if (measure == nullptr || (colon != std::string_view::npos) != (measure->key == "smooth")) return false;
+  if (colon != std::string_view::npos) {
+    const std::optional<int> turns = NumberFromText(text.substr(colon + 1), kFewestSmoothedTurns, kMostSmoothedTurns);
+    if (!turns) return false;
+    options.smoothedTurns = *turns;
+  }
+  options.measure = measure;
+  return true;
+}
+
+// "FIRST-LAST", turns from 0 to 540, FIRST below LAST.
+bool ReadTurns(std::string_view text, RenderOptions& options) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return false;
+  const std::optional<int> first = NumberFromText(text.substr(0, dash), 0, kLastTurn);
+  const std::optional<int> last = NumberFromText(text.substr(dash + 1), 0, kLastTurn);
+  if (!first || !last || *first >= *last) return false;
+  options.turns = TurnRange{*first, *last};
   return true;
 }
 
@@ -90,7 +132,8 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       (name == "--players" ? options.players : options.fit) = true;
       continue;
     }
-    if (name != "--max" && name != "--size" && name != "--out") {
+    if (name != "--max" && name != "--size" && name != "--out" && name != "--measure" && name != "--plot" &&
+        name != "--turns") {
       problem = "unknown option '" + std::string(name) + "'";
       return false;
     }
@@ -107,6 +150,23 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
         return false;
       }
       options.maxText = *value;
+    } else if (name == "--measure") {
+      if (!ReadValue(*value, options)) {
+        problem = "invalid measure '" + std::string(*value) + "': expected score or culture";
+        return false;
+      }
+    } else if (name == "--plot") {
+      if (!ReadPlot(*value, options)) {
+        problem = "invalid plot '" + std::string(*value) + "': expected average, turn, smooth:N (N from " +
+                  std::to_string(kFewestSmoothedTurns) + " to " + std::to_string(kMostSmoothedTurns) + ") or share";
+        return false;
+      }
+    } else if (name == "--turns") {
+      if (!ReadTurns(*value, options)) {
+        problem = "invalid turns '" + std::string(*value) + "': expected FIRST-LAST, from 0 to " +
+                  std::to_string(kLastTurn) + ", FIRST below LAST";
+        return false;
+      }
     } else if (name == "--size") {
       if (!ReadSize(*value, options)) {
         problem = "invalid size '" + std::string(*value) + "': expected WxH, each side 1 to " +
@@ -126,25 +186,31 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 
 // The chart that the options ask for, the saves loaded: nothing, with a
 // message, when a save cannot be loaded; a damaged save is drawn as far as it
-// was read and named in `damaged`. Without --fit, the window's start picture
-// (the grid and the reference curve in black) with each save drawn over it;
-// with it, the saves' lines alone, fitted together, with the legend of the
-// players (--players) or of two saves or more.
+// was read and named in `damaged`. In the window's own view, the window's
+// start picture (the grid and the reference curve in black) with each save
+// drawn over it; in any other (--fit, --measure culture, another --plot,
+// --turns), the saves' lines alone, with the legend of the players
+// (--players, which the share implies) or of two saves or more.
 std::optional<ChartRequest> RequestOf(const RenderOptions& options, std::vector<std::string>& damaged) {
   ChartRequest request;
   request.width = options.width;
   request.height = options.height;
   request.maxScore = MaxScoreFromText(options.maxText);
+  request.value = options.value;
+  request.measure = options.measure;
+  request.smoothedTurns = options.smoothedTurns;
   request.fitToGame = options.fit;
+  request.turns = options.turns;
   request.referenceCurve = clBlack;
   request.marginBands = true;
+  const bool players = options.players || options.measure->fixedTop;
   for (const SaveToDraw& save : options.saves) {
     const std::optional<LoadedSave> loaded = LoadSaveOrSayWhy(save.path);
     if (!loaded) return std::nullopt;
     if (loaded->result.damaged) damaged.push_back(save.path);
-    request.saves.push_back(LinesOfSave(*loaded, options.players, save.color, *request.measure));
+    request.saves.push_back(LinesOfSave(*loaded, players, save.color, request));
   }
-  if (options.fit) request.legend = options.players ? LegendOf::Lines : LegendOf::Saves;
+  if (!ChartsOwnView(request)) request.legend = players ? LegendOf::Lines : LegendOf::Saves;
   return request;
 }
 
@@ -185,12 +251,32 @@ const CommandHelp kRenderHelp = {
     "With --fit, the saves are drawn as the window's Fit to Game view shows them:\n"
     "their lines alone, without the reference curve, every line of every SAVE\n"
     "fitted together: the turns from 0 to the last turn drawn (rounded up to a\n"
-    "multiple of 10), the scores from 0 to a round value at or above the highest\n"
-    "point, with a grid line at every round step. The scores are labelled left of\n"
+    "multiple of 10), the values from 0 to a round value at or above the highest\n"
+    "point, with a grid line at every round step. The values are labelled left of\n"
     "the plot (thousands separated) and the turns below it; the band below holds\n"
     "the legend (each player's civilisation with --players, each SAVE's file name\n"
     "when there are two or more), on as many rows as it needs. In SVG the labels\n"
-    "and the legend are text. Without --fit the picture is the window's own.\n"
+    "and the legend are text.\n"
+    "\n"
+    "--measure and --plot choose what is drawn: the score or the culture (each\n"
+    "civilisation's culture accumulated so far, as the save records it), as a\n"
+    "running average (the total of every turn so far divided by the turn), turn\n"
+    "by turn, smoothed (the mean of the last N turns), or as each player's share\n"
+    "of the total of all players that turn (which draws every player, as\n"
+    "--players does, on a scale of 0 to 100 % unless fitted). --turns shows only\n"
+    "the turns FIRST to LAST, the lines fitted to them.\n"
+    "\n"
+    "Without --fit, the score's running average is the window's own picture.\n"
+    "Every other view (--fit, the culture, another plot, a range of turns) draws\n"
+    "the lines alone, only at the turns the save holds, two pixels wide over a\n"
+    "light grey grid, under a title that says what is plotted (\"Culture, turn by\n"
+    "turn\"), with labelled axes: without --fit or --turns the turns run from 0\n"
+    "to 540 and the values up to the maximum score (100 for a share). The\n"
+    "players keep their civilisation's colour from one save to the next; nine\n"
+    "lines differ in colour, and beyond that lines that share a colour differ in\n"
+    "their dashes, in the legend too. A player whose records end before the\n"
+    "save's last ends in a small square, and the legend says \"(last record at\n"
+    "turn 248)\".\n"
     "\n"
     "Options:\n"
     "  --max N      the maximum score at the top of the chart, read as the window's\n"
@@ -205,6 +291,14 @@ const CommandHelp kRenderHelp = {
     "  --players    draw every player of each SAVE, one line each\n"
     "  --fit        fit the scales to the saves' lines, with labelled axes and a\n"
     "               legend\n"
+    "  --measure score|culture\n"
+    "               the value drawn (default score)\n"
+    "  --plot average|turn|smooth:N|share\n"
+    "               how it is drawn: the running average (default), turn by turn,\n"
+    "               smoothed over N turns (2 to 100), or each player's share of\n"
+    "               the total in percent\n"
+    "  --turns FIRST-LAST\n"
+    "               show only turns FIRST to LAST (0 to 540), fitted to them\n"
     "  -h, --help   show this help\n"
     "\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"

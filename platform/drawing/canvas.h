@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/drawing/color.h"
 
@@ -24,13 +25,19 @@ struct Rect {
 // it, or ends there.
 enum class TextAnchor { Start, Middle, End };
 
-// A drawing surface with a pen: a colour and a current point. Lines are one
-// pixel wide and leave out their end pixel, so a polyline draws each joint once.
+// A pen's dashes: the lengths in pixels of the runs drawn and left out in
+// turn, counted along each polyline from its MoveTo; none for a solid line.
+using DashPattern = std::vector<int>;
+
+// A drawing surface with a pen: a colour, its dashes and a current point.
+// Lines are one pixel wide and leave out their end pixel, so a polyline draws
+// each joint once.
 class Canvas {
  public:
   virtual ~Canvas() = default;
 
   virtual void SetPenColor(Color color) = 0;
+  virtual void SetPenDash(const DashPattern& dash) = 0;
   // Makes (x, y) the current point without drawing.
   virtual void MoveTo(int x, int y) = 0;
   // Draws from the current point towards (x, y), leaving out (x, y) itself,

@@ -1,6 +1,7 @@
 #include "platform/drawing/label_font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -55,26 +56,29 @@ int LabelTextWidth(std::string_view text) {
   return width;
 }
 
-void DrawLabelText(Image& picture, int x, int top, std::string_view text, Color color, int zoom) {
+int ScaledLength(int units, double zoom) { return static_cast<int>(std::lround(units * zoom)); }
+
+void DrawLabelText(Image& picture, int x, int top, std::string_view text, Color color, double zoom) {
+  const int rows = ScaledLength(kLabelFontHeight, zoom);
+  int unitsBefore = 0;  // the advance of the glyphs drawn so far
   for (std::size_t at = 0; at < text.size();) {
     const Glyph& glyph = GlyphAt(text, at);
-    for (int row = 0; row < kLabelFontHeight; ++row) {
-      for (int column = 0; column < glyph.advance; ++column) {
+    const int first = ScaledLength(unitsBefore, zoom);
+    const int end = ScaledLength(unitsBefore + glyph.advance, zoom);
+    for (int py = 0; py < rows; ++py) {
+      const int row = std::min(kLabelFontHeight - 1, static_cast<int>(py / zoom));
+      for (int px = first; px < end; ++px) {
+        const int column = std::clamp(static_cast<int>(px / zoom) - unitsBefore, 0, glyph.advance - 1);
         const int coverage = Coverage(glyph.coverage[row * glyph.advance + column]);
-        if (coverage == 0) continue;
-        for (int dy = 0; dy < zoom; ++dy) {
-          for (int dx = 0; dx < zoom; ++dx) {
-            const int px = x + column * zoom + dx;
-            const int py = top + row * zoom + dy;
-            if (px < 0 || py < 0 || px >= picture.Width() || py >= picture.Height()) continue;
-            const Color under = picture.PixelAt(px, py);
-            picture.SetPixel(px, py,
-                             {Blend(under.red, color.red, coverage), Blend(under.green, color.green, coverage),
-                              Blend(under.blue, color.blue, coverage)});
-          }
-        }
+        const int cx = x + px;
+        const int cy = top + py;
+        if (coverage == 0 || cx < 0 || cy < 0 || cx >= picture.Width() || cy >= picture.Height()) continue;
+        const Color under = picture.PixelAt(cx, cy);
+        picture.SetPixel(cx, cy,
+                         {Blend(under.red, color.red, coverage), Blend(under.green, color.green, coverage),
+                          Blend(under.blue, color.blue, coverage)});
       }
     }
-    x += glyph.advance * zoom;
+    unitsBefore += glyph.advance;
   }
 }

@@ -13,7 +13,11 @@ inline constexpr int kLabelFontHeight = 13;
 // How wide the text is drawn at one pixel a unit.
 int LabelTextWidth(std::string_view text);
 
+// A length in the font's units at `zoom` pixels a unit, to the nearest pixel.
+int ScaledLength(int units, double zoom);
+
 // Draws the text from x, its line's top at `top`, each unit `zoom` pixels
-// square, blending the colour over the picture by the glyphs' coverage;
+// square (1.5 as well as 2: each pixel takes the coverage of the unit it
+// falls in), blending the colour over the picture by the glyphs' coverage;
 // only the pixels inside the picture are touched.
-void DrawLabelText(Image& picture, int x, int top, std::string_view text, Color color, int zoom);
+void DrawLabelText(Image& picture, int x, int top, std::string_view text, Color color, double zoom);

@@ -1,11 +1,10 @@
 #include "platform/drawing/raster_canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
 
 #include "platform/drawing/label_font.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -13,6 +12,17 @@ namespace {
 __extension__ typedef __int128 WideInt;
 
 }  // namespace
+
+bool RasterCanvas::DashDraws(long long along) const {
+  const long long period = std::accumulate(dash_.begin(), dash_.end(), 0LL);
+  if (period <= 0) return true;
+  long long within = along % period;
+  for (std::size_t k = 0; k < dash_.size(); ++k) {
+    if (within < dash_[k]) return k % 2 == 0;
+    within -= dash_[k];
+  }
+  return true;
+}
 
 // A line is walked along its major axis (the one it moves furthest along),
 // one pixel per step; pixel k (k = 0 .. length - 1, the end pixel excluded)
@@ -37,6 +47,8 @@ void RasterCanvas::LineTo(int x, int y) {
   const int minorSign = minorDelta < 0 ? -1 : 1;
   const long long majorLimit = steep ? image_.Height() : image_.Width();
   const long long minorLimit = steep ? image_.Width() : image_.Height();
+  const long long walkedBefore = walked_;
+  walked_ += majorLength;
   if (majorLength == 0) return;
 
   // The steps whose major coordinate lies inside the image.
@@ -58,7 +70,7 @@ void RasterCanvas::LineTo(int x, int y) {
   long long remainder = static_cast<long long>(numerator % denominator);
   for (long long k = first; k <= last; ++k) {
     const long long minor = minorStart + minorSign * offset;
-    if (minor >= 0 && minor < minorLimit) {
+    if (minor >= 0 && minor < minorLimit && DashDraws(walkedBefore + k)) {
       const int major = static_cast<int>(majorStart + majorSign * k);
       if (steep) {
         image_.SetPixel(static_cast<int>(minor), major, pen_);
@@ -75,8 +87,8 @@ void RasterCanvas::LineTo(int x, int y) {
 }
 
 void RasterCanvas::DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) {
-  const int zoom = std::max(1, height / kLabelFontHeight);
-  const int width = LabelTextWidth(text) * zoom;
+  const double zoom = std::max(1.0, static_cast<double>(height) / kLabelFontHeight);
+  const int width = ScaledLength(LabelTextWidth(text), zoom);
   const int left = anchor == TextAnchor::Start ? x : anchor == TextAnchor::Middle ? x - width / 2 : x - width;
-  DrawLabelText(image_, left, top + (height - kLabelFontHeight * zoom) / 2, text, color, zoom);
+  DrawLabelText(image_, left, top + (height - ScaledLength(kLabelFontHeight, zoom)) / 2, text, color, zoom);
 }

@@ -11,15 +11,25 @@ class RasterCanvas final : public Canvas {
   explicit RasterCanvas(Image& image) : image_(image) {}
 
   void SetPenColor(Color color) override { pen_ = color; }
-  void MoveTo(int x, int y) override { current_ = {x, y}; }
+  void SetPenDash(const DashPattern& dash) override { dash_ = dash; }
+  void MoveTo(int x, int y) override {
+    current_ = {x, y};
+    walked_ = 0;
+  }
   void LineTo(int x, int y) override;
   void FillRect(const Rect& rect, Color color) override { image_.FillRect(rect, color); }
-  // In the label font, as many pixels a unit as whole units of its line
-  // height the line holds, centred in the line.
+  // In the label font, scaled to the line's height (13 pixels at one pixel
+  // a unit), centred in the line.
   void DrawText(int x, int top, int height, const std::string& text, Color color, TextAnchor anchor) override;
 
  private:
   Image& image_;
+  // Whether the pen draws the pixel that lies this many pixels along the
+  // polyline: always for a solid pen.
+  bool DashDraws(long long along) const;
+
   Color pen_ = clBlack;
+  DashPattern dash_;
   Point current_;
+  long long walked_ = 0;  // pixels stepped along the polyline since its MoveTo
 };

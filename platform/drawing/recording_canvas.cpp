@@ -5,6 +5,11 @@ void RecordingCanvas::SetPenColor(Color color) {
   pen_ = color;
 }
 
+void RecordingCanvas::SetPenDash(const DashPattern& dash) {
+  if (dash != dash_) runOpen_ = false;
+  dash_ = dash;
+}
+
 void RecordingCanvas::MoveTo(int x, int y) {
   current_ = {x, y};
   runOpen_ = false;
@@ -12,7 +17,7 @@ void RecordingCanvas::MoveTo(int x, int y) {
 
 void RecordingCanvas::LineTo(int x, int y) {
   if (!runOpen_) {
-    items_.push_back(Stroke{pen_, {current_}, title_});
+    items_.push_back(Stroke{pen_, {current_}, title_, dash_});
     runOpen_ = true;
   }
   current_ = {x, y};

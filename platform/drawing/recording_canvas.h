@@ -6,14 +6,15 @@
 
 #include "platform/drawing/canvas.h"
 
-// One run of connected lines in one colour: the point where the run started,
-// then the end point of each LineTo, and the title it was drawn under. A
-// MoveTo, a change of pen colour or of title ends the run; a MoveTo that no
+// One run of connected lines in one colour and dash: the point where the
+// run started, then the end point of each LineTo, and the title it was drawn
+// under. A MoveTo, a change of pen or of title ends the run; a MoveTo that no
 // LineTo follows leaves no trace.
 struct Stroke {
   Color color;
   std::vector<Point> points;
   std::string title = {};
+  DashPattern dash = {};
 
   friend bool operator==(const Stroke&, const Stroke&) = default;
 };
@@ -43,6 +44,7 @@ using CanvasItem = std::variant<Stroke, Fill, Text>;
 class RecordingCanvas final : public Canvas {
  public:
   void SetPenColor(Color color) override;
+  void SetPenDash(const DashPattern& dash) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void FillRect(const Rect& rect, Color color) override;
@@ -56,6 +58,7 @@ class RecordingCanvas final : public Canvas {
  private:
   std::vector<CanvasItem> items_;
   Color pen_ = clBlack;
+  DashPattern dash_;
   std::string title_;
   Point current_;
   bool runOpen_ = false;

@@ -34,6 +34,14 @@ std::string XmlText(const std::string& text) {
   return out;
 }
 
+// A dashed stroke's dashes, as its attribute; nothing for a solid one.
+std::string DashAttribute(const Stroke& stroke) {
+  if (stroke.dash.empty()) return {};
+  std::string lengths;
+  for (const int length : stroke.dash) lengths += (lengths.empty() ? "" : " ") + std::to_string(length);
+  return " stroke-dasharray=\"" + lengths + '"';
+}
+
 // The end of a stroke's element: a title element holding its title, if it
 // has one, for a browser to show on hover.
 std::string ElementEnd(const Stroke& stroke, const char* name) {
@@ -94,7 +102,7 @@ std::string LineElement(const Stroke& stroke) {
   std::ostringstream out;
   out << "<line x1=\"" << coordinate(0, false) << "\" y1=\"" << coordinate(0, true) << "\" x2=\""
       << coordinate(1, false) << "\" y2=\"" << coordinate(1, true) << "\" stroke=\"" << ToHex(stroke.color) << '"'
-      << ElementEnd(stroke, "line");
+      << DashAttribute(stroke) << ElementEnd(stroke, "line");
   return out.str();
 }
 
@@ -103,7 +111,7 @@ std::string PolylineElement(const Stroke& stroke) {
   out << "<polyline points=\"";
   const std::vector<std::string> places = Places(stroke);
   for (std::size_t i = 0; i < places.size(); ++i) out << (i ? " " : "") << places[i];
-  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"" << ElementEnd(stroke, "polyline");
+  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"" << DashAttribute(stroke) << ElementEnd(stroke, "polyline");
   return out.str();
 }
 

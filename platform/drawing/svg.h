@@ -7,9 +7,9 @@
 
 // Writes what the canvas recorded as an SVG picture of width x height, in
 // drawing order: each fill a <rect>, each single-segment stroke a <line>,
-// each longer stroke a <polyline>, holding a <title> when the stroke has a
-// title, each text a <text> element. A stroke drawn again over itself, as the grid is at every paint, is
-// written once.
+// each longer stroke a <polyline>, dashed as its pen was and holding a
+// <title> when the stroke has a title, each text a <text> element. A stroke
+// drawn again over itself, as the grid is at every paint, is written once.
 std::string ToSvg(const RecordingCanvas& canvas, int width, int height);
 
 // Writes text (an SVG picture) to a file, whole or not at all (see

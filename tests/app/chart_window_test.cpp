@@ -21,11 +21,11 @@
 namespace {
 
 // The rows of the plot area's inside that are black across most of its width: the grid.
-std::vector<int> GridRows(const Image& picture) {
+std::vector<int> GridRows(const Image& picture, Color color = clBlack) {
   std::vector<int> rows;
   for (int y = 42; y < picture.Height() - 42; ++y) {
     int black = 0;
-    for (int x = 42; x < picture.Width() - 42; ++x) black += picture.PixelAt(x, y) == clBlack;
+    for (int x = 42; x < picture.Width() - 42; ++x) black += picture.PixelAt(x, y) == color;
     if (black > (picture.Width() - 84) * 9 / 10) rows.push_back(y);
   }
   return rows;
@@ -374,21 +374,24 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   EXPECT_EQ(view.maxLabel, "3000");
   EXPECT_EQ(Texts(Margins().scores), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
   EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
-  // A grid line at every score label but the zero line's (the frame's
-  // shadow takes the top one); the line ends at turn 59 of 60, at the top.
+  // A light grid line at every score label but the zero line's (the frame's
+  // shadow takes the top one); the line, two units wide, ends at turn 59 of
+  // 60, at the top.
   std::vector<int> labelRows;
   for (const AxisLabel& label : Margins().scores) {
     if (label.at > 41) labelRows.push_back(label.at);
   }
   std::sort(labelRows.begin(), labelRows.end());
-  EXPECT_EQ(GridRows(view.picture), labelRows);
+  EXPECT_EQ(GridRows(view.picture, kLightGrid), labelRows);
   EXPECT_EQ(Margins().scores.back().at, 41);
   const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
   EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
-  EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60 - 1);  // its end pixel left out
+  // Its end pixel left out, then one unit more for its width.
+  EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60);
   EXPECT_EQ(Margins().turns.back().at, 499);
 
-  // All players fitted together; a save dropped is fitted too.
+  // All players fitted together; a save dropped is fitted together with
+  // the one drawn before it, both named in the legend.
   window->OnAllPlayersClicked();
   view.RunEventLoop();
   EXPECT_EQ(view.memo, "18000");
@@ -396,8 +399,10 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   window->OnAllPlayersClicked();
   window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
   view.RunEventLoop();
-  EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "5", "10", "15", "20", "25", "30"}));
-  EXPECT_LT(std::stoi(view.memo), 1000);
+  EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
+  EXPECT_EQ(view.memo, "3000");
+  ASSERT_EQ(Margins().legend.size(), 2u);
+  EXPECT_EQ(Margins().legend[1].caption, "short.SAV");
 
   // Saved as SVG, the labels are text.
   dialogs.saveAnswers.push_back(folder.File("fitted.svg"));
@@ -569,28 +574,30 @@ TEST_F(ChartWindowTest, TheBandGrowsForTheSavesNamesAndKeepsEverySaveDrawn) {
 }
 
 // Over the plot area the tip names the turn under the pointer and each
-// line's average and score there; it goes when the pointer leaves the plot
-// area or the window.
+// line's value there, ranked; it goes when the pointer leaves the plot area
+// or the window.
 TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
   Start();
   window->OnPointerMoved(41 + 30 * 458 / 540, 200);
   EXPECT_EQ(view.tip.substr(0, view.tip.find('\n')), "Turn 30");
-  EXPECT_NE(view.tip.find("\nReference curve: average "), std::string::npos);
+  EXPECT_NE(view.tip.find("\nReference curve "), std::string::npos);
 
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
   window->OnPointerMoved(41 + 30 * 458 / 540, 200);
-  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV: average 1,550, score 3,000");
+  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV 1,550, 1st");
   EXPECT_EQ(view.tipAt, (Point{41 + 30 * 458 / 540, 200}));
   window->OnPointerMoved(20, 200);  // over the left margin
   EXPECT_EQ(view.tip, "");
 
-  // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's line
-  // ended at turn 19.
+  // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's
+  // records ended at turn 1, which the tip says.
   window->OnAllPlayersClicked();
   window->OnFitToGameClicked();
   view.RunEventLoop();
   window->OnPointerMoved(41 + 30 * 458 / 60, 300);
-  EXPECT_EQ(view.tip, "Turn 30\nPlayer 1: average 1,550, score 3,000\nPlayer 3: average 14,000, score 20,000");
+  EXPECT_EQ(view.tip,
+            "Turn 30\nPlayer 3 14,000, 1st\nPlayer 1 1,550, 2nd, 12,450 behind Player 3\n"
+            "Player 2 (last record at turn 1)");
   window->OnPointerLeft();
   EXPECT_EQ(view.tip, "");
 }

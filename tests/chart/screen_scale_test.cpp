@@ -182,6 +182,7 @@ class CountingCanvas final : public Canvas {
   std::map<std::uint32_t, long long> lines;
 
   void SetPenColor(Color color) override { pen_ = color; }
+  void SetPenDash(const DashPattern&) override {}
   void MoveTo(int, int) override {}
   void LineTo(int, int) override { ++lines[Image::WordOf(pen_)]; }
   void FillRect(const Rect&, Color) override {}

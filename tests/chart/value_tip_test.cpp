@@ -1,11 +1,12 @@
-// The tip under the pointer: the turn, and each line that reaches it with its
-// running average and its score there.
+// The tip under the pointer: the turn, and the lines there from the highest
+// down, each with its rank and how far it is behind the one above.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "chart/share_of_all.h"
 #include "chart/value_tip.h"
 #include "tests/support/chart_lines.h"
 #include "tests/support/expected_picture.h"  // SeriesOf
@@ -15,69 +16,73 @@ namespace {
 constexpr Color kRed{200, 0, 0};
 constexpr Color kTeal{0x44, 0xAA, 0x99};
 
-std::vector<std::string> Texts(const std::optional<ValueTip>& tip) {
-  std::vector<std::string> rows;
-  if (!tip) return rows;
-  for (const TipRow& row : tip->rows) rows.push_back(row.name + " " + std::to_string(row.average) + " " + std::to_string(row.score));
-  return rows;
+// Every turn from first to last held.
+std::bitset<kScoreSlots> Held(int first, int last) {
+  std::bitset<kScoreSlots> held;
+  for (int turn = first; turn <= last; ++turn) held.set(static_cast<std::size_t>(turn));
+  return held;
 }
 
-// A line as the window shows it: the series' running average and its scores.
-ShownLine Shown(Color color, const std::string& name, const SeriesSlots& series) {
-  return {color, name, AverageLine(series, color).points, series};
+// A line of one value at every turn from 0 to its last.
+ShownLine Level(const std::string& name, double value, int last, std::optional<std::int32_t> lastRecord = {}) {
+  PlottedLine points;
+  for (int turn = 0; turn <= last; ++turn) points.push_back({turn, value});
+  return {kTeal, name, points, Held(0, last), lastRecord};
 }
 
-TEST(ValueTipAt, NamesEachLineThatReachesTheTurnWithItsAverageAndScore) {
-  // A game of 5 turns at 3000: its line sinks to turn 19 and ends at 20.
-  const SeriesSlots shortGame = SeriesOf({0, 3000, 3000, 3000, 3000, 3000});
-  // Slot i = 10 i: the average of turns 1..t is 5 (t + 1).
-  SeriesSlots rising{};
-  for (int i = 1; i <= 540; ++i) rising[static_cast<std::size_t>(i)] = 10 * i;
-  const SeriesSlots falling = SeriesOf({0, 100, -2100});
-  const std::vector<ShownLine> lines = {Shown(kRed, "English", shortGame), Shown(clBlack, "Rising", rising),
-                                        Shown(kTeal, "Celts", falling), {kTeal, "nothing plotted", {}, {}}};
+TEST(ValueTipAt, RanksTheLinesFromTheHighestDownWithTheGapToTheOneAbove) {
+  const std::vector<ShownLine> lines = {Level("Celts", 186, 254, 254), Level("Mongols", 185, 258),
+                                        Level("English", 371, 258), Level("Koreans", 185, 248, 248)};
   const struct {
     std::int32_t turn;
-    std::optional<std::vector<std::string>> rows;
+    const char* text;
   } cases[] = {
-      {0, std::nullopt},
-      {541, std::nullopt},
-      {1, {{"English 3000.000000 3000", "Rising 10.000000 10", "Celts 100.000000 100"}}},
-      {2, {{"English 3000.000000 3000", "Rising 15.000000 20", "Celts -1000.000000 -2100"}}},
-      {10, {{"English 1500.000000 0", "Rising 55.000000 100", "Celts -200.000000 0"}}},
-      {19, {{"English 789.473684 0", "Rising 100.000000 190", "Celts -105.263158 0"}}},
-      {20, {{"Rising 105.000000 200"}}},
-      {540, {{"Rising 2705.000000 5400"}}},
+      {150,
+       "Turn 150\nEnglish 371, 1st\nCelts 186, 2nd, 185 behind English\nMongols 185, 3rd, 1 behind Celts\n"
+       "Koreans 185, 3rd, level with Mongols"},
+      {250,
+       "Turn 250\nEnglish 371, 1st\nCelts 186, 2nd, 185 behind English\nMongols 185, 3rd, 1 behind Celts\n"
+       "Koreans (last record at turn 248)"},
+      {258,
+       "Turn 258\nEnglish 371, 1st\nMongols 185, 2nd, 186 behind English\nCelts (last record at turn 254)\n"
+       "Koreans (last record at turn 248)"},
   };
   for (const auto& c : cases) {
-    const std::optional<ValueTip> tip = ValueTipAt(c.turn, lines);
-    ASSERT_EQ(tip.has_value(), c.rows.has_value()) << "turn " << c.turn;
-    if (!tip) continue;
-    EXPECT_EQ(tip->turn, c.turn);
-    EXPECT_EQ(Texts(tip), *c.rows) << "turn " << c.turn;
+    const std::optional<ValueTip> tip = ValueTipAt(c.turn, lines, DefaultMeasure());
+    ASSERT_TRUE(tip) << c.turn;
+    EXPECT_EQ(TipText(*tip), c.text) << c.turn;
   }
-  EXPECT_EQ(ValueTipAt(1, lines)->rows[0].color, kRed);
-  EXPECT_EQ(ValueTipAt(1, lines)->rows[2].color, kTeal);
-  EXPECT_EQ(ValueTipAt(7, {}), (ValueTip{7, {}}));
+  EXPECT_FALSE(ValueTipAt(-1, lines, DefaultMeasure()));
+  EXPECT_FALSE(ValueTipAt(541, lines, DefaultMeasure()));
 }
 
-TEST(TipText, ShowsTheTurnThenEachLinesRoundedAverageAndScoreGroupedInThousands) {
-  const ValueTip tip{120,
-                     {{kRed, "English", 1234.5, 1500},
-                      {kTeal, "Celts", -999.4, -2100000},
-                      {clBlack, "<Mod & \"Co\">", 2147483647, 2147483647}}};
-  EXPECT_EQ(TipText(tip),
-            "Turn 120\n"
-            "English: average 1,235, score 1,500\n"
-            "Celts: average -999, score -2,100,000\n"
-            "<Mod & \"Co\">: average 2,147,483,647, score 2,147,483,647");
+// The chart's own line plots turns 1 to 19 of a save of 12 turns as zeros:
+// the tip names none of the turns the save does not hold.
+TEST(ValueTipAt, NamesOnlyTheTurnsTheSaveHolds) {
+  const SeriesSlots twelveTurns = SeriesOf({0, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20});
+  ShownLine line{kRed, "English", AverageLine(twelveTurns, kRed).points, Held(0, 12)};
+  EXPECT_EQ(TipText(*ValueTipAt(12, {&line, 1}, DefaultMeasure())), "Turn 12\nEnglish 20, 1st");
+  EXPECT_EQ(TipText(*ValueTipAt(15, {&line, 1}, DefaultMeasure())), "Turn 15");
+}
+
+TEST(TipText, LabelsTheValuesAsTheMeasureDoesAndEscapesTheRichText) {
+  const Measure& share = *MeasureOfKey("share");
+  const std::vector<ShownLine> lines = {Level("<Mod & \"Co\">", 62.5, 10), Level("English", 37.5, 10)};
+  const ValueTip tip = *ValueTipAt(10, lines, share);
+  EXPECT_EQ(TipText(tip), "Turn 10\n<Mod & \"Co\"> 62.5%, 1st\nEnglish 37.5%, 2nd, 25% behind <Mod & \"Co\">");
   EXPECT_EQ(TipRichText(tip),
-            "<b>Turn 120</b>"
-            "<br><span style=\"color:#c80000\">&#9632;</span> English: average 1,235, score 1,500"
-            "<br><span style=\"color:#44aa99\">&#9632;</span> Celts: average -999, score -2,100,000"
-            "<br><span style=\"color:#000000\">&#9632;</span> &lt;Mod &amp; &quot;Co&quot;&gt;: average "
-            "2,147,483,647, score 2,147,483,647");
-  EXPECT_EQ(TipText(ValueTip{3, {}}), "Turn 3");
+            "<b>Turn 10</b>"
+            "<br><span style=\"color:#44aa99\">&#9632;</span> &lt;Mod &amp; &quot;Co&quot;&gt; 62.5%, 1st"
+            "<br><span style=\"color:#44aa99\">&#9632;</span> English 37.5%, 2nd, 25% behind &lt;Mod &amp; "
+            "&quot;Co&quot;&gt;");
+  EXPECT_EQ(TipText(*ValueTipAt(3, {}, share)), "Turn 3");
+}
+
+TEST(Ordinal, EndsAsEnglishDoes) {
+  const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
+                                               {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
+                                               {22, "22nd"}, {23, "23rd"}, {32, "32nd"}, {111, "111th"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(Ordinal(number), text);
 }
 
 }  // namespace

@@ -384,10 +384,10 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
 
 TEST_F(CliTest, HistoryListsEveryStoredEntryOfEachRecordInOrder) {
   const std::vector<TurnRecord> turns = {
-      {{1, 0}, {2, 0}}, {}, {{2, 21}, {1, -11}, {2, 2147483647}}, {{255, -2147483647 - 1}}};
+      {{1, 0, 1}, {2, 0}}, {}, {{2, 21, 7}, {1, -11, 2147483647}, {2, 2147483647}}, {{255, -2147483647 - 1, -1}}};
   const std::string expected =
-      "turn,player,score,civilization\n0,1,0,Player 1\n0,2,0,Player 2\n2,2,21,Player 2\n2,1,-11,Player 1\n"
-      "2,2,2147483647,Player 2\n3,255,-2147483648,Player 255\n";
+      "turn,player,score,civilization,culture\n0,1,0,Player 1,1\n0,2,0,Player 2,0\n2,2,21,Player 2,7\n"
+      "2,1,-11,Player 1,2147483647\n2,2,2147483647,Player 2,0\n3,255,-2147483648,Player 255,-1\n";
   EXPECT_EQ(RunCli("history " + Quoted(Save("plain.SAV", SaveImageOfRecords(turns)))).output, expected);
   EXPECT_EQ(RunCli("history " + Quoted(Save("packed.SAV", ImplodeCompress(SaveImageOfRecords(turns), 5)))).output,
             expected);
@@ -397,11 +397,11 @@ TEST_F(CliTest, HistoryListsEveryStoredEntryOfEachRecordInOrder) {
   for (int p = 1; p <= 40; ++p) forty.push_back({static_cast<std::uint8_t>(p), p * 10});
   const CliRun many = RunCli("history " + Quoted(Save("forty.SAV", SaveImageOfRecords({forty}))));
   EXPECT_EQ(CountOf(many.output, "\n"), 33u);
-  EXPECT_NE(many.output.find("\n0,32,320,Player 32\n"), std::string::npos);
+  EXPECT_NE(many.output.find("\n0,32,320,Player 32,0\n"), std::string::npos);
 
   const CliRun noHistory = RunCli("history " + Quoted(Save("nohist.SAV", {'C', 1, 2, 3})));
   EXPECT_EQ(noHistory.exitStatus, 0);
-  EXPECT_EQ(noHistory.output, "turn,player,score,civilization\n");
+  EXPECT_EQ(noHistory.output, "turn,player,score,civilization,culture\n");
 }
 
 TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
@@ -418,13 +418,13 @@ TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
   sections.insert(sections.end(), players.begin(), players.end());
   const std::vector<TurnRecord> turns = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}}};
   const std::string expected =
-      "turn,player,score,civilization\n"
-      "0,1,10,English\n"
-      "0,2,20,\"Holy \"\"Roman\"\", Empire\"\n"
-      "0,3,30,Mexicas \xC3\xA9\n"
-      "0,4,40,\"Two\r\nLines\"\n"
-      "0,5,50,\"A,B\"\n"
-      "0,6,60,Player 6\n";
+      "turn,player,score,civilization,culture\n"
+      "0,1,10,English,0\n"
+      "0,2,20,\"Holy \"\"Roman\"\", Empire\",0\n"
+      "0,3,30,Mexicas \xC3\xA9,0\n"
+      "0,4,40,\"Two\r\nLines\",0\n"
+      "0,5,50,\"A,B\",0\n"
+      "0,6,60,Player 6,0\n";
   for (const Bytes& file : {SaveImageOfRecords(turns, sections), ImplodeCompress(SaveImageOfRecords(turns, sections), 6)}) {
     const CliRun run = RunCli("history " + Quoted(Save("named.SAV", file)));
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
@@ -539,15 +539,19 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   const std::string save = Save("fit.SAV", SaveImageOfRecords(turns));
   const CliRun run = RunCli("render --fit --players " + Quoted(save));
   EXPECT_EQ(run.exitStatus, 0) << run.errors;
-  std::vector<std::string> expected;
+  std::vector<std::string> expected = {"Score, running average"};
   for (int score = 0; score <= 18000; score += 2000) expected.push_back(WithThousands(score));
   for (int turn = 0; turn <= 60; turn += 10) expected.push_back(std::to_string(turn));
   expected.insert(expected.end(), {"Player 1", "Player 3"});
   EXPECT_EQ(Texts(run.output), expected);
-  EXPECT_EQ(Polylines(run.output).size(), 4u);  // no reference curve: two players, the frame's two strokes
+  // No reference curve: two players' lines two units wide (each drawn at four
+  // offsets), and the frame's two strokes.
+  const std::vector<Polyline> lines = Polylines(run.output);
+  ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(Texts(RunCli("render --players " + Quoted(save)).output), std::vector<std::string>{});
 
-  // In PNG: the labels left of the plot and under it, the legend's swatches in the band.
+  // In PNG: the labels left of the plot and under it, the legend's swatches
+  // in the band in the lines' colours.
   const std::string png = dir_.File("fit.png");
   ASSERT_EQ(RunCli("render --fit --players --out " + Quoted(png) + " " + Quoted(save)).exitStatus, 0);
   const PngPicture picture = ReadPicture(png);
@@ -561,12 +565,14 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   };
   EXPECT_GT(darkIn(0, 42, 37, 490), 50);   // the score labels
   EXPECT_GT(darkIn(30, 500, 510, 514), 20);  // the turn labels
-  for (std::size_t k : {0u, 1u}) {
+  EXPECT_GT(darkIn(41, 10, 200, 30), 20);    // the title
+  for (const std::size_t k : {0u, 4u}) {
+    const std::uint32_t colour = std::stoul(lines[k].color.substr(1), nullptr, 16);
     int inBand = 0;
     for (int y = 499; y < 540; ++y) {
-      for (int x = 0; x < 540; ++x) inBand += picture.At(x, y) == Image::WordOf(PlayerLineColor(k));
+      for (int x = 0; x < 540; ++x) inBand += picture.At(x, y) == colour;
     }
-    EXPECT_GE(inBand, 14 * 3) << "swatch " << k;
+    EXPECT_GE(inBand, 14 * 3) << "swatch " << lines[k].color;
   }
   EXPECT_EQ(RunCli("render --fit=yes " + Quoted(save)).exitStatus, 2);
 }
@@ -608,6 +614,96 @@ TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {
   EXPECT_EQ(RunCli("help paint").exitStatus, 2);
   EXPECT_NE(RunCli("help paint").errors.find("unknown command 'paint'"), std::string::npos);
   EXPECT_EQ(RunCli("help render scores").exitStatus, 2);
+}
+
+// The fixture's English: culture 473, 489 and 505 at turns 100 to 102.
+TEST_F(CliTest, HistoryGivesEachEntrysCultureInAFifthColumn) {
+  const std::filesystem::path save =
+      std::filesystem::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures" / "game-259-turns.SAV";
+  if (!std::filesystem::exists(save)) GTEST_SKIP() << "needs the real saves beside the project, absent here";
+  const CliRun run = RunCli("history " + Quoted(save.string()));
+  ASSERT_EQ(run.exitStatus, 0) << run.errors;
+  EXPECT_EQ(FirstLine(run.output), "turn,player,score,civilization,culture\n");
+  const std::pair<const char*, const char*> cases[] = {{"\n100,1,", "473"}, {"\n101,1,", "489"}, {"\n102,1,", "505"}};
+  for (const auto& [start, culture] : cases) {
+    const std::size_t at = run.output.find(start);
+    ASSERT_NE(at, std::string::npos) << start;
+    const std::string row = run.output.substr(at + 1, run.output.find('\n', at + 1) - at - 1);
+    EXPECT_NE(row.find(",English,"), std::string::npos) << row;
+    EXPECT_EQ(row.substr(row.rfind(',') + 1), culture) << row;
+  }
+}
+
+// Three players over 30 turns, each with its culture; player 3's records end
+// at turn 19. Culture to 87 by turn 29; player 1's score smoothed over 5
+// turns reaches 280 at turn 20.
+Bytes RaceSave() {
+  std::vector<TurnRecord> turns;
+  for (int i = 0; i < 30; ++i) {
+    turns.push_back({{1, 100 + 10 * i, 2 * i}, {2, 50 + i, 3 * i}});
+    if (i < 20) turns.back().push_back({3, 80, i});
+  }
+  return SaveImageOfRecords(turns);
+}
+
+TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
+  const std::string save = Save("race.SAV", RaceSave());
+  const struct {
+    const char* options;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"--measure culture --plot turn --fit --players",
+       {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "0", "5", "10", "15", "20",
+        "25", "30", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+      {"--plot smooth:5 --turns 10-20 --players",
+       {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
+        "17", "18", "19", "20", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+      // The share draws every player, on a scale of 0 to 100 % unless fitted.
+      {"--plot share",
+       {"Share of all scores, %", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%", "0",
+        "50", "100", "150", "200", "250", "300", "350", "400", "450", "500", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("render " + std::string(c.options) + " " + Quoted(save));
+    EXPECT_EQ(run.exitStatus, 0) << c.options << ": " << run.errors;
+    EXPECT_EQ(Texts(run.output), c.texts) << c.options;
+  }
+}
+
+// The options' defaults are the window's own picture, byte for byte.
+TEST_F(CliTest, RenderWithTheDefaultMeasureAndPlotDrawsTheWindowsOwnPicture) {
+  const std::string save = Save("race.SAV", RaceSave());
+  for (const std::string players : {"", "--players "}) {
+    const CliRun plain = RunCli("render " + players + Quoted(save));
+    const CliRun spelt = RunCli("render --measure score --plot average " + players + Quoted(save));
+    EXPECT_EQ(plain.exitStatus, 0);
+    EXPECT_EQ(plain.output, spelt.output) << players;
+    EXPECT_EQ(Texts(plain.output), std::vector<std::string>{});
+  }
+}
+
+TEST_F(CliTest, RenderRefusesAMeasurePlotOrTurnsItCannotDraw) {
+  const struct {
+    const char* options;
+    const char* problem;
+  } cases[] = {
+      {"--measure gold", "invalid measure 'gold': expected score or culture"},
+      {"--plot median", "invalid plot 'median': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot smooth", "invalid plot 'smooth': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot smooth:1", "invalid plot 'smooth:1': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot smooth:101", "invalid plot 'smooth:101': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot turn:3", "invalid plot 'turn:3': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--turns 20-10", "invalid turns '20-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
+      {"--turns 5", "invalid turns '5': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
+      {"--turns 0-541", "invalid turns '0-541': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
+      {"--turns", "option --turns needs a value"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("render " + std::string(c.options));
+    EXPECT_EQ(run.exitStatus, 2) << c.options;
+    EXPECT_EQ(FirstLine(run.errors), "tallyscope-cli: " + std::string(c.problem) + "\n");
+  }
+  EXPECT_EQ(RunCli("render --plot=smooth:100 --turns=0-540").exitStatus, 0);
 }
 
 }  // namespace

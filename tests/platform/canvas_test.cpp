@@ -233,3 +233,72 @@ TEST(LabelFont, DrawsLatinLettersAndMarksWhatItLacksWithAQuestionMark) {
     EXPECT_TRUE(SamePicture(LabelPicture(text), question)) << testing::PrintToString(text);
   }
 }
+
+namespace {
+
+// A dash of 3 drawn and 2 left out runs on along a polyline, across its
+// joints, and starts again at a MoveTo.
+TEST(RasterCanvas, DashesRunAlongThePolylineAndStartAgainAtAMove) {
+  Image image(20, 3, clWindow);
+  RasterCanvas canvas(image);
+  canvas.SetPenColor(kRed);
+  canvas.SetPenDash({3, 2});
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(4, 0);
+  canvas.LineTo(12, 0);
+  canvas.MoveTo(0, 2);
+  canvas.LineTo(4, 2);
+  canvas.SetPenDash({});
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(4, 1);
+  const PixelSet expected = {{0, 0}, {1, 0}, {2, 0}, {5, 0}, {6, 0}, {7, 0}, {10, 0}, {11, 0},
+                             {0, 1}, {1, 1}, {2, 1}, {3, 1},  // solid again
+                             {0, 2}, {1, 2}, {2, 2}};
+  EXPECT_EQ(PixelsOf(image, kRed), expected);
+}
+
+TEST(Svg, WritesADashedStrokesDashes) {
+  RecordingCanvas canvas;
+  canvas.SetPenDash({8, 4});
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(10, 0);
+  canvas.LineTo(10, 10);
+  canvas.SetPenDash({});
+  canvas.MoveTo(0, 5);
+  canvas.LineTo(10, 5);
+  ASSERT_EQ(canvas.Strokes().size(), 2u);
+  EXPECT_EQ(canvas.Strokes()[0].dash, (DashPattern{8, 4}));
+  const std::string svg = ToSvg(canvas, 20, 20);
+  EXPECT_NE(svg.find("<polyline points=\"0,0.5 10.5,0.5 10.5,10\" stroke=\"#000000\" fill=\"none\" "
+                     "stroke-dasharray=\"8 4\"/>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<line x1=\"0\" y1=\"5.5\" x2=\"10\" y2=\"5.5\" stroke=\"#000000\"/>"), std::string::npos) << svg;
+}
+
+// The inked columns of a text drawn in a line of that height.
+int InkWidth(int height) {
+  Image image(200, 40, clWindow);
+  RasterCanvas canvas(image);
+  canvas.DrawText(0, 0, height, "Score 1,250", clBlack, TextAnchor::Start);
+  int left = image.Width(), right = -1;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.PixelAt(x, y) != clWindow) left = std::min(left, x), right = std::max(right, x);
+    }
+  }
+  return right - left + 1;
+}
+
+// At 150 % a line of text is 19 or 20 pixels tall: the label is drawn half
+// as large again as at 100 %, not at 100 %.
+TEST(RasterCanvas, DrawsTextAtTheScaleOfItsLine) {
+  const int once = InkWidth(13);
+  EXPECT_EQ(InkWidth(26), 2 * once);
+  for (const int height : {19, 20}) {
+    EXPECT_GE(InkWidth(height), once * 14 / 10) << height;
+    EXPECT_LE(InkWidth(height), once * 16 / 10) << height;
+  }
+}
+
+}  // namespace

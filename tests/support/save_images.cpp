@@ -35,6 +35,7 @@ Bytes RecordBytes(const TurnRecord& entries) {
   for (std::size_t j = 0; j < n; ++j) {
     record[8 + 4 * j] = entries[j].player;
     Put32(record, 8 + 8 * n + 4 * j, entries[j].score);
+    Put32(record, 8 + 12 * n + 4 * j, entries[j].culture);
   }
   return record;
 }

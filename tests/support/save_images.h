@@ -8,16 +8,17 @@
 
 #include "tests/support/test_files.h"
 
-// One entry of a turn record: a player's number (A) and score (C).
+// One entry of a turn record: a player's number (A), score (C) and culture (D).
 struct TurnEntry {
   std::uint8_t player = 0;
   std::int32_t score = 0;
+  std::int32_t culture = 0;
 };
 using TurnRecord = std::vector<TurnEntry>;
 
 // An uncompressed save image: "C" and some filler, then `sections`, then a
 // history section with one record per element of `records`, each holding
-// those entries (B and D 0) behind the head word of a real record (0xF060),
+// those entries (B 0) behind the head word of a real record (0xF060),
 // then a little more filler.
 Bytes SaveImageOfRecords(const std::vector<TurnRecord>& records, const Bytes& sections = {});
 

@@ -539,7 +539,7 @@ class QtWindowTest : public QObject {
     Settle();
     QVERIFY(QToolTip::isVisible());
     QVERIFY(QToolTip::text().contains("<b>Turn "));
-    QVERIFY(QToolTip::text().contains("Player 2: average 4,000, score 4,000"));
+    QVERIFY(QToolTip::text().contains("Player 2 4,000, "));
     // Over the left margin, a panel of the form, it goes.
     QTest::mouseMove(Window().PanelLeft, QPoint(10, 200));
     QTRY_VERIFY(!QToolTip::isVisible());  // a tip fades out
