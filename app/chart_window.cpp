@@ -1,5 +1,6 @@
 #include "app/chart_window.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -82,6 +83,24 @@ void ChartWindow::OnAllPlayersClicked() { Raise(&ChartWindow::AllPlayersClick); 
 
 void ChartWindow::OnFitToGameClicked() { Raise(&ChartWindow::FitToGameClick); }
 
+void ChartWindow::OnScoreClicked() {
+  Raise([this] { ChooseValue(RecordedValue::Score); });
+}
+
+void ChartWindow::OnCultureClicked() {
+  Raise([this] { ChooseValue(RecordedValue::Culture); });
+}
+
+void ChartWindow::OnWholeGameClicked() { Raise(&ChartWindow::WholeGameClick); }
+
+void ChartWindow::OnMenuCommand(Command command) {
+  if (const std::optional<std::size_t> measure = MeasureOfCommand(command)) {
+    Raise([this, &measure] { ChooseMeasure(Measures()[*measure]); });
+    return;
+  }
+  (this->*MenuItemOf(command).event)();
+}
+
 // Over the plot area, the tip names the turn under the pointer and each
 // line's values there; anywhere else, or where no line reaches, none.
 void ChartWindow::OnPointerMoved(int x, int y) {
@@ -103,6 +122,49 @@ void ChartWindow::OnPointerMoved(int x, int y) {
   }
 }
 
+namespace {
+
+// A drag shorter than this is a click, not a zoom.
+constexpr int kShortestDrag = 4;
+
+bool InPlotArea(const PlotLayout& layout, int x, int y) {
+  const Rect plot = layout.PlotArea();
+  return x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
+}
+
+}  // namespace
+
+void ChartWindow::OnPointerPressed(int x, int y) {
+  dragFrom_.reset();
+  if (!document_.SeriesFile().empty() && InPlotArea(document_.Shown.layout, x, y)) dragFrom_ = x;
+}
+
+// The turns under the drag's ends, in the scales shown, become the zoom.
+void ChartWindow::OnPointerReleased(int x, int) {
+  if (!dragFrom_) return;
+  const int from = std::min(*dragFrom_, x);
+  const int to = std::max(*dragFrom_, x);
+  dragFrom_.reset();
+  if (to - from < kShortestDrag) return;
+  Raise([this, from, to] {
+    const PlotLayout& layout = document_.Shown.layout;
+    const std::optional<FittedScales> fit = document_.FitShown();
+    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
+    const std::int32_t first = std::max(0, axes.TurnAt(from));
+    const std::int32_t last = axes.TurnAt(to);
+    if (last <= first) return;
+    document_.Zoom = TurnRange{first, last};
+    Refit();
+    shown_.Invalidate();
+  });
+}
+
+void ChartWindow::OnDoubleClicked() { Raise(&ChartWindow::WholeGameClick); }
+
+void ChartWindow::OnEscapePressed() {
+  Raise(loads_.Busy() || !toDraw_.empty() ? &ChartWindow::StopLoading : &ChartWindow::WholeGameClick);
+}
+
 void ChartWindow::OnPointerLeft() {
   if (tipShown_) view_.HideTip();
   tipShown_ = false;
@@ -113,8 +175,6 @@ void ChartWindow::OnFollowSavesFolderClicked() { Raise(&ChartWindow::FollowSaves
 void ChartWindow::OnSaveChartAsClicked() { Raise(&ChartWindow::SaveChartAsClick); }
 
 void ChartWindow::OnCopyChartClicked() { Raise(&ChartWindow::CopyChartClick); }
-
-void ChartWindow::OnEscapePressed() { Raise(&ChartWindow::StopLoading); }
 
 void ChartWindow::OnFilesDropped(const std::vector<std::string>& fileNames) {
   Raise([this, &fileNames] { FilesDropped(fileNames); });
@@ -212,6 +272,52 @@ void ChartWindow::AllPlayersClick() {
 
 void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
 
+void ChartWindow::ChooseValue(RecordedValue value) {
+  document_.Value = value;
+  ShowViewChecks();
+  KeepViews();
+  Refit();
+  shown_.Invalidate();
+}
+
+// Cancelling the smoothing's question keeps the measure shown.
+void ChartWindow::ChooseMeasure(const Measure& measure) {
+  if (measure.key == "smooth") {
+    const std::optional<int> turns = dialogs_.AskNumber("Smooth over how many turns?", document_.SmoothedTurns,
+                                                         kFewestSmoothedTurns, kMostSmoothedTurns);
+    if (!turns) {
+      ShowViewChecks();
+      return;
+    }
+    document_.SmoothedTurns = *turns;
+  }
+  document_.Plotted = &measure;
+  if (measure.key == "share" && !document_.AllPlayers) {
+    document_.AllPlayers = true;
+    view_.SetChecked(Command::AllPlayers, true);
+  }
+  ShowViewChecks();
+  KeepViews();
+  Refit();
+  shown_.Invalidate();
+}
+
+void ChartWindow::ShowViewChecks() {
+  view_.SetChecked(Command::Score, document_.Value == RecordedValue::Score);
+  view_.SetChecked(Command::Culture, document_.Value == RecordedValue::Culture);
+  for (std::size_t k = 0; k < Measures().size(); ++k) {
+    view_.SetChecked(MeasureCommand(k), document_.Plotted == &Measures()[k]);
+  }
+}
+
+// The zoom goes: the whole game shows again.
+void ChartWindow::WholeGameClick() {
+  if (!document_.Zoom) return;
+  document_.Zoom.reset();
+  Refit();
+  shown_.Invalidate();
+}
+
 // Turned on, the view fits the save drawn and repaints in full; before any
 // save is drawn only the check mark changes. Turned off, the save's lines
 // are drawn again at the fitted maximum over 540 turns.
@@ -245,6 +351,9 @@ void ChartWindow::KeepViews() {
   RememberedViews views;
   views.allPlayers = document_.AllPlayers;
   views.fitToGame = document_.FitToGame;
+  views.culture = document_.Value == RecordedValue::Culture;
+  views.measure = std::string(document_.Plotted->key);
+  views.smoothedTurns = document_.SmoothedTurns;
   if (following_.On()) views.followedFolder = following_.Folder();
   KeepRememberedViews(settings_, views);
 }
@@ -258,6 +367,10 @@ void ChartWindow::TakeUpViews() {
   view_.SetChecked(Command::AllPlayers, views.allPlayers);
   document_.FitToGame = views.fitToGame;
   view_.SetChecked(Command::FitToGame, views.fitToGame);
+  document_.Value = views.culture ? RecordedValue::Culture : RecordedValue::Score;
+  if (const Measure* measure = MeasureOfKey(views.measure)) document_.Plotted = measure;
+  document_.SmoothedTurns = std::clamp(views.smoothedTurns, kFewestSmoothedTurns, kMostSmoothedTurns);
+  ShowViewChecks();
   if (views.followedFolder) {
     view_.Post([this, folder = *views.followedFolder] {
       if (!followsFromCommandLine_ && !following_.On() && IsFolder(folder)) {
@@ -344,12 +457,12 @@ void ChartWindow::TakeIntoChart(LoadedSave read) {
 // is drawn as far as it could be read, and then said to be damaged.
 void ChartWindow::ReportLoad(const LoadResult& result, const std::string& fileName) {
   if (result.damaged) {
-    dialogs_.ShowMessage(DescribeDamagedSave(fileName));
+    dialogs_.ShowMessage(DescribeDamagedSave(result, fileName));
     return;
   }
   const bool silent =
       result.outcome == LoadOutcome::Loaded || result.outcome == LoadOutcome::NotASave || fileName.empty();
-  if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result.outcome, fileName));
+  if (!silent) dialogs_.ShowMessage(DescribeLoadFailure(result, fileName));
 }
 
 // --- Following a folder ---------------------------------------------------

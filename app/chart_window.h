@@ -67,14 +67,24 @@ class ChartWindow {
   void OnExitClicked();
   void OnAllPlayersClicked();
   void OnFitToGameClicked();
+  void OnScoreClicked();
+  void OnCultureClicked();
+  void OnWholeGameClicked();
+  // A menu item chosen: its event, or the choice of its measure.
+  void OnMenuCommand(Command command);
   // The pointer moved to (x, y), in units of the client area, or left it.
   void OnPointerMoved(int x, int y);
   void OnPointerLeft();
+  // A drag across the plot area, from the press to the release, zooms to
+  // those turns; a double-click or Esc shows the whole game again.
+  void OnPointerPressed(int x, int y);
+  void OnPointerReleased(int x, int y);
+  void OnDoubleClicked();
+  // Esc stops the loading of saves, if any; else it shows the whole game.
+  void OnEscapePressed();
   void OnFollowSavesFolderClicked();
   void OnSaveChartAsClicked();
   void OnCopyChartClicked();
-  // Esc, pressed anywhere in the window.
-  void OnEscapePressed();
   // Files dropped on the window, loaded as the file given at start is, each
   // further one in another colour.
   void OnFilesDropped(const std::vector<std::string>& fileNames);
@@ -105,6 +115,13 @@ class ChartWindow {
   void LocateSavesFolder();
   void AllPlayersClick();
   void FitToGameClick();
+  // Plots the value, or the measure (asking the smoothing's turns first;
+  // the share needs every player), and shows the chart anew.
+  void ChooseValue(RecordedValue value);
+  void ChooseMeasure(const Measure& measure);
+  // The View menu's checks for what is plotted.
+  void ShowViewChecks();
+  void WholeGameClick();
   // Turns the fitted view on or off; on, it fits the save drawn, if any.
   void SetFitToGame(bool on);
   // Fits the scales to the save's lines while the view is on, and shows the
@@ -172,6 +189,7 @@ class ChartWindow {
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;
   bool tipShown_ = false;
+  std::optional<int> dragFrom_;  // where a drag across the plot area started
   ShownChart shown_;  // last: it reads the note, which needs the following
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <sstream>
 #include <string_view>
 
 #include "program_info.h"
@@ -8,9 +9,11 @@ namespace {
 
 constexpr std::string_view kFollow = "--follow";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kUsage =
     "usage: tallyscope [--follow DIR] [SAVE]\n"
-    "       tallyscope --help | --version\n"
+    "       tallyscope --help | --version\n";
+
+constexpr std::string_view kAbout =
     "\n"
     "Charts the score history of saved games of Civilization III: Play the World\n"
     "in a window: File > Open Civ III Save draws a save's running average score,\n"
@@ -26,7 +29,31 @@ constexpr std::string_view kHelp =
 
 }  // namespace
 
-std::string WindowProgramHelp() { return std::string(kHelp); }
+std::string WindowProgramHelp() { return std::string(kUsage) + std::string(kAbout); }
+
+std::string WindowProgramHelpInTabs() {
+  std::istringstream lines(WindowProgramHelp());
+  std::string shown;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t text = line.find_first_not_of(' ');
+    const std::size_t gap = text == std::string::npos ? text : line.find("  ", text);
+    if (line.starts_with("usage: ")) {
+      shown += "usage:\t" + line.substr(7);
+    } else if (text == std::string::npos || text == 0) {
+      shown += line;
+    } else if (text > 2 || gap == std::string::npos) {  // the usage's or a description's next line
+      shown += "\t" + line.substr(text);
+    } else {  // an option, then its description
+      shown += line.substr(text, gap - text) + "\n\t" + line.substr(line.find_first_not_of(' ', gap));
+    }
+    shown += '\n';
+  }
+  return shown;
+}
+
+std::string WindowProgramUsageError(const CommandLine& line) {
+  return "tallyscope: " + line.problems.front() + "\n" + std::string(kUsage);
+}
 
 std::string WindowProgramVersion() { return "tallyscope " + std::string(kVersion) + "\n"; }
 
@@ -44,6 +71,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       } else {
         line.followFolder = arguments[++i];
       }
+    } else if (argument.starts_with("-")) {
+      return {CommandLine::Request::UsageError, {}, {}, {"unknown option '" + arguments[i] + "'"}};
     } else if (!line.save) {
       line.save = arguments[i];
     } else {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
+
+#include "chart/measure.h"
 
 #include "app/chart_window.h"
 
 namespace {
 
 const MenuItem kFileItems[] = {
-    {Command::Open, "&Open Civ III Save", std::nullopt, false, false, &ChartWindow::OnOpenClicked},
+    {Command::Open, "&Open Civ III Save", Shortcut{'O'}, false, false, &ChartWindow::OnOpenClicked},
     {Command::FollowSavesFolder, "&Follow Saves Folder", std::nullopt, true, false,
      &ChartWindow::OnFollowSavesFolderClicked},
     {Command::SaveChartAs, "&Save Chart As...", Shortcut{'S'}, false, false, &ChartWindow::OnSaveChartAsClicked},
@@ -17,23 +20,51 @@ const MenuItem kFileItems[] = {
 };
 
 const MenuItem kViewItems[] = {
-    {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, false, &ChartWindow::OnAllPlayersClicked},
+    {Command::Score, "Sc&ore", std::nullopt, true, false, &ChartWindow::OnScoreClicked},
+    {Command::Culture, "&Culture", std::nullopt, true, false, &ChartWindow::OnCultureClicked},
+    {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, true, &ChartWindow::OnAllPlayersClicked},
     {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, true, false, &ChartWindow::OnFitToGameClicked},
+    {Command::WholeGame, "&Whole Game", std::nullopt, false, false, &ChartWindow::OnWholeGameClicked},
 };
 
-const Menu kMenus[] = {
-    {"&File", kFileItems},
-    {"&View", kViewItems},
-};
+// The View menu: the value, then one item for each measure, then the
+// players, the fit and the zoom.
+std::span<const MenuItem> ViewItems() {
+  static const std::vector<MenuItem> items = [] {
+    std::vector<MenuItem> view(std::begin(kViewItems), std::begin(kViewItems) + 2);
+    for (std::size_t k = 0; k < Measures().size(); ++k) {
+      view.push_back({MeasureCommand(k), Measures()[k].caption, std::nullopt, true, k == 0, nullptr});
+    }
+    view.insert(view.end(), std::begin(kViewItems) + 2, std::end(kViewItems));
+    return view;
+  }();
+  return items;
+}
+
+const std::vector<Menu>& Menus() {
+  static const std::vector<Menu> menus = {{"&File", kFileItems}, {"&View", ViewItems()}};
+  return menus;
+}
 
 }  // namespace
 
+Command MeasureCommand(std::size_t measure) {
+  return static_cast<Command>(static_cast<std::size_t>(Command::FirstMeasure) + measure);
+}
+
+std::optional<std::size_t> MeasureOfCommand(Command command) {
+  const auto first = static_cast<std::size_t>(Command::FirstMeasure);
+  const auto place = static_cast<std::size_t>(command);
+  if (place < first || place - first >= Measures().size()) return std::nullopt;
+  return place - first;
+}
+
 std::string Shortcut::Text() const { return std::string("Ctrl+") + (shift ? "Shift+" : "") + key; }
 
-std::span<const Menu> MainMenu() { return kMenus; }
+std::span<const Menu> MainMenu() { return Menus(); }
 
 const MenuItem& MenuItemOf(Command command) {
-  for (const Menu& menu : kMenus) {
+  for (const Menu& menu : Menus()) {
     for (const MenuItem& item : menu.items) {
       if (item.command == command) return item;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,7 +8,26 @@
 class ChartWindow;
 
 // The window's commands, as its menus offer them.
-enum class Command { Open, FollowSavesFolder, SaveChartAs, CopyChart, Exit, AllPlayers, FitToGame };
+// The measures' items follow the others, one for each row of the table of
+// measures, in its order (MeasureCommand).
+enum class Command {
+  Open,
+  FollowSavesFolder,
+  SaveChartAs,
+  CopyChart,
+  Exit,
+  Score,
+  Culture,
+  AllPlayers,
+  FitToGame,
+  WholeGame,
+  FirstMeasure
+};
+
+// The command of the measure at that place in the table of measures, and
+// the place of a measure's command (nothing for any other command).
+Command MeasureCommand(std::size_t measure);
+std::optional<std::size_t> MeasureOfCommand(Command command);
 
 // A key pressed with Ctrl, and with Shift where asked.
 struct Shortcut {
@@ -27,7 +47,7 @@ struct MenuItem {
   std::optional<Shortcut> shortcut;
   bool checkable;
   bool separatorBefore;
-  void (ChartWindow::*event)();
+  void (ChartWindow::*event)();  // nothing for a measure's item: the window chooses the measure
 };
 
 struct Menu {

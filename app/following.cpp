@@ -99,9 +99,9 @@ SavesFolderFollower::Taken Following::TakeFollowedSave(const std::string& fileNa
     takeSave_(std::move(read));
     if (result.outcome == LoadOutcome::Loaded) lastLoaded_ = fileName;
     if (result.damaged) {
-      problem = DescribeDamagedSave(name);
+      problem = DescribeDamagedSave(result, name);
     } else if (result.outcome != LoadOutcome::Loaded && result.outcome != LoadOutcome::NotASave) {
-      problem = DescribeLoadFailure(result.outcome, name);
+      problem = DescribeLoadFailure(result, name);
     }
   } catch (const std::exception& error) {
     problem = "Cannot read '" + name + "': " + error.what() + ".";

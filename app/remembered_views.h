@@ -13,6 +13,11 @@ struct RememberedViews {
   bool allPlayers = false;
   bool fitToGame = false;
   std::optional<std::string> followedFolder;  // nothing when the window was not following
+  // What is plotted: culture rather than the score, the measure's key and
+  // the smoothing's turns.
+  bool culture = false;
+  std::string measure = "average";
+  int smoothedTurns = 10;
 
   friend bool operator==(const RememberedViews&, const RememberedViews&) = default;
 };

@@ -1,11 +1,26 @@
 #include "chart/margin_text.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 // A turn label's box, centred on its turn: wide enough for any turn.
 constexpr int kTurnLabelWidth = 80;
 
+constexpr std::string_view kClauseBreak = " - ";
+
 }  // namespace
+
+// The note's first clause names the followed folder; the clauses after it
+// name files ("last loaded: a.SAV", "'b.SAV' is empty."), which stay whole.
+std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width) {
+  const std::size_t firstBreak = note.find(kClauseBreak);
+  if (width(note) <= maxWidth || firstBreak == std::string::npos) return ElidedToWidth(note, maxWidth, width);
+  const std::string rest = note.substr(firstBreak);
+  if (width(rest) > maxWidth) return ElidedToWidth(rest, maxWidth, width);
+  return ElidedToWidth(note.substr(0, firstBreak), maxWidth - width(rest), width) + rest;
+}
 
 // The title is centred upright in the top band, from the plot's left edge
 // to the client area's right; score labels end kLabelGap left of the plot,
@@ -27,7 +42,7 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     picture.items.push_back(PlacedText{{label.at - kTurnLabelWidth / 2, belowPlot, kTurnLabelWidth, line}, label.text, TextAlign::Center});
   }
   if (!text.note.empty()) {
-    picture.items.push_back(PlacedText{text.noteBox, ElidedToWidth(text.note, text.noteBox.width, width), TextAlign::Left});
+    picture.items.push_back(PlacedText{text.noteBox, NoteWithin(text.note, text.noteBox.width, width), TextAlign::Left});
   }
   for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
     // Built in place: a push of a temporary makes GCC 12 warn, wrongly, of

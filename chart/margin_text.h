@@ -65,6 +65,12 @@ struct MarginPicture {
   friend bool operator==(const MarginPicture&, const MarginPicture&) = default;
 };
 
+// The band's note cut to maxWidth: its first clause (up to its first " - ",
+// the folder followed) gives way first so that the clauses after it, which
+// name files, stay whole; when even they are too wide, the folder goes and
+// they are cut at their end.
+std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width);
+
 // The margins' text laid out around the layout's plot area, the title and
 // the note cut short to their boxes with the canvas's text widths, each
 // swatch of a dashed line in the pieces its dashes draw.

@@ -18,7 +18,6 @@ class ScreenScale {
  public:
   explicit ScreenScale(double pixelRatio) : ratio_(pixelRatio) {}
 
-  double Ratio() const { return ratio_; }
   // The screen pixel where a position in units falls.
   int PixelOf(long double units) const;
   // The screen pixel of a point of the chart: at one pixel a unit, the

@@ -1,4 +1,6 @@
 // tallyscope-cli explode: decompresses an implode stream (a compressed save).
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -6,49 +8,54 @@
 
 #include "cli/commands.h"
 #include "cli/usage_error.h"
-#include "save/file_kind.h"
+#include "platform/files/file_for_reading.h"
+#include "platform/files/system_reason.h"
 #include "save/implode/explode.h"
 
 namespace {
 
 constexpr std::string_view kUsage = "tallyscope-cli explode IN OUT";
 
-// What went wrong, in words, for a status other than Done.
-std::string Problem(ExplodeStatus status, const std::string& in, const std::string& out) {
-  switch (status) {
-    case ExplodeStatus::CannotOpenInput:
-      return "cannot open '" + in + "'";
-    case ExplodeStatus::CannotOpenOutput:
-      return "cannot create '" + out + "'";
-    case ExplodeStatus::CannotWriteOutput:
-      return "cannot write '" + out + "'";
-    case ExplodeStatus::NotImplode:
-      return "'" + in + "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)";
-    case ExplodeStatus::TooLong:    // Explode sets no limit
-    case ExplodeStatus::Cancelled:  // nor stops
-    case ExplodeStatus::Damaged:
-    case ExplodeStatus::Done:
-      break;
+// The system's reason for the latest failure, after a colon, if it gave one.
+std::string ReasonAfterColon(int number) { return number == 0 ? "" : ": " + ReasonOfErrno(number); }
+
+// What went wrong in decoding, in words, for a status other than Done and
+// the two about the output.
+std::string Problem(ExplodeStatus status, const std::string& in) {
+  if (status == ExplodeStatus::NotImplode) {
+    return "'" + in + "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)";
   }
   return "'" + in + "' ends early or is damaged";
 }
 
-// Why the files cannot be used, before either is opened: IN must be a regular
-// file, so that reading it ends, and OUT must not be IN under any name, which
-// opening it for writing would empty. Empty when they can.
-std::string RefusalOf(const std::string& in, const std::string& out) {
-  switch (KindOfFile(in)) {
-    case FileKind::Folder:
-      return "'" + in + "' is a folder";
-    case FileKind::Other:
-      return "'" + in + "' is not a regular file";
-    case FileKind::RegularFile:
-    case FileKind::Unknown:
-      break;
-  }
+// Why IN cannot be read: it must be a regular file, so that reading it ends.
+// Empty when it can.
+std::string RefusalOf(const FileForReading& input, const std::string& in) {
+  if (!input.Opened()) return "cannot open '" + in + "': " + input.reason;
+  if (input.kind == FileKind::Folder) return "'" + in + "' is a folder";
+  if (input.kind != FileKind::RegularFile) return "'" + in + "' is not a regular file";
+  return {};
+}
+
+// Decodes the open IN into OUT, which must not be IN under any name:
+// opening it for writing would empty it. Empty when all went well.
+std::string ExplodeInto(std::FILE* input, const std::string& in, const std::string& out) {
   std::error_code error;
   if (std::filesystem::equivalent(in, out, error)) return "'" + out + "' is the same file as '" + in + "'";
-  return {};
+  errno = 0;
+  std::FILE* output = std::fopen(out.c_str(), "wb");
+  if (output == nullptr) return "cannot create '" + out + "'" + ReasonAfterColon(errno);
+  errno = 0;
+  ExplodeStatus status = ExplodeStream(input, output, INT64_MAX);
+  int failure = errno;
+  // Closing writes what the stream still buffers, and may fail as a write can.
+  if (std::fclose(output) != 0 && status == ExplodeStatus::Done) {
+    status = ExplodeStatus::CannotWriteOutput;
+    failure = errno;
+  }
+  if (status == ExplodeStatus::Done) return {};
+  if (status == ExplodeStatus::CannotWriteOutput) return "cannot write '" + out + "'" + ReasonAfterColon(failure);
+  return Problem(status, in);
 }
 
 }  // namespace
@@ -70,12 +77,10 @@ int RunExplode(Arguments args) {
   if (args.size() != 2) return UsageError(args.size() < 2 ? "explode needs IN and OUT" : "too many arguments", kUsage);
   const std::string in(args[0]);
   const std::string out(args[1]);
-  std::string problem = RefusalOf(in, out);
-  if (problem.empty()) {
-    const ExplodeStatus status = Explode(in.c_str(), out.c_str());
-    if (status == ExplodeStatus::Done) return 0;
-    problem = Problem(status, in, out);
-  }
+  const FileForReading input = OpenForReading(in);
+  std::string problem = RefusalOf(input, in);
+  if (problem.empty()) problem = ExplodeInto(input.file.get(), in, out);
+  if (problem.empty()) return 0;
   std::cerr << "tallyscope-cli: " << problem << '\n';
   return 1;
 }

@@ -59,6 +59,6 @@ int RunHistory(Arguments args) {
     }
   }
   const bool printed = PrintToStandardOutput(csv);
-  if (save->result.damaged) SayDamaged(path);
+  if (save->result.damaged) SayDamaged(save->result, path);
   return printed && !save->result.damaged ? 0 : 1;
 }

@@ -184,6 +184,9 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
   return true;
 }
 
+// The saves drawn as far as they were read: each one's path and its load.
+using DamagedSaves = std::vector<std::pair<std::string, LoadResult>>;
+
 // The chart that the options ask for, the saves loaded: nothing, with a
 // message, when a save cannot be loaded; a damaged save is drawn as far as it
 // was read and named in `damaged`. In the window's own view, the window's
@@ -191,7 +194,7 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 // drawn over it; in any other (--fit, --measure culture, another --plot,
 // --turns), the saves' lines alone, with the legend of the players
 // (--players, which the share implies) or of two saves or more.
-std::optional<ChartRequest> RequestOf(const RenderOptions& options, std::vector<std::string>& damaged) {
+std::optional<ChartRequest> RequestOf(const RenderOptions& options, DamagedSaves& damaged) {
   ChartRequest request;
   request.width = options.width;
   request.height = options.height;
@@ -207,7 +210,7 @@ std::optional<ChartRequest> RequestOf(const RenderOptions& options, std::vector<
   for (const SaveToDraw& save : options.saves) {
     const std::optional<LoadedSave> loaded = LoadSaveOrSayWhy(save.path);
     if (!loaded) return std::nullopt;
-    if (loaded->result.damaged) damaged.push_back(save.path);
+    if (loaded->result.damaged) damaged.emplace_back(save.path, loaded->result);
     request.saves.push_back(LinesOfSave(*loaded, players, save.color, request));
   }
   if (!ChartsOwnView(request)) request.legend = players ? LegendOf::Lines : LegendOf::Saves;
@@ -224,7 +227,7 @@ int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
 // Composes the chart and writes it where the options say; exit status 0 or
 // 1. A file is written whole or not at all: one that was there stays as it
 // was when the new one cannot be written.
-int DrawAndWrite(const RenderOptions& options, std::vector<std::string>& damaged) {
+int DrawAndWrite(const RenderOptions& options, DamagedSaves& damaged) {
   const std::optional<ChartRequest> request = RequestOf(options, damaged);
   if (!request) return 1;
   const ChartScene scene = ComposeChart(*request, LabelTextWidth);
@@ -317,8 +320,8 @@ int RunRender(Arguments args) {
   std::string problem;
   if (!ReadOptions(args, options, problem)) return UsageError(problem, kUsage);
 
-  std::vector<std::string> damaged;
+  DamagedSaves damaged;
   const int status = DrawAndWrite(options, damaged);
-  for (const std::string& path : damaged) SayDamaged(path);
+  for (const auto& [path, result] : damaged) SayDamaged(result, path);
   return damaged.empty() ? status : 1;
 }

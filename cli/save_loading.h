@@ -9,4 +9,5 @@
 // gives nothing.
 std::optional<LoadedSave> LoadSaveOrSayWhy(const std::string& path);
 
-void SayDamaged(const std::string& path);
+// Says on standard error how the save is damaged.
+void SayDamaged(const LoadResult& result, const std::string& path);

@@ -38,6 +38,6 @@ int RunScores(Arguments args) {
     csv += std::to_string(i) + ',' + std::to_string(save->series.score[i]) + '\n';
   }
   const bool printed = PrintToStandardOutput(csv);
-  if (save->result.damaged) SayDamaged(path);
+  if (save->result.damaged) SayDamaged(save->result, path);
   return printed && !save->result.damaged ? 0 : 1;
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/files/file_for_reading.h"
 #include "save/decompressed_image.h"
-#include "save/file_kind.h"
 #include "save/history/civilization_names.h"
 #include "save/history/history.h"
 #include "save/image_buffer.h"
@@ -25,13 +25,6 @@ constexpr int kUncompressedMark = 'C';
 constexpr std::int64_t kExpectedExpansion = 10;
 // An uncompressed save is read in pieces of this size, its watch told before each.
 constexpr std::size_t kReadPiece = std::size_t{16} << 20;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File Open(const std::string& path, const char* mode) { return File(std::fopen(path.c_str(), mode)); }
 
 std::optional<std::int64_t> LengthOf(std::FILE* file) {
 #ifdef _WIN32
@@ -109,7 +102,10 @@ LoadResult LoadCompressed(std::FILE* input, std::int64_t fileLength, std::int64_
   if (image.Length() == 0) return {LoadOutcome::EmptyImage};
   LoadResult result =
       ReadSaveImage(image.Bytes(), static_cast<std::int32_t>(image.Length()), ScoreSeries, history, names);
-  if (status == ExplodeStatus::Damaged) result.damaged = result.outcome == LoadOutcome::Loaded;
+  if (status == ExplodeStatus::Damaged && result.outcome == LoadOutcome::Loaded) {
+    result.historyWhole = !result.damaged;
+    result.damaged = true;
+  }
   return result;
 }
 
@@ -123,17 +119,11 @@ LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRe
 LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, SeriesSlots& ScoreSeries,
                         HistoryRecords* history, CivilizationNames* names, const LoadWatch& watch) {
   longestImage = std::min(longestImage, kLongestSaveImage);  // the history reader's lengths are 32-bit
-  switch (KindOfFile(path)) {
-    case FileKind::Folder:
-      return {LoadOutcome::Folder};
-    case FileKind::Other:
-      return {LoadOutcome::NotARegularFile};
-    case FileKind::RegularFile:
-    case FileKind::Unknown:
-      break;
-  }
-  const File file = Open(path, "rb");
-  if (!file) return {LoadOutcome::CannotOpenFile};
+  const FileForReading opened = OpenForReading(path);
+  if (!opened.Opened()) return {.outcome = LoadOutcome::CannotOpenFile, .reason = opened.reason};
+  if (opened.kind == FileKind::Folder) return {LoadOutcome::Folder};
+  if (opened.kind != FileKind::RegularFile) return {LoadOutcome::NotARegularFile};
+  const ReadingFile& file = opened.file;
   const std::optional<std::int64_t> length = LengthOf(file.get());
   if (length && *length > longestImage) return {LoadOutcome::TooLarge};
   const int first = std::fgetc(file.get());
@@ -145,13 +135,13 @@ LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, Seri
   return LoadCompressed(file.get(), *length, longestImage, ScoreSeries, history, names, watch);
 }
 
-std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
+std::string DescribeLoadFailure(const LoadResult& result, const std::string& path) {
   const std::string name = "'" + path + "'";
-  switch (outcome) {
+  switch (result.outcome) {
     case LoadOutcome::Loaded:
       break;
     case LoadOutcome::CannotOpenFile:
-      return "Cannot open " + name + ".";
+      return "Cannot open " + name + (result.reason.empty() ? "" : ": " + result.reason) + ".";
     case LoadOutcome::Folder:
       return name + " is a folder.";
     case LoadOutcome::NotARegularFile:
@@ -176,6 +166,7 @@ std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path) {
   return {};
 }
 
-std::string DescribeDamagedSave(const std::string& path) {
+std::string DescribeDamagedSave(const LoadResult& result, const std::string& path) {
+  if (result.historyWhole) return "'" + path + "' ends early, after its history: every turn was read.";
   return "'" + path + "' is damaged: only part of its history could be read.";
 }

@@ -32,6 +32,11 @@ struct LoadResult {
   // promises more records than it holds): the series holds the history that
   // the bytes before the damage give.
   bool damaged = false;
+  // Damaged, yet every turn record the history promised was read: the file
+  // ends early only after its history.
+  bool historyWhole = false;
+  // The system's words for why the file could not be opened (CannotOpenFile).
+  std::string reason = {};
 };
 
 // How far a load has come: the bytes of the file read (and of a compressed
@@ -45,8 +50,9 @@ struct LoadProgress {
 // it has come; false stops the load, which ends Cancelled.
 using LoadWatch = std::function<bool(LoadProgress)>;
 
-// Loads a save into the series. Only a regular file is opened: a folder, a
-// device or a named pipe is refused before anything is read. A file whose
+// Loads a save into the series. Only a regular file is read: a folder, a
+// device or a named pipe is refused, as what was opened (never waiting for
+// it) shows, before anything is read. A file whose
 // first byte is "C" is the save image itself; any other is an implode stream,
 // decompressed straight into a temporary file mapped into memory, which
 // leaves nothing behind whatever happens, and refused as too large as soon
@@ -69,7 +75,7 @@ LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, Seri
                         const LoadWatch& watch = {});
 
 // A short sentence on why a save could not be loaded, naming the file.
-std::string DescribeLoadFailure(LoadOutcome outcome, const std::string& path);
+std::string DescribeLoadFailure(const LoadResult& result, const std::string& path);
 
 // The sentence for a load that says it was damaged, naming the file.
-std::string DescribeDamagedSave(const std::string& path);
+std::string DescribeDamagedSave(const LoadResult& result, const std::string& path);

@@ -32,6 +32,20 @@ void ClientSurface::mouseMoveEvent(QMouseEvent* event) {
   if (OnPointerMove) OnPointerMove(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
+void ClientSurface::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && OnPointerPress) OnPointerPress(at.x(), at.y());
+}
+
+void ClientSurface::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && OnPointerRelease) OnPointerRelease(at.x(), at.y());
+}
+
+void ClientSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && OnDoubleClick) OnDoubleClick();
+}
+
 void ClientSurface::leaveEvent(QEvent*) {
   if (OnPointerLeave) OnPointerLeave();
 }

@@ -33,6 +33,10 @@ class ClientSurface final : public QWidget {
   // The pointer moved over the surface (in units), or left it.
   std::function<void(int x, int y)> OnPointerMove;
   std::function<void()> OnPointerLeave;
+  // The left button pressed or released (in units), or double-clicked.
+  std::function<void(int x, int y)> OnPointerPress;
+  std::function<void(int x, int y)> OnPointerRelease;
+  std::function<void()> OnDoubleClick;
 
   // The margins' widths, and the text and swatches drawn over them.
   void SetMargins(const FormMargins& margins);
@@ -46,6 +50,9 @@ class ClientSurface final : public QWidget {
   void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   // A new picture, erased, when the size in pixels has changed; then OnResize.

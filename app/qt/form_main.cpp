@@ -240,6 +240,11 @@ void TFormMain::WireEvents() {
   surface_->OnShow = [this] { window_.OnShown(); };
   surface_->OnPointerMove = [this](int x, int y) { window_.OnPointerMoved(x, y); };
   surface_->OnPointerLeave = [this] { window_.OnPointerLeft(); };
+  surface_->OnPointerPress = [this](int x, int y) { window_.OnPointerPressed(x, y); };
+  surface_->OnPointerRelease = [this](int x, int y) { window_.OnPointerReleased(x, y); };
+  surface_->OnDoubleClick = [this] { window_.OnDoubleClicked(); };
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          [this] { window_.OnEscapePressed(); });
   surface_->OnResize = [this] {
     AlignControls();
     window_.OnResized();
@@ -249,13 +254,12 @@ void TFormMain::WireEvents() {
   connect(ButtonOpen, &QToolButton::clicked, this, [this] { window_.OnOpenClicked(); });
   for (const Menu& menu : MainMenu()) {
     for (const MenuItem& item : menu.items) {
-      connect(Action(item.command), &QAction::triggered, this, [this, event = item.event] { (window_.*event)(); });
+      connect(Action(item.command), &QAction::triggered, this,
+              [this, command = item.command] { window_.OnMenuCommand(command); });
     }
   }
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { window_.OnFocusMoved(FocusTargetOf(now)); });
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          [this] { window_.OnEscapePressed(); });
 }
 
 FocusTarget TFormMain::FocusTargetOf(const QWidget* widget) const {

@@ -1,7 +1,8 @@
 // Tallyscope: charts the score history of Civilization III saves.
 // Started with a file, as a file manager does, it opens that save at once;
 // with --follow DIR it follows that folder from the start. --help and
-// --version print and end before anything needs a display.
+// --version print and end before anything needs a display, as does an
+// unknown option, a usage error.
 #include <QApplication>
 
 #include <iostream>
@@ -19,6 +20,10 @@
 
 int main(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (line.request == CommandLine::Request::UsageError) {
+    std::cerr << WindowProgramUsageError(line);
+    return 2;
+  }
   if (line.request != CommandLine::Request::Window) {
     std::cout << (line.request == CommandLine::Request::Help ? WindowProgramHelp() : WindowProgramVersion());
     return std::cout.flush() ? 0 : 1;

@@ -23,5 +23,5 @@ DWORD ExStyleOf(const ControlSpec& control);
 // The identifier of a command's menu item, apart from the controls'.
 inline constexpr int kFirstMenuId = 200;
 inline constexpr int MenuIdOf(Command command) { return kFirstMenuId + static_cast<int>(command); }
-// The identifier of the Esc key, which stops the loading of saves.
-inline constexpr int kEscapeKeyId = kFirstMenuId - 1;
+// The identifier of the Esc key, which no menu item carries.
+inline constexpr WORD kEscapeId = 199;

@@ -126,9 +126,9 @@ HMENU BuildMenu() {
   return bar;
 }
 
-// The keys of the menu's items that have one, and Esc.
+// The keys of the menu's items that have one.
 HACCEL BuildAccelerators() {
-  std::vector<ACCEL> keys{{FVIRTKEY, VK_ESCAPE, kEscapeKeyId}};
+  std::vector<ACCEL> keys;
   for (const Menu& menu : MainMenu()) {
     for (const MenuItem& item : menu.items) {
       if (!item.shortcut) continue;
@@ -136,6 +136,7 @@ HACCEL BuildAccelerators() {
       keys.push_back({modifiers, static_cast<WORD>(item.shortcut->key), static_cast<WORD>(MenuIdOf(item.command))});
     }
   }
+  keys.push_back({FVIRTKEY, VK_ESCAPE, kEscapeId});
   return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
@@ -183,6 +184,7 @@ void TFormMain::RegisterWindowClasses(HINSTANCE instance) {
   static const bool registered = [instance] {
     WNDCLASSEXW form{};
     form.cbSize = sizeof form;
+    form.style = CS_DBLCLKS;  // a double-click shows the whole game again
     form.lpfnWndProc = WindowProc;
     form.hInstance = instance;
     form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));  // the program's icon
@@ -335,6 +337,9 @@ void TFormMain::ShowMarginTextNow() {
   SetMarginTextShown(handle_, &marginText_);
 }
 
+// A coordinate of the client area in pixels (a signed word), in units.
+int TFormMain::UnitsOf(WORD pixels) const { return ScreenScale(PixelRatio()).UnitsIn(static_cast<short>(pixels)); }
+
 // Over the client area the pointer's moves go to the window, and its
 // leaving once asked for.
 void TFormMain::OnMouseMove(LPARAM where) {
@@ -455,6 +460,17 @@ LRESULT TFormMain::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEMOVE:
       OnMouseMove(lParam);
       return 0;
+    case WM_LBUTTONDOWN:
+      SetCapture(handle_);
+      window_.OnPointerPressed(UnitsOf(LOWORD(lParam)), UnitsOf(HIWORD(lParam)));
+      return 0;
+    case WM_LBUTTONUP:
+      ReleaseCapture();
+      window_.OnPointerReleased(UnitsOf(LOWORD(lParam)), UnitsOf(HIWORD(lParam)));
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      window_.OnDoubleClicked();
+      return 0;
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
       window_.OnPointerLeft();
@@ -488,13 +504,13 @@ void TFormMain::OnCommand(int id, int code) {
     case kButtonOpen:
       window_.OnOpenClicked();
       return;
-    case kEscapeKeyId:
+    case kEscapeId:
       window_.OnEscapePressed();
       return;
   }
   for (const Menu& menu : MainMenu()) {
     for (const MenuItem& item : menu.items) {
-      if (id == MenuIdOf(item.command)) (window_.*item.event)();
+      if (id == MenuIdOf(item.command)) window_.OnMenuCommand(item.command);
     }
   }
 }

@@ -73,6 +73,7 @@ class TFormMain final : private FormView {
   // Lets the margins draw their text anew, in the form's font and scale.
   void ShowMarginTextNow();
   void OnMouseMove(LPARAM where);
+  int UnitsOf(WORD pixels) const;
 
   // FormView
   std::string MemoText() const override;

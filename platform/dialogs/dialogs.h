@@ -27,6 +27,9 @@ class Dialogs {
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) = 0;
   // Asks for a colour, starting at `initial`. Nothing when cancelled.
   virtual std::optional<Color> ChooseColor(Color initial) = 0;
+  // Asks for a whole number from `lowest` to `highest` under the prompt,
+  // starting at `initial`. Nothing when cancelled.
+  virtual std::optional<int> AskNumber(const std::string& prompt, int initial, int lowest, int highest) = 0;
   // A message box with one OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // An error box: the title, the text, an error icon and one OK button.

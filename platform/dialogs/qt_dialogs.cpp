@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -108,6 +109,14 @@ std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, con
       QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QString::fromStdString(initialDir));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
+}
+
+std::optional<int> QtDialogs::AskNumber(const std::string& prompt, int initial, int lowest, int highest) {
+  bool chosen = false;
+  const int number = QInputDialog::getInt(owner_, QString::fromStdString(applicationTitle_), QString::fromStdString(prompt), initial, lowest,
+                                          highest, 1, &chosen);
+  if (!chosen) return std::nullopt;
+  return number;
 }
 
 std::optional<Color> QtDialogs::ChooseColor(Color initial) {

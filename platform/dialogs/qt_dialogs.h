@@ -21,6 +21,7 @@ class QtDialogs final : public Dialogs {
                                               const std::string& filter) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   std::optional<Color> ChooseColor(Color initial) override;
+  std::optional<int> AskNumber(const std::string& prompt, int initial, int lowest, int highest) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
 

@@ -15,6 +15,7 @@ class ScriptedDialogs final : public Dialogs {
   std::deque<std::optional<std::string>> saveAnswers;
   std::deque<std::optional<std::string>> folderAnswers;
   std::deque<std::optional<Color>> colorAnswers;
+  std::deque<std::optional<int>> numberAnswers;
 
   struct FileQuestion {
     std::string fileName;
@@ -29,6 +30,7 @@ class ScriptedDialogs final : public Dialogs {
   };
   std::vector<FolderQuestion> folderQuestions;
   std::vector<Color> colorQuestions;
+  std::vector<std::string> numberQuestions;  // "prompt [lowest..highest] initial"
   std::vector<std::string> messages;
   std::vector<std::string> errors;  // "title: text"
 
@@ -49,6 +51,11 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<Color> ChooseColor(Color initial) override {
     colorQuestions.push_back(initial);
     return Next(colorAnswers);
+  }
+  std::optional<int> AskNumber(const std::string& prompt, int initial, int lowest, int highest) override {
+    numberQuestions.push_back(prompt + " [" + std::to_string(lowest) + ".." + std::to_string(highest) + "] " +
+                              std::to_string(initial));
+    return Next(numberAnswers);
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowError(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }

@@ -5,6 +5,7 @@
 #include <shobjidl.h>
 #undef ChooseColor
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,118 @@ std::optional<std::string> Win32Dialogs::ChooseFolder(const std::string& title, 
   const std::string folder = Utf8FromUtf16(reinterpret_cast<const char16_t*>(path));
   CoTaskMemFree(path);
   return folder;
+}
+
+namespace {
+
+// The number dialog's controls.
+constexpr WORD kNumberEdit = 100;
+
+// A dialog template built in memory, word by word, as a resource holds one:
+// the dialog's header, then each control's, each on a DWORD boundary.
+class DialogTemplate {
+ public:
+  DialogTemplate(const std::wstring& title, short width, short height, WORD controls) {
+    const DWORD style = DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    AddDword(style);
+    AddDword(0);  // extended style
+    words_.push_back(controls);
+    AddShorts({0, 0, width, height});
+    words_.push_back(0);  // no menu
+    words_.push_back(0);  // the standard dialog class
+    AddText(title);
+    words_.push_back(8);  // the font's size in points, and its name
+    AddText(L"MS Shell Dlg");
+  }
+
+  // A control of a predefined class (0x0080 button, 0x0081 edit, 0x0082 static).
+  void AddControl(WORD windowClass, WORD id, DWORD style, short x, short y, short width, short height,
+                  const std::wstring& text) {
+    if (words_.size() % 2) words_.push_back(0);
+    AddDword(style | WS_CHILD | WS_VISIBLE);
+    AddDword(0);
+    AddShorts({x, y, width, height});
+    words_.push_back(id);
+    words_.push_back(0xFFFF);
+    words_.push_back(windowClass);
+    AddText(text);
+    words_.push_back(0);  // no creation data
+  }
+
+  const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+
+ private:
+  void AddDword(DWORD value) {
+    words_.push_back(LOWORD(value));
+    words_.push_back(HIWORD(value));
+  }
+  void AddShorts(std::initializer_list<short> values) {
+    for (const short value : values) words_.push_back(static_cast<WORD>(value));
+  }
+  void AddText(const std::wstring& text) {
+    words_.insert(words_.end(), text.begin(), text.end());
+    words_.push_back(0);
+  }
+
+  std::vector<WORD> words_;
+};
+
+// What the number dialog asks, and the number it gives.
+struct NumberQuestion {
+  int initial;
+  int lowest;
+  int highest;
+  int answer = 0;
+};
+
+INT_PTR CALLBACK NumberDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      const auto* question = reinterpret_cast<const NumberQuestion*>(lParam);
+      SetDlgItemInt(dialog, kNumberEdit, static_cast<UINT>(question->initial), TRUE);
+      SendDlgItemMessageW(dialog, kNumberEdit, EM_SETSEL, 0, -1);
+      return TRUE;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK) {
+        auto* question = reinterpret_cast<NumberQuestion*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        BOOL read = FALSE;
+        const int number = static_cast<int>(GetDlgItemInt(dialog, kNumberEdit, &read, TRUE));
+        if (!read || number < question->lowest || number > question->highest) {
+          MessageBeep(MB_ICONWARNING);
+          SetFocus(GetDlgItem(dialog, kNumberEdit));
+          return TRUE;
+        }
+        question->answer = number;
+        EndDialog(dialog, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+// A small dialog of its own: the prompt with the range, the number, OK and
+// Cancel. A number outside the range is refused with a beep.
+std::optional<int> Win32Dialogs::AskNumber(const std::string& prompt, int initial, int lowest, int highest) {
+  DialogTemplate dialog(WideFromUtf8(applicationTitle_), 200, 62, 4);
+  const std::wstring range = L" (" + std::to_wstring(lowest) + L"-" + std::to_wstring(highest) + L")";
+  dialog.AddControl(0x0082, 0xFFFF, SS_LEFT, 7, 7, 186, 10, WideFromUtf8(prompt) + range);
+  dialog.AddControl(0x0081, kNumberEdit, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 7, 20, 60, 13, L"");
+  dialog.AddControl(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 89, 41, 50, 14, L"OK");
+  dialog.AddControl(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 143, 41, 50, 14, L"Cancel");
+  NumberQuestion question{initial, lowest, highest};
+  const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), owner_, NumberDialogProc,
+                                                 reinterpret_cast<LPARAM>(&question));
+  if (result != IDOK) return std::nullopt;
+  return question.answer;
 }
 
 std::optional<Color> Win32Dialogs::ChooseColor(Color initial) {

@@ -31,6 +31,7 @@ class Win32Dialogs final : public Dialogs {
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) override;
   // The colour dialog, fully open.
   std::optional<Color> ChooseColor(Color initial) override;
+  std::optional<int> AskNumber(const std::string& prompt, int initial, int lowest, int highest) override;
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& title, const std::string& text) override;
 

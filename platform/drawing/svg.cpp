@@ -1,19 +1,52 @@
 #include "platform/drawing/svg.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// Text as the content of an element: the characters that mark up escaped,
-// and the control characters that XML does not allow replaced by U+FFFD.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the well-formed UTF-8 character at the start of `text` that
+// XML allows, or 0: a byte that starts no such character, a character cut
+// short or written too long, a surrogate, U+FFFE or U+FFFF, or a control
+// character other than tab and the line ends.
+std::size_t XmlCharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char first = byte(0);
+  if (first < 0x80) return first >= 0x20 || first == '\t' || first == '\n' || first == '\r' ? 1 : 0;
+  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  char32_t code = first & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(k) & 0x3F);
+  }
+  constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code == 0xFFFE ||
+      code == 0xFFFF) {
+    return 0;
+  }
+  return length;
+}
+
+// Text as the content of an element: the characters
+// that mark up escaped, and every byte that is not part of a character XML
+// allows (a control character, or bytes that are not UTF-8, as a file name
+// may hold) replaced by U+FFFD.
 std::string XmlText(const std::string& text) {
   std::string out;
-  for (const char c : text) {
-    switch (c) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = XmlCharacterLength(std::string_view(text).substr(at));
+    switch (length == 0 ? '\0' : text[at]) {
+      case '\0':
+        out += kReplacement;
+        break;
       case '&':
         out += "&amp;";
         break;
@@ -24,12 +57,9 @@ std::string XmlText(const std::string& text) {
         out += "&gt;";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-          out += "\xEF\xBF\xBD";
-        } else {
-          out += c;
-        }
+        out.append(text, at, length);
     }
+    at += std::max<std::size_t>(length, 1);
   }
   return out;
 }

@@ -17,6 +17,14 @@ namespace {
 
 FileWriteResult Failed(int number) { return {false, ReasonOfErrno(number)}; }
 
+// True when `target` is there but is neither a regular file nor a folder: a
+// device node, a named pipe or a socket, which writing must leave in place.
+// A folder is left to the rename, which refuses it with the system's reason.
+bool IsSpecialFile(const fs::path& target) {
+  struct stat status;
+  return stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 // The file to replace: the one a symbolic link names, rather than the link.
 fs::path FileToReplace(const std::string& path) {
   const fs::path named = PathFromUtf8(path);
@@ -66,6 +74,7 @@ void SyncFolder(const fs::path& target) {
 
 FileWriteResult WriteWholeFile(const std::string& path, std::string_view bytes) {
   const fs::path target = FileToReplace(path);
+  if (IsSpecialFile(target)) return {false, kNotARegularFile};
   fs::path part;
   const int fd = CreateBeside(target, part);
   if (fd < 0) return Failed(errno);

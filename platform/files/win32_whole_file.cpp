@@ -12,6 +12,17 @@ namespace {
 
 FileWriteResult Failed(DWORD error) { return {false, ReasonOfWindowsError(error)}; }
 
+// True when `target` opens as something other than a file on a disk: a
+// device such as NUL or COM1, or a pipe, which writing must leave in place.
+bool IsSpecialFile(const std::wstring& target) {
+  const HANDLE handle = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const bool special = GetFileType(handle) != FILE_TYPE_DISK;
+  CloseHandle(handle);
+  return special;
+}
+
 // A new file beside `target`, created exclusively; INVALID_HANDLE_VALUE with
 // the last error set when it cannot be created.
 HANDLE CreateBeside(const std::wstring& target, std::wstring& created) {
@@ -42,6 +53,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 FileWriteResult WriteWholeFile(const std::string& path, std::string_view bytes) {
   const std::wstring target = WideFromUtf8(path);
+  if (IsSpecialFile(target)) return {false, kNotARegularFile};
   std::wstring part;
   const HANDLE file = CreateBeside(target, part);
   if (file == INVALID_HANDLE_VALUE) return Failed(GetLastError());

@@ -146,9 +146,18 @@ std::optional<std::vector<std::string_view>> RaceRecords(const Image& image) {
   return records;
 }
 
+// Where the record's key starts: its first "RACE_", in any case, as the
+// keys themselves are.
+std::size_t FindKeyStart(std::string_view record) {
+  for (std::size_t at = 0; at + kKeyStart.size() <= record.size(); ++at) {
+    if (SameKey(record.substr(at, kKeyStart.size()), kKeyStart)) return at;
+  }
+  return std::string_view::npos;
+}
+
 // The name a race record gives, empty for none.
 std::string NameFromRecord(std::string_view record) {
-  const std::size_t key = record.find(kKeyStart);
+  const std::size_t key = FindKeyStart(record);
   if (key == std::string_view::npos || static_cast<std::int64_t>(record.size() - key) < kNounOffset + kNameSize) {
     return {};
   }

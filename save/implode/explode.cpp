@@ -93,13 +93,6 @@ struct BitReader {
 
   bool HasFastInput() const { return end - next >= 8; }
 
-  // Fills `bits` to 56 bits or more with one load: needs HasFastInput().
-  void Refill() {
-    bits |= LoadLittleEndian64(next) << count;
-    next += (63 - count) >> 3;
-    count |= 56;
-  }
-
   void Consume(unsigned n) {
     bits >>= n;
     count -= n;

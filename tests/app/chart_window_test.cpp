@@ -187,7 +187,7 @@ TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
   Open(Save("empty.SAV", {}), kRed);
   Open(Save("notes.SAV", {'h', 'e', 'l', 'l', 'o'}), kRed);
   ASSERT_EQ(dialogs.messages.size(), 3u);
-  EXPECT_EQ(dialogs.messages[0], "Cannot open '" + missing + "'.");
+  EXPECT_EQ(dialogs.messages[0], "Cannot open '" + missing + "': " + NoSuchFileReason() + ".");
 
   // Decompressed, this one is readable but is not a save: no message.
   const Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
@@ -237,7 +237,7 @@ TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNe
   const std::string missing = folder.File("missing.SAV");
   window->OpenFromCommandLine(missing);
   view.RunEventLoop();
-  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "'."}));
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "': " + NoSuchFileReason() + "."}));
   EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
 }
 
@@ -667,6 +667,95 @@ TEST_F(ChartWindowTest, ExitClosesTheWindow) {
   Start();
   window->OnExitClicked();
   EXPECT_TRUE(view.closed);
+}
+
+}  // namespace
+
+namespace {
+
+// The View menu's choices of what is plotted: the value and the measure
+// each checked alone, the smoothing asked for (a cancel keeps what was
+// shown), the share turning every player on, and the axis title saying what
+// is plotted; the choices are kept for the next run.
+TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
+  Start();
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  EXPECT_EQ(Margins().title, "");  // the chart's own picture has no title
+
+  window->OnMenuCommand(Command::Culture);
+  view.RunEventLoop();
+  EXPECT_TRUE(view.checks[Command::Culture]);
+  EXPECT_FALSE(view.checks[Command::Score]);
+  EXPECT_EQ(Margins().title, "Culture, running average");
+
+  window->OnMenuCommand(MeasureCommand(1));  // turn by turn
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().title, "Culture, turn by turn");
+  EXPECT_TRUE(view.checks[MeasureCommand(1)]);
+  EXPECT_FALSE(view.checks[MeasureCommand(0)]);
+
+  window->OnMenuCommand(MeasureCommand(2));  // smoothed: cancelled
+  view.RunEventLoop();
+  ASSERT_EQ(dialogs.numberQuestions.size(), 1u);
+  EXPECT_EQ(dialogs.numberQuestions[0], "Smooth over how many turns? [2..100] 10");
+  EXPECT_EQ(Margins().title, "Culture, turn by turn");
+  EXPECT_TRUE(view.checks[MeasureCommand(1)]);
+  EXPECT_FALSE(view.checks[MeasureCommand(2)]);
+  dialogs.numberAnswers.push_back(25);
+  window->OnMenuCommand(MeasureCommand(2));
+  view.RunEventLoop();
+  EXPECT_EQ(Margins().title, "Culture, smoothed over 25 turns");
+
+  window->OnMenuCommand(Command::Score);
+  window->OnMenuCommand(MeasureCommand(3));  // share of all
+  view.RunEventLoop();
+  EXPECT_TRUE(view.allPlayersChecked);
+  EXPECT_EQ(Margins().title, "Share of all scores, %");
+  EXPECT_EQ(Margins().legend.size(), 3u);
+
+  const RememberedViews kept = ReadRememberedViews(settings);
+  EXPECT_FALSE(kept.culture);
+  EXPECT_EQ(kept.measure, "share");
+  EXPECT_EQ(kept.smoothedTurns, 25);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag across the plot area zooms to the turns under it, the lines fitted
+// to them; a click is no drag; Esc and a double-click show the whole game.
+TEST_F(ChartWindowTest, ADragZoomsToItsTurnsAndEscOrADoubleClickShowsTheWholeGame) {
+  Start();
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  window->OnFitToGameClicked();
+  view.RunEventLoop();
+  const auto xOfTurn = [](int turn) { return 41 + turn * 458 / 60; };
+
+  window->OnPointerPressed(xOfTurn(20), 200);
+  window->OnPointerReleased(xOfTurn(20) + 2, 200);  // a click
+  view.RunEventLoop();
+  EXPECT_FALSE(Document().Zoom);
+
+  window->OnPointerPressed(xOfTurn(40), 200);
+  window->OnPointerReleased(xOfTurn(20), 300);  // right to left
+  view.RunEventLoop();
+  ASSERT_TRUE(Document().Zoom);
+  EXPECT_EQ(Document().Zoom->first, 20);
+  EXPECT_EQ(Document().Zoom->last, 40);
+  EXPECT_EQ(Margins().turns.front().text, "20");
+  EXPECT_EQ(Margins().turns.back().text, "40");
+
+  window->OnEscapePressed();
+  view.RunEventLoop();
+  EXPECT_FALSE(Document().Zoom);
+  EXPECT_EQ(Margins().turns.back().text, "60");
+
+  window->OnPointerPressed(xOfTurn(10), 200);
+  window->OnPointerReleased(xOfTurn(30), 200);
+  window->OnDoubleClicked();
+  view.RunEventLoop();
+  EXPECT_FALSE(Document().Zoom);
 }
 
 }  // namespace

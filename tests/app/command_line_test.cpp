@@ -48,7 +48,7 @@ TEST(ReadCommandLine, TakesHelpOrVersionInPlaceOfTheWindow) {
       {{"game.SAV", "--follow", "Saves", "--help"}, Request::Help},
       {{"a.SAV", "b.SAV", "--version", "--help"}, Request::Version},
       {{"--follow", "--help"}, Request::Window},  // a folder of that name
-      {{"--helpful.SAV"}, Request::Window},
+      {{"./--helpful.SAV"}, Request::Window},
   };
   for (const auto& c : cases) {
     const CommandLine line = ReadCommandLine(c.arguments);
@@ -61,6 +61,44 @@ TEST(ReadCommandLine, TakesHelpOrVersionInPlaceOfTheWindow) {
   }
   EXPECT_TRUE(WindowProgramHelp().starts_with("usage: tallyscope [--follow DIR] [SAVE]\n"));
   EXPECT_EQ(WindowProgramVersion(), "tallyscope " + std::string(kVersion) + "\n");
+}
+
+// An unknown option is no save to open: the program says so, with its usage,
+// and opens no window.
+TEST(ReadCommandLine, AnUnknownOptionIsAUsageError) {
+  for (const std::vector<std::string> arguments :
+       {std::vector<std::string>{"--bogus"}, {"game.SAV", "-x"}, {"--helpful.SAV"}, {"--follow", "Saves", "--follow-me"}}) {
+    const CommandLine line = ReadCommandLine(arguments);
+    EXPECT_EQ(line.request, CommandLine::Request::UsageError) << arguments.back();
+    EXPECT_EQ(WindowProgramUsageError(line), "tallyscope: unknown option '" + arguments.back() +
+                                                 "'\n"
+                                                 "usage: tallyscope [--follow DIR] [SAVE]\n"
+                                                 "       tallyscope --help | --version\n");
+  }
+}
+
+// A message box's font is proportional: its columns line up at tab stops,
+// never with spaces.
+TEST(WindowProgramHelpInTabs, LinesTheColumnsUpWithTabs) {
+  EXPECT_EQ(WindowProgramHelpInTabs(),
+            "usage:\ttallyscope [--follow DIR] [SAVE]\n"
+            "\ttallyscope --help | --version\n"
+            "\n"
+            "Charts the score history of saved games of Civilization III: Play the World\n"
+            "in a window: File > Open Civ III Save draws a save's running average score,\n"
+            "turn by turn, over the chart.\n"
+            "\n"
+            "SAVE\n"
+            "\topen this save at start\n"
+            "--follow DIR\n"
+            "\tfollow the folder DIR from the start: each save written\n"
+            "\tthere is drawn once the game has finished writing it\n"
+            "-h, --help\n"
+            "\tshow this help and exit\n"
+            "--version\n"
+            "\tshow the version and exit\n"
+            "\n"
+            "tallyscope-cli draws the same chart as a file and lists a save's scores.\n");
 }
 
 }  // namespace

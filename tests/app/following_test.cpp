@@ -20,6 +20,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "platform/files/system_reason.h"
 #include "platform/utf16.h"
 #else
 #include <sys/resource.h>
@@ -58,6 +59,15 @@ class FileHeldShut {
     setrlimit(RLIMIT_NOFILE, &before_);
 #endif
   }
+  // What the system says of a file held shut so.
+  static std::string Reason() {
+#ifdef _WIN32
+    return ReasonOfWindowsError(ERROR_SHARING_VIOLATION);
+#else
+    return "Too many open files";
+#endif
+  }
+
   FileHeldShut(const FileHeldShut&) = delete;
   FileHeldShut& operator=(const FileHeldShut&) = delete;
 
@@ -153,7 +163,8 @@ TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOneWithoutTheG
   view.RunEventLoop();
   EXPECT_EQ(dialogs.folderQuestions.size(), 2u);
   EXPECT_EQ(notifier.Watched(), std::vector<std::string>{played.string()});
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Cannot open '" + (played / "last.SAV").string() + "'."});
+  EXPECT_EQ(dialogs.messages,
+            std::vector<std::string>{"Cannot open '" + (played / "last.SAV").string() + "': " + NoSuchFileReason() + "."});
 }
 
 TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
@@ -168,7 +179,7 @@ TEST_F(ChartWindowTest, TheCommandLineStartsFollowingAndSaysWhatItLeftOut) {
   const std::string save = folder.File("a.SAV");
   window->StartFromCommandLine(ReadCommandLine({"--follow=" + missing, save, "b.SAV"}));
   view.RunEventLoop();
-  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + save + "'.",
+  EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + save + "': " + NoSuchFileReason() + ".",
                                                         "Cannot follow '" + missing + "': it is not a folder.",
                                                         "Only one save opens at start; 'b.SAV' is left out."}));
 }
@@ -196,7 +207,7 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
   } cases[] = {
       {"empty.SAV", {}, false, "'empty.SAV' is empty."},
       {"foreign.SAV", foreign, false, "'foreign.SAV' is not a save that Tallyscope can read."},
-      {"held.SAV", SaveImage(RisingScores(40, 900, 10)), true, "Cannot open 'held.SAV'."},
+      {"held.SAV", SaveImage(RisingScores(40, 900, 10)), true, "Cannot open 'held.SAV': " + FileHeldShut::Reason() + "."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,7 +311,8 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     const SeriesSlots asFarAsItGoes = Document().Chart.ScoreSeries;
     EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
-    EXPECT_EQ(Margins().note, lastLoaded + (c.damaged ? " - " + DescribeDamagedSave("game.SAV") : ""));
+    EXPECT_EQ(Margins().note,
+              lastLoaded + (c.damaged ? " - 'game.SAV' is damaged: only part of its history could be read." : ""));
 
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);

@@ -156,10 +156,22 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
       ExpectNewAccessKey(item.caption, itemKeys);
     }
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"&File", "  &Open Civ III Save", "  &Follow Saves Folder (check)",
-                                             "  &Save Chart As...\tCtrl+S", "  &Copy Chart\tCtrl+Shift+C",
-                                             "-   E&xit", "&View", "  &All Players\tCtrl+P (check)",
-                                             "  &Fit to Game\tCtrl+F (check)"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"&File",
+                                             "  &Open Civ III Save\tCtrl+O",
+                                             "  &Follow Saves Folder (check)",
+                                             "  &Save Chart As...\tCtrl+S",
+                                             "  &Copy Chart\tCtrl+Shift+C",
+                                             "-   E&xit",
+                                             "&View",
+                                             "  Sc&ore (check)",
+                                             "  &Culture (check)",
+                                             "-   &Running Average (check)",
+                                             "  &Turn by Turn (check)",
+                                             "  &Smoothed over N Turns... (check)",
+                                             "  S&hare of All (check)",
+                                             "-   &All Players\tCtrl+P (check)",
+                                             "  &Fit to Game\tCtrl+F (check)",
+                                             "  &Whole Game"}));
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }
 

@@ -117,7 +117,8 @@ TEST(RememberedViews, AreTheViewsAndTheFollowedFolderAndNothingElse) {
 
   const RememberedViews views[] = {
       {true, true, "C:\\Games\\Civ3\\Saves"},
-      {false, true, std::nullopt},
+      {false, true, std::nullopt, true, "smooth", 25},
+      {true, false, std::nullopt, false, "share", 100},
       {true, false, "/saves"},
       {false, false, std::nullopt},
   };
@@ -126,7 +127,9 @@ TEST(RememberedViews, AreTheViewsAndTheFollowedFolderAndNothingElse) {
     EXPECT_EQ(ReadRememberedViews(MemorySettings(store)), kept);
     // The start (maximum score, curve, colour, size and place) is never kept.
     for (const auto& [name, value] : store.values) {
-      EXPECT_TRUE(name == "AllPlayers" || name == "FitToGame" || name == "FollowedFolder") << name;
+      EXPECT_TRUE(name == "AllPlayers" || name == "FitToGame" || name == "FollowedFolder" || name == "Culture" ||
+                  name == "Measure" || name == "SmoothedTurns")
+          << name;
     }
   }
 }
@@ -137,6 +140,11 @@ TEST(RememberedViews, ReadWhatCannotBeReadAsNotKeptAndSayWhenTheStoreRefuses) {
   EXPECT_EQ(ReadRememberedViews(store), (RememberedViews{false, true, std::nullopt}));
   store.values = {{"FollowedFolder", true}};
   EXPECT_EQ(ReadRememberedViews(store), RememberedViews{});
+  // A number of turns that is no number is not kept.
+  for (const char* turns : {"", "x1", "-5", "1000", "12a"}) {
+    store.values = {{"SmoothedTurns", std::string(turns)}};
+    EXPECT_EQ(ReadRememberedViews(store).smoothedTurns, 10) << turns;
+  }
 
   store.refuseWrites = true;
   EXPECT_FALSE(KeepRememberedViews(store, {true, true, "/saves"}));

@@ -246,6 +246,8 @@ TEST(FitToGame, FitsAllLinesTogetherAndNothingWithoutOne) {
   const PlottedLine longAndLow = Averages(Game(300, 150));
   const PlottedLine* lines[] = {&shortAndHigh, &longAndLow};
   EXPECT_EQ(FitToGame(lines), (FittedScales{{300, 50}, {900, 100}}));
+  const PlottedLine* longestFirst[] = {&longAndLow, &shortAndHigh};
+  EXPECT_EQ(FitToGame(longestFirst), (FittedScales{{300, 50}, {900, 100}}));
   EXPECT_EQ(FitToGame({}), std::nullopt);
 }
 

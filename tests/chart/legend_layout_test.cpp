@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/legend_layout.h"
+#include "chart/margin_text.h"
 
 namespace {
 
@@ -127,6 +128,22 @@ TEST(LayOutLegend, WrapsAtTheBandsEdgeAndCutsANameNoRowHolds) {
   }
 }
 
+// With a width of 3 units a byte, a start cut inside a character is narrower
+// than the whole character: the cut must still fall between characters.
+TEST(ElidedToWidth, NeverCutsInsideACharacterEvenWhereThatWouldFit) {
+  const TextWidth threePerByte = [](std::string_view text) { return 3 * static_cast<int>(text.size()); };
+  const struct {
+    std::string text;
+    int maxWidth;
+    std::string shown;
+  } cases[] = {
+      {"\u00e9\u00e9\u00e9\u00e9", 9 + 3 * 3, "\u00e9\u2026"},      // the ellipsis is 3 bytes
+      {"\u5143\u671d\u4eba", 9 + 3 * 5, "\u5143\u2026"},
+      {"a\U0001F600\U0001F600", 9 + 3 * 4, "a\u2026"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElidedToWidth(c.text, c.maxWidth, threePerByte), c.shown) << c.text;
+}
+
 TEST(ElidedToWidth, KeepsTheLongestStartThatFitsWithAnEllipsisCutBetweenCharacters) {
   const TextWidth width = FixedPitch(6);
   const struct {
@@ -146,6 +163,26 @@ TEST(ElidedToWidth, KeepsTheLongestStartThatFitsWithAnEllipsisCutBetweenCharacte
       {"", 0, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ElidedToWidth(c.text, c.maxWidth, width), c.shown) << c.text << " in " << c.maxWidth;
+}
+
+// A long folder gives way to what follows it in the band's note: the names
+// of the saves and what is wrong with them stay whole.
+TEST(NoteWithin, ElidesTheFolderFirstAndKeepsTheFileNames) {
+  const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
+  const std::string head = "Following /home/player/games/civ3/Saves";       // 39 bytes
+  const std::string rest = " - last loaded: Auto/game.SAV - 'x.SAV' is empty.";  // 49 bytes
+  const struct {
+    int width;
+    std::string note;
+  } cases[] = {
+      {39 + 49, head + rest},
+      {39 + 49 - 1, "Following /home/player/games/civ3/S\u2026" + rest},  // "…" is 3 bytes
+      {3 + 49, "\u2026" + rest},
+      {2 + 49, rest},
+      {48, " - last loaded: Auto/game.SAV - 'x.SAV' is em\u2026"},  // even the rest too long: cut at its end
+  };
+  for (const auto& c : cases) EXPECT_EQ(NoteWithin(head + rest, c.width, onePerByte), c.note) << c.width;
+  EXPECT_EQ(NoteWithin(head, 20, onePerByte), "Following /home/p\u2026");  // one clause: cut at its end
 }
 
 }  // namespace

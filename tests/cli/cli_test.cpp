@@ -17,6 +17,7 @@
 #include "tests/support/run_cli.h"
 #include "tests/support/save_images.h"
 #include "tests/support/test_files.h"
+#include "tests/support/xml_check.h"
 
 #ifndef _WIN32
 #include <signal.h>
@@ -79,6 +80,16 @@ std::vector<Polyline> Polylines(const std::string& svg) {
     lines.push_back({svg.substr(color, 7), svg.substr(points, color - stroke.size() - points)});
   }
   return lines;
+}
+
+// The texts of an SVG drawing's <text> elements, in order.
+std::vector<std::string> Texts(const std::string& svg) {
+  std::vector<std::string> texts;
+  for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
+    const std::size_t start = svg.find('>', at) + 1;
+    texts.push_back(svg.substr(start, svg.find("</text>", start) - start));
+  }
+  return texts;
 }
 
 class CliTest : public testing::Test {
@@ -279,11 +290,35 @@ TEST_F(CliTest, RenderDrawsEachSaveOverTheLastInItsColour) {
   EXPECT_LT(red, run.output.rfind("stroke=\"#000000\" fill=\"none\"/>\n<rect"));  // the second save, in black
   EXPECT_EQ(CountOf(run.output, "<line x1=\"0\""), 31u);
 
+  // A colour after the last "=" of a name that holds "=" itself.
+  const CliRun coloured = RunCli("render " + Quoted(first) + " " + Quoted(second + "=#00AA00"));
+  EXPECT_EQ(coloured.exitStatus, 0) << coloured.errors;
+  EXPECT_EQ(CountOf(coloured.output, "stroke=\"#00aa00\""), 1u);
+
+  // Fitted, the legend names both saves.
+  const std::vector<std::string> texts = Texts(RunCli("render --fit " + Quoted(first) + " " + Quoted(second)).output);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "first.SAV"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "a=b.SAV"), texts.end());
+
   const CliRun failing = RunCli("render " + Quoted(first) + " " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(failing.exitStatus, 1);
   EXPECT_EQ(failing.output, "");
-  EXPECT_EQ(failing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+  EXPECT_EQ(failing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + ".\n");
 }
+
+#ifndef _WIN32  // a Windows file name is always Unicode
+// A file name that is not UTF-8 is named in the legend, its bad byte
+// replaced, in an SVG that XML readers take.
+TEST_F(CliTest, RenderNamesASaveWhoseFileNameIsNotUtf8InWellFormedSvg) {
+  const std::string good = Save("a.SAV", SaveImage(RisingScores(30, 1000, 100)));
+  const std::string bad = Save("bad\xFFname.SAV", SaveImage(RisingScores(20, 3000, 50)));
+  const CliRun run = RunCli("render --fit " + Quoted(good) + " " + Quoted(bad + "=#ff0000"));
+  EXPECT_EQ(run.exitStatus, 0) << run.errors;
+  EXPECT_EQ(XmlProblem(run.output), "");
+  const std::vector<std::string> texts = Texts(run.output);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "bad\xEF\xBF\xBDname.SAV"), texts.end());
+}
+#endif
 
 TEST_F(CliTest, ScoresListsOneLinePerRecordRead) {
   const std::vector<std::int32_t> scores = {0, 20, -7, 2147483647};
@@ -360,7 +395,7 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
     std::string file;
     std::string message;
   } cases[] = {
-      {dir_.File("missing.SAV"), "Cannot open '" + dir_.File("missing.SAV") + "'."},
+      {dir_.File("missing.SAV"), "Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + "."},
       {Save("empty.SAV", {}), "'" + dir_.File("empty.SAV") + "' is empty."},
       {Save("text.SAV", {'h', 'i', '!'}), "'" + dir_.File("text.SAV") + "' is not a save that Tallyscope can read."},
       {Save("other.SAV", ImplodeCompress(Bytes{'Z', 'I', 'P'}, 6)),
@@ -412,11 +447,13 @@ TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
       {"RACE_MEXICAS", "Mexicas \xE9"},
       {"RACE_TWO", "Two\r\nLines"},
       {"RACE_COMMA", "A,B"},
+      {"RACE_CR", "Lone\rCR"},
+      {"RACE_QUOTE", "Lone\"Quote"},
   };
   Bytes sections = RaceList(races);
-  const Bytes players = LeaderSections({0, 1, 2, 3, 4, 5});
+  const Bytes players = LeaderSections({0, 1, 2, 3, 4, 5, -1, 6, 7});
   sections.insert(sections.end(), players.begin(), players.end());
-  const std::vector<TurnRecord> turns = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}}};
+  const std::vector<TurnRecord> turns = {{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {6, 60}, {7, 70}, {8, 80}}};
   const std::string expected =
       "turn,player,score,civilization,culture\n"
       "0,1,10,English,0\n"
@@ -424,7 +461,9 @@ TEST_F(CliTest, HistoryNamesEachPlayersCivilisationQuotedWhereCsvAsks) {
       "0,3,30,Mexicas \xC3\xA9,0\n"
       "0,4,40,\"Two\r\nLines\",0\n"
       "0,5,50,\"A,B\",0\n"
-      "0,6,60,Player 6,0\n";
+      "0,6,60,Player 6,0\n"
+      "0,7,70,\"Lone\rCR\",0\n"
+      "0,8,80,\"Lone\"\"Quote\",0\n";
   for (const Bytes& file : {SaveImageOfRecords(turns, sections), ImplodeCompress(SaveImageOfRecords(turns, sections), 6)}) {
     const CliRun run = RunCli("history " + Quoted(Save("named.SAV", file)));
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
@@ -478,7 +517,7 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   for (std::size_t k = 0; k < 3; ++k) EXPECT_GT(picture.CountOf(PlayerLineColor(k)), 10) << "player " << k + 1;
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
-  EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "'.\n");
+  EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + ".\n");
 }
 
 // The colour given goes to the player in the records' first entry, whatever
@@ -515,16 +554,6 @@ TEST_F(CliTest, RenderWithPlayersTitlesEachLineWithItsCivilisation) {
   EXPECT_EQ(Polylines(svg).size(), 6u);  // the reference curve, three players, the frame
 
   EXPECT_EQ(CountOf(RunCli("render --max 3000 " + Quoted(save)).output, "<title>"), 0u);
-}
-
-// The texts of an SVG drawing's <text> elements, in order.
-std::vector<std::string> Texts(const std::string& svg) {
-  std::vector<std::string> texts;
-  for (std::size_t at = svg.find("<text "); at != std::string::npos; at = svg.find("<text ", at + 1)) {
-    const std::size_t start = svg.find('>', at) + 1;
-    texts.push_back(svg.substr(start, svg.find("</text>", start) - start));
-  }
-  return texts;
 }
 
 // Player 1 gains 100 a turn for 60 turns; player 3 holds 20000 from turn 10,

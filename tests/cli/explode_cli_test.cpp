@@ -10,6 +10,10 @@
 #include "tests/support/run_cli.h"
 #include "tests/support/test_files.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 class ExplodeCommandTest : public ::testing::Test {
@@ -54,14 +58,14 @@ TEST_F(ExplodeCommandTest, SaysOnOneLineWhatWentWrong) {
     std::string out;
     std::string message;
   } cases[] = {
-      {missing, out_, "tallyscope-cli: cannot open '" + missing + "'\n"},
-      {in_, folderlessOut, "tallyscope-cli: cannot create '" + folderlessOut + "'\n"},
+      {missing, out_, "tallyscope-cli: cannot open '" + missing + "': " + NoSuchFileReason() + "\n"},
+      {in_, folderlessOut, "tallyscope-cli: cannot create '" + folderlessOut + "': No such file or directory\n"},
       {foreign, out_,
        "tallyscope-cli: '" + foreign +
            "' is not an implode stream this program reads (uncoded literals, dictionary code 0 to 6)\n"},
       {damaged, out_, "tallyscope-cli: '" + damaged + "' ends early or is damaged\n"},
 #ifndef _WIN32  // a Linux device that refuses every write
-      {in_, "/dev/full", "tallyscope-cli: cannot write '/dev/full'\n"},
+      {in_, "/dev/full", "tallyscope-cli: cannot write '/dev/full': No space left on device\n"},
 #endif
   };
   for (const auto& c : cases) {
@@ -90,6 +94,10 @@ TEST_F(ExplodeCommandTest, RefusesToWriteOverItsInput) {
 }
 
 TEST_F(ExplodeCommandTest, ReadsOnlyRegularFiles) {
+#ifndef _WIN32
+  const std::string pipe = dir_.File("pipe.imp");  // opening it to read would wait for a writer
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+#endif
   const struct {
     std::string in;
     std::string message;
@@ -97,6 +105,7 @@ TEST_F(ExplodeCommandTest, ReadsOnlyRegularFiles) {
       {dir_.Path().string(), "tallyscope-cli: '" + dir_.Path().string() + "' is a folder\n"},
 #ifndef _WIN32
       {"/dev/null", "tallyscope-cli: '/dev/null' is not a regular file\n"},
+      {pipe, "tallyscope-cli: '" + pipe + "' is not a regular file\n"},
 #endif
   };
   for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "platform/drawing/recording_canvas.h"
 #include "platform/drawing/svg.h"
 #include "tests/support/png_file.h"
+#include "tests/support/xml_check.h"
 
 namespace {
 
@@ -186,6 +187,58 @@ TEST(Svg, TitlesTheStrokesDrawnUnderATitleAsXmlText) {
             "<title>Fish &amp; &lt;Chips&gt; \xEF\xBF\xBD\t\xC3\xA9</title></line>\n"
             "<line x1=\"3.5\" y1=\"3.5\" x2=\"4.5\" y2=\"4.5\" stroke=\"#000000\"/>\n"
             "</svg>\n");
+}
+
+// A file name or a civilisation's name may hold bytes that are not UTF-8:
+// each becomes U+FFFD, as a control character does, and the SVG stays XML.
+TEST(Svg, ReplacesWhatIsNotACharacterXmlAllowsAndStaysWellFormed) {
+  const std::string kReplaced = "\xEF\xBF\xBD";
+  const struct {
+    std::string what;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"a byte no character starts with", "bad\xFFname.SAV", "bad" + kReplaced + "name.SAV"},
+      {"a continuation byte alone", "a\x80" "b", "a" + kReplaced + "b"},
+      {"a character cut short", "caf\xC3", "caf" + kReplaced},
+      {"a character cut short before another", "\xE5\x85\xE5\x85\x83", kReplaced + kReplaced + "\xE5\x85\x83"},
+      {"a character written too long", "\xC0\xAF", kReplaced + kReplaced},
+      {"a surrogate", "\xED\xA0\x80", kReplaced + kReplaced + kReplaced},
+      {"U+FFFF", "\xEF\xBF\xBF", kReplaced + kReplaced + kReplaced},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", kReplaced + kReplaced + kReplaced + kReplaced},
+      {"well-formed characters of every length", "\x41\xC3\xA9\xE5\x85\x83\xF0\x9F\x98\x80",
+       "\x41\xC3\xA9\xE5\x85\x83\xF0\x9F\x98\x80"},
+      {"a NUL and a control character", std::string("a\0b\x1F", 4), "a" + kReplaced + "b" + kReplaced},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas;
+    canvas.SetTitle(c.text);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(1, 1);
+    canvas.DrawText(0, 0, 10, c.text, clBlack, TextAnchor::Start);
+    const std::string svg = ToSvg(canvas, 5, 5);
+    EXPECT_EQ(XmlProblem(svg), "") << c.what;
+    EXPECT_NE(svg.find("<title>" + c.shown + "</title>"), std::string::npos) << c.what;
+    EXPECT_NE(svg.find(">" + c.shown + "</text>"), std::string::npos) << c.what;
+  }
+}
+
+TEST(XmlProblem, FindsWhatAnXmlReaderRefuses) {
+  const struct {
+    std::string document;
+    bool wellFormed;
+  } cases[] = {
+      {"<?xml version=\"1.0\"?>\n<svg a=\"1\" b='2'><t>x &amp; y &#233;</t><l/></svg>\n", true},
+      {"<svg>bad\xFF</svg>", false},
+      {"<svg>a < b</svg>", false},
+      {"<svg>a &nbsp; b</svg>", false},
+      {"<svg a=1/>", false},
+      {"<svg><t></svg></t>", false},
+      {"<svg/><svg/>", false},
+      {"<svg>", false},
+      {std::string("<svg>\x01</svg>"), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlProblem(c.document).empty(), c.wellFormed) << c.document;
 }
 
 TEST(Png, HoldsTheImagesPixels) {

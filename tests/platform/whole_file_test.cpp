@@ -17,6 +17,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,6 +65,9 @@ TEST(WriteWholeFile, LeavesTheOldFileWhenTheNewOneCannotTakeItsPlace) {
     EXPECT_FALSE(result) << c.name;
     EXPECT_FALSE(result.reason.empty()) << c.name;
     EXPECT_NE(result.reason.back(), '.') << c.name;
+#ifndef _WIN32
+    EXPECT_EQ(result.reason, c.name == "a folder in the way" ? "Is a directory" : "No such file or directory");
+#endif
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"folder"}) << c.name;
     EXPECT_TRUE(fs::is_empty(dir.Path() / "folder")) << c.name;
   }
@@ -83,6 +87,44 @@ TEST(WriteWholeFile, KeepsTheOldFilesPermissionsAndALinkToIt) {
   EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.png"));
   EXPECT_EQ(ReadBytes(path), BytesOf("new"));
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(WriteWholeFile, GivesANewFileThePermissionsTheUmaskLeaves) {
+  const TempDir dir;
+  const std::string answer = InChildProcess([&] {
+    umask(002);
+    const FileWriteResult result = WriteWholeFile(dir.File("chart.svg"), "new");
+    struct stat status {};
+    stat(dir.File("chart.svg").c_str(), &status);
+    return (result ? "written " : result.reason + " ") + std::to_string(status.st_mode & 07777);
+  });
+  EXPECT_EQ(answer, "written " + std::to_string(0664));
+}
+
+// Writing over a device node, a named pipe or a link to either would put a
+// regular file in its place (as root, destroying a device's node): each is
+// refused and stays what it is.
+TEST(WriteWholeFile, RefusesToReplaceWhatIsNotARegularFile) {
+  const TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("pipe.png").c_str(), 0600), 0);
+  fs::create_symlink("pipe.png", dir.Path() / "to-pipe.png");
+  std::vector<std::string> names = {"pipe.png", "to-pipe.png"};
+  if (geteuid() == 0) {
+    // A node of its own for the null device: replacing it harms nothing.
+    ASSERT_EQ(mknod(dir.File("null.png").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    names.push_back("null.png");
+  } else {
+    fs::create_symlink("/dev/null", dir.Path() / "null.png");
+    names.push_back("null.png");
+  }
+  for (const std::string& name : names) {
+    const FileWriteResult result = WriteWholeFile(dir.File(name), "picture");
+    EXPECT_FALSE(result) << name;
+    EXPECT_EQ(DescribeWriteFailure(name, result), "Cannot write '" + name + "': not a regular file.");
+  }
+  EXPECT_EQ(fs::status(dir.Path() / "pipe.png").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::status(dir.Path() / "null.png").type(), fs::file_type::character);
+  EXPECT_EQ(NamesIn(dir.Path()).size(), 3u);
 }
 
 // What became of replacing a file of "old" with 100 kB: the reason, what the

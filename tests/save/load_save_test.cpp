@@ -27,6 +27,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <atomic>
 #include <fstream>
 #include <thread>
 #endif
@@ -266,6 +269,30 @@ TEST_F(LoadSaveTest, AnImageCutInsideItsHistoryIsDamagedAndOneCutAfterItIsNot) {
   }
 }
 
+// A compressed save whose stream ends after the image's history gives every
+// turn: it ends early rather than losing part of its history. A stream of
+// something that is not a save is never said to be damaged.
+TEST_F(LoadSaveTest, ACompressedSaveCutAfterItsHistoryEndsEarlyWithEveryTurn) {
+  const std::vector<std::int32_t> scores = RisingScores(300, 10, 7);
+  Bytes image = SaveImage(scores);
+  for (int i = 0; i < 4000; ++i) image.push_back(static_cast<std::uint8_t>(i * 7919 >> 3));
+  const Bytes whole = Compressed(image);
+  const Bytes cut(whole.begin(), whole.end() - 300);
+  SeriesSlots series;
+  const LoadResult result = LoadSave(Write("game.SAV", cut), series);
+  ASSERT_EQ(result.outcome, LoadOutcome::Loaded);
+  EXPECT_EQ(result.recordsRead, 300);
+  EXPECT_TRUE(result.damaged);
+  EXPECT_TRUE(result.historyWhole);
+  EXPECT_EQ(DescribeDamagedSave(result, "game.SAV"), "'game.SAV' ends early, after its history: every turn was read.");
+
+  image[0] = 'P';
+  const Bytes foreign = Compressed(image);
+  const LoadResult notASave = LoadSave(Write("other.SAV", Bytes(foreign.begin(), foreign.end() - 300)), series);
+  EXPECT_EQ(notASave.outcome, LoadOutcome::NotASave);
+  EXPECT_FALSE(notASave.damaged);
+}
+
 TEST_F(LoadSaveTest, AnImageWithoutHistoryClearsTheSeries) {
   for (const Bytes& file : {Bytes{'C', 'x', 'y'}, Compressed({'C', 'x', 'y'})}) {
     SeriesSlots series;
@@ -424,6 +451,72 @@ TEST_F(LoadSaveTest, RefusesWhatIsNotARegularFileBeforeOpeningIt) {
 }
 
 #ifndef _WIN32
+// A file that cannot be opened says why, in the system's words.
+TEST_F(LoadSaveTest, AFileThatCannotBeOpenedGivesTheSystemsReason) {
+  const fs::path root = scratch_.Root();
+  fs::permissions(root, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  fs::create_symlink("loop.SAV", root / "loop.SAV");
+  const std::string tooLong = (root / std::string(300, 'x')).string();
+  const std::string locked = Write("locked.SAV", PlainSaveOfLength(400));
+  fs::permissions(locked, fs::perms::none);
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {(root / "loop.SAV").string(), "Too many levels of symbolic links"},
+      {tooLong, "File name too long"},
+      {(root / "missing.SAV").string(), "No such file or directory"},
+      {locked, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    // Not as root, who may open any file.
+    const std::string message = InChildProcess([&] {
+      if (geteuid() == 0 && seteuid(65534) != 0) return std::string("cannot leave root");
+      SeriesSlots series;
+      return DescribeLoadFailure(LoadSave(c.path, series), "x");
+    });
+    EXPECT_EQ(message, "Cannot open 'x': " + c.reason + ".");
+  }
+}
+
+// The file is opened before its kind is known: a named pipe swapped in for a
+// save at any moment is refused at once rather than waiting for a writer.
+// The check in a child process that a hung load cannot stop.
+TEST_F(LoadSaveTest, ANamedPipeSwappedInForASaveNeverHoldsTheLoad) {
+  const std::string path = Write("game.SAV", PlainSaveOfLength(400));
+  const std::string plain = Write("plain.SAV", PlainSaveOfLength(400));
+  const std::string pipe = (scratch_.Root() / "pipe").string();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(60);  // a load that waits for a writer ends here
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+      const std::string next = path + ".next";
+      for (bool usePipe = true; !done; usePipe = !usePipe) {
+        if (usePipe) {
+          mkfifo(next.c_str(), 0600);
+        } else {
+          link(plain.c_str(), next.c_str());
+        }
+        rename(next.c_str(), path.c_str());
+      }
+    });
+    for (int load = 0; load < 4000; ++load) {
+      SeriesSlots series;
+      const LoadOutcome outcome = LoadSave(path, series).outcome;
+      if (outcome != LoadOutcome::Loaded && outcome != LoadOutcome::NotARegularFile) _exit(2);
+    }
+    done = true;
+    swapper.join();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "the loads hung on the named pipe";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // A temporary file that cannot be written in full (here, past the limit on
 // the size of the files this process writes) gives no series at all: when
 // the first room for the image cannot be made, and when more cannot.
@@ -451,13 +544,29 @@ TEST_F(LoadSaveTest, ATemporaryFileThatCannotBeWrittenGivesNoSeries) {
 }
 #endif
 
-TEST(DescribeLoadFailure, NamesTheFile) {
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::CannotOpenFile, "a.SAV"), "Cannot open 'a.SAV'.");
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::Folder, "a.SAV"), "'a.SAV' is a folder.");
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotARegularFile, "a.SAV"), "'a.SAV' is not a regular file.");
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::EmptyFile, "a.SAV"), "'a.SAV' is empty.");
-  EXPECT_EQ(DescribeLoadFailure(LoadOutcome::NotASave, "a.SAV"), "'a.SAV' is not a Civilization III save.");
-  EXPECT_EQ(DescribeDamagedSave("a.SAV"), "'a.SAV' is damaged: only part of its history could be read.");
+TEST(DescribeLoadFailure, NamesTheFileForEveryOutcome) {
+  const struct {
+    LoadOutcome outcome;
+    std::string message;
+  } cases[] = {
+      {LoadOutcome::CannotOpenFile, "Cannot open 'a.SAV'."},
+      {LoadOutcome::Folder, "'a.SAV' is a folder."},
+      {LoadOutcome::NotARegularFile, "'a.SAV' is not a regular file."},
+      {LoadOutcome::EmptyFile, "'a.SAV' is empty."},
+      {LoadOutcome::TooLarge, "'a.SAV' is too large to be a save."},
+      {LoadOutcome::CannotCreateTemporary, "Cannot create a temporary file to decompress 'a.SAV'."},
+      {LoadOutcome::CannotWriteTemporary, "Cannot write the temporary file to decompress 'a.SAV' (is the disk full?)."},
+      {LoadOutcome::EmptyImage, "'a.SAV' is not a save that Tallyscope can read."},
+      {LoadOutcome::NotASave, "'a.SAV' is not a Civilization III save."},
+      {LoadOutcome::OutOfMemory, "Not enough memory to read 'a.SAV'."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeLoadFailure({c.outcome}, "a.SAV"), c.message);
+  EXPECT_EQ(DescribeLoadFailure({.outcome = LoadOutcome::CannotOpenFile, .reason = "Permission denied"}, "a.SAV"),
+            "Cannot open 'a.SAV': Permission denied.");
+  EXPECT_EQ(DescribeDamagedSave({.outcome = LoadOutcome::Loaded, .damaged = true}, "a.SAV"),
+            "'a.SAV' is damaged: only part of its history could be read.");
+  EXPECT_EQ(DescribeDamagedSave({.outcome = LoadOutcome::Loaded, .damaged = true, .historyWhole = true}, "a.SAV"),
+            "'a.SAV' ends early, after its history: every turn was read.");
 }
 
 const fs::path kFixtures = fs::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";

@@ -41,6 +41,7 @@ class FailingDialogs final : public Dialogs {
   }
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
   std::optional<Color> ChooseColor(Color) override { return std::nullopt; }
+  std::optional<int> AskNumber(const std::string&, int, int, int) override { return std::nullopt; }
   void ShowMessage(const std::string&) override {}
   void ShowError(const std::string& title, const std::string& text) override { errors.push_back(title + ": " + text); }
 };

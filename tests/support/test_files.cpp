@@ -7,7 +7,11 @@
 #include <stdexcept>
 #include <system_error>
 
-#ifndef _WIN32
+#include "platform/files/system_reason.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -110,6 +114,8 @@ std::string InChildProcess(const std::function<std::string()>& task) {
 #ifdef _WIN32
 // Windows keeps no such list (and Wine's GetProcessHandleCount always says 0).
 int OpenFileCount() { return -1; }
+
+std::string NoSuchFileReason() { return ReasonOfWindowsError(ERROR_FILE_NOT_FOUND); }
 #else
 int OpenFileCount() {
   std::error_code error;
@@ -117,4 +123,6 @@ int OpenFileCount() {
   if (error) return -1;
   return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator()));
 }
+
+std::string NoSuchFileReason() { return "No such file or directory"; }
 #endif

@@ -53,6 +53,10 @@ void SetTemporaryFolder(const std::optional<std::string>& folder);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 
+// The system's words for a file that is not there, as load failures give
+// them: Windows (and Wine) word it their own way.
+std::string NoSuchFileReason();
+
 // The number of files this process has open, or -1 where that cannot be told.
 int OpenFileCount();
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,7 @@ class TestFormView final : public FormView {
   bool allPlayersChecked = false;
   bool followChecked = false;
   bool fitChecked = false;
+  std::map<Command, bool> checks;  // every check mark set
   FormMargins margins;
   MarginPicture marginText;
   // The tip shown, in plain text, and where; empty when hidden.
@@ -59,8 +61,10 @@ class TestFormView final : public FormView {
   int ClientHeight() const override { return height; }
   double PixelRatio() const override { return pixelRatio; }
   void SetChecked(Command command, bool checked) override {
-    (command == Command::AllPlayers ? allPlayersChecked : command == Command::FitToGame ? fitChecked : followChecked) =
-        checked;
+    checks[command] = checked;
+    if (command == Command::AllPlayers) allPlayersChecked = checked;
+    if (command == Command::FitToGame) fitChecked = checked;
+    if (command == Command::FollowSavesFolder) followChecked = checked;
   }
   void SetMargins(const FormMargins& newMargins) override { margins = newMargins; }
   void ShowMarginText(const MarginPicture& picture) override { marginText = picture; }

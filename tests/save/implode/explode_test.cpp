@@ -194,20 +194,30 @@ TEST_F(ExplodeTest, CopyOfLengthTwoBeyondTheWindowIsRejected) {
     int distance;
     bool inWindow;
   } cases[] = {{0, 63, true}, {0, 64, false}, {0, 255, false}, {1, 127, true}, {1, 128, false}, {2, 255, true}};
+  // The copy last (decoded with care near the input's end), or with literals
+  // after it (decoded on the fast path).
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "dictionary code " << c.code << ", distance " << c.distance);
-    const Bytes before = RandomBytes(300, random_);
-    ImplodeWriter writer(0, c.code);
-    for (std::uint8_t byte : before) writer.Literal(byte);
-    writer.Copy(2, c.distance);
-    writer.End();
-    const Decoded decoded = Decode(writer.Bytes());
-    if (c.inWindow) {
-      EXPECT_EQ(decoded.status, ExplodeStatus::Done);
-      EXPECT_EQ(decoded.output.size(), before.size() + 2);
-    } else {
-      EXPECT_EQ(decoded.status, ExplodeStatus::Damaged);
-      EXPECT_EQ(decoded.output, before);
+    for (const std::size_t literalsAfter : {0u, 12u}) {
+      SCOPED_TRACE(testing::Message() << "dictionary code " << c.code << ", distance " << c.distance << ", "
+                                      << literalsAfter << " literals after");
+      const Bytes before = RandomBytes(300, random_);
+      ImplodeWriter writer(0, c.code);
+      for (std::uint8_t byte : before) writer.Literal(byte);
+      writer.Copy(2, c.distance);
+      for (std::size_t k = 0; k < literalsAfter; ++k) writer.Literal('a');
+      writer.End();
+      const Decoded decoded = Decode(writer.Bytes());
+      if (c.inWindow) {
+        EXPECT_EQ(decoded.status, ExplodeStatus::Done);
+        Bytes expected = before;
+        expected.push_back(before[before.size() - 1 - static_cast<std::size_t>(c.distance)]);
+        expected.push_back(before[before.size() - static_cast<std::size_t>(c.distance)]);
+        expected.insert(expected.end(), literalsAfter, 'a');
+        EXPECT_EQ(decoded.output, expected);
+      } else {
+        EXPECT_EQ(decoded.status, ExplodeStatus::Damaged);
+        EXPECT_EQ(decoded.output, before);
+      }
     }
   }
 }
@@ -488,6 +498,24 @@ TEST_F(ExplodeTest, FailedWritesAreReported) {
     EXPECT_EQ(Explode(in_.c_str(), "/dev/full"), ExplodeStatus::CannotWriteOutput);
     EXPECT_EQ(ExplodeFile(in_.c_str(), "/dev/full"), 0);
   }
+}
+
+// Decoding stops at the first block that cannot be written: the input is
+// read no further than a block or two past it.
+TEST_F(ExplodeTest, AFailedWriteStopsTheReading) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full, whose writes fail, on this system";
+  std::mt19937 random(7);
+  StreamBuilder stream(6);
+  stream.Literals(RandomBytes(1 << 20, random));
+  WriteBytes(in_, stream.End());
+  std::FILE* input = std::fopen(in_.c_str(), "rb");
+  std::FILE* output = std::fopen("/dev/full", "wb");
+  ASSERT_NE(input, nullptr);
+  ASSERT_NE(output, nullptr);
+  EXPECT_EQ(ExplodeStream(input, output, INT64_MAX), ExplodeStatus::CannotWriteOutput);
+  EXPECT_LT(std::ftell(input), 256 << 10);  // of 1.1 MiB
+  std::fclose(input);
+  std::fclose(output);
 }
 
 TEST_F(ExplodeTest, EveryOutcomeClosesTheFilesItOpened) {
