@@ -36,10 +36,11 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
       SaveChartDialog(parts.dialogs),
+      loads_(parts.tasks, parts.timer, [this] { shown_.KeepShownForNote(); }),
       following_(
-          parts.notifier, parts.timer, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
+          parts.notifier, parts.timer, loads_, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
           [this] { shown_.UpdateMargins(); }),
-      shown_(view, document_, [this] { return following_.BandNote(); },
+      shown_(view, document_, [this] { return BandNote(); },
              [this](const std::function<void()>& handler) { Raise(handler); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
@@ -160,7 +161,9 @@ void ChartWindow::OnPointerReleased(int x, int) {
 
 void ChartWindow::OnDoubleClicked() { Raise(&ChartWindow::WholeGameClick); }
 
-void ChartWindow::OnEscapePressed() { Raise(&ChartWindow::WholeGameClick); }
+void ChartWindow::OnEscapePressed() {
+  Raise(loads_.Busy() || !toDraw_.empty() ? &ChartWindow::StopLoading : &ChartWindow::WholeGameClick);
+}
 
 void ChartWindow::OnPointerLeft() {
   if (tipShown_) view_.HideTip();
@@ -178,11 +181,7 @@ void ChartWindow::OnFilesDropped(const std::vector<std::string>& fileNames) {
 }
 
 void ChartWindow::OpenFromCommandLine(const std::string& fileName) {
-  view_.Post([this, fileName] {
-    document_.SaveFile = fileName;
-    Raise(&ChartWindow::LoadSaveFile);
-    Raise(&ChartWindow::FormPaint);
-  });
+  view_.Post([this, fileName] { Raise([this, &fileName] { LoadAndDraw({{fileName, document_.SaveColor}}); }); });
 }
 
 void ChartWindow::FollowFromCommandLine(const std::string& folder) {
@@ -387,24 +386,58 @@ void ChartWindow::LocateSavesFolder() {
 }
 
 // Cancel in either dialog does not stop the command: the file chosen
-// before (if any) is read again, in the colour chosen before.
+// before (if any) is read again, in the colour chosen before. What was
+// loading stops at once, and the choices count once the save is read.
 void ChartWindow::OpenClick() {
-  if (const std::optional<std::string> file = OpenDialog.Execute(document_.SaveFile)) document_.SaveFile = *file;
-  if (const std::optional<Color> color = ColorDialog.Execute(document_.SaveColor)) document_.SaveColor = *color;
-  LoadSaveFile();
+  StopLoading();
+  SaveToDraw save{document_.SaveFile, document_.SaveColor};
+  if (const std::optional<std::string> file = OpenDialog.Execute(save.file)) save.file = *file;
+  if (const std::optional<Color> color = ColorDialog.Execute(save.color)) save.color = *color;
+  LoadAndDraw({save});
+}
+
+void ChartWindow::LoadAndDraw(std::vector<SaveToDraw> saves) {
+  toDraw_.assign(saves.begin(), saves.end());
+  LoadNextToDraw();
+}
+
+void ChartWindow::LoadNextToDraw() {
+  if (toDraw_.empty()) return;
+  const SaveToDraw save = toDraw_.front();
+  toDraw_.pop_front();
+  loads_.Start(save.file, [this, save](const BackgroundLoad::Read& read) {
+    Raise([this, &save, &read] { DrawLoaded(save, read()); });
+    LoadNextToDraw();
+  });
+}
+
+void ChartWindow::DrawLoaded(const SaveToDraw& save, LoadedSave read) {
+  document_.SaveColor = save.color;
+  document_.SaveFile = save.file;
+  LoadSaveFile(std::move(read));
   FormPaint();
 }
 
-// Loads the chosen save into the series and draws it over the chart.
-void ChartWindow::LoadSaveFile() {
-  const LoadResult result = LoadIntoChart(document_.SaveFile);
+void ChartWindow::StopLoading() {
+  toDraw_.clear();
+  loads_.Cancel();
+}
+
+// The band tells how far a long load has come, else what following says.
+std::string ChartWindow::BandNote() const {
+  std::string note = loads_.Note();
+  return note.empty() ? following_.BandNote() : note;
+}
+
+// Takes the chosen save, read, into the series and draws it over the chart.
+void ChartWindow::LoadSaveFile(LoadedSave read) {
+  const LoadResult result = LoadIntoChart(std::move(read));
   FormPaint();
   ReportLoad(result, document_.SaveFile);
 }
 
 // A save loaded this way is no followed save.
-LoadResult ChartWindow::LoadIntoChart(const std::string& fileName) {
-  LoadedSave read = ::LoadSaveFile(fileName);
+LoadResult ChartWindow::LoadIntoChart(LoadedSave read) {
   const LoadResult result = read.result;
   if (read.Loaded()) following_.OtherSaveLoaded();
   TakeIntoChart(std::move(read));
@@ -510,12 +543,8 @@ void ChartWindow::CopyChartClick() {
 // Each file in its colour, which becomes the current one as a choice in the
 // colour dialog would: a repaint shows the last file in the colour it was drawn in.
 void ChartWindow::FilesDropped(const std::vector<std::string>& fileNames) {
-  const std::vector<Color> colors =
-      DropColors(document_.SaveColor, fileNames.size(), document_.SeriesFile().empty());
-  for (std::size_t k = 0; k < fileNames.size(); ++k) {
-    document_.SaveColor = colors[k];
-    document_.SaveFile = fileNames[k];
-    LoadSaveFile();
-    FormPaint();
-  }
+  const std::vector<Color> colors = DropColors(document_.SaveColor, fileNames.size(), document_.SeriesFile().empty());
+  std::vector<SaveToDraw> saves;
+  for (std::size_t k = 0; k < fileNames.size(); ++k) saves.push_back({fileNames[k], colors[k]});
+  LoadAndDraw(std::move(saves));
 }

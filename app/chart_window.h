@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/background_load.h"
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
@@ -15,6 +17,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
 #include "platform/settings/settings_store.h"
+#include "platform/tasks/task_runner.h"
 #include "platform/watch/folder_change_notifier.h"
 #include "platform/watch/one_shot_timer.h"
 #include "program_info.h"
@@ -25,14 +28,15 @@ enum class FocusTarget { Memo, Clear, Other };
 
 // The platform's parts that the window asks and is told through: its
 // dialogs, the registry, change notifications of folders with a timer (for
-// following a folder), the clipboard and the settings it keeps its views in
-// between runs. A front end makes them before the
-// window, and they outlive it.
+// following a folder), the runner that loads saves away from the window's
+// thread, the clipboard and the settings it keeps its views in between runs.
+// A front end makes them before the window, and they outlive it.
 struct PlatformParts {
   Dialogs& dialogs;
   RegistryStore& registry;
   FolderChangeNotifier& notifier;
   OneShotTimer& timer;
+  TaskRunner& tasks;
   Clipboard& clipboard;
   SettingsStore& settings;
 };
@@ -76,6 +80,7 @@ class ChartWindow {
   void OnPointerPressed(int x, int y);
   void OnPointerReleased(int x, int y);
   void OnDoubleClicked();
+  // Esc stops the loading of saves, if any; else it shows the whole game.
   void OnEscapePressed();
   void OnFollowSavesFolderClicked();
   void OnSaveChartAsClicked();
@@ -105,7 +110,7 @@ class ChartWindow {
   void ButtonClearClick();
   void ExitClick();
   void OpenClick();
-  void LoadSaveFile();
+  void LoadSaveFile(LoadedSave read);
   void FillReferenceCurve();
   void LocateSavesFolder();
   void AllPlayersClick();
@@ -131,6 +136,10 @@ class ChartWindow {
   void SuggestChartFileName();
   void CopyChartClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
+  // Esc stops the loading of saves: the one under way and those waiting.
+  void StopLoading();
+  // What the band's note says now.
+  std::string BandNote() const;
 
   // Sets the memo's text; a memo raises its change event whenever its text
   // changes, so the change handler runs at once, nested.
@@ -138,8 +147,20 @@ class ChartWindow {
   void Raise(void (ChartWindow::*handler)());
   void Raise(const std::function<void()>& handler);
 
-  // Loads a save into the series and the players' view, without drawing.
-  LoadResult LoadIntoChart(const std::string& fileName);
+  // A save to be loaded and drawn, in its colour.
+  struct SaveToDraw {
+    std::string file;
+    Color color;
+  };
+  // Loads the saves one after the other in the background, stopping any
+  // loading under way, and draws each as it comes, as Open does.
+  void LoadAndDraw(std::vector<SaveToDraw> saves);
+  void LoadNextToDraw();
+  // A save read in the background becomes the chosen one, in its colour,
+  // and is drawn over the chart.
+  void DrawLoaded(const SaveToDraw& save, LoadedSave read);
+  // Loads a save read into the series and the players' view, without drawing.
+  LoadResult LoadIntoChart(LoadedSave read);
   // A save read and loaded becomes the chart's: its series and its players.
   void TakeIntoChart(LoadedSave read);
   // Names a file that could not be read, unless it is no save or no file was named.
@@ -163,6 +184,8 @@ class ChartWindow {
   // Where "Save Chart As" writes.
   TSaveDialog SaveChartDialog;
   ChartDocument document_;
+  BackgroundLoad loads_;
+  std::deque<SaveToDraw> toDraw_;  // the saves waiting for the one loading
   Following following_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;

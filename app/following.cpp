@@ -28,12 +28,16 @@ SavesFolderFollower::Taken WhatTheLoadSays(const LoadResult& result) {
 
 }  // namespace
 
-Following::Following(FolderChangeNotifier& notifier, OneShotTimer& timer, TakeSave takeSave, NoteChanged noteChanged)
-    : takeSave_(std::move(takeSave)),
+Following::Following(FolderChangeNotifier& notifier, OneShotTimer& timer, BackgroundLoad& loads, TakeSave takeSave,
+                     NoteChanged noteChanged)
+    : loads_(loads),
+      takeSave_(std::move(takeSave)),
       noteChanged_(std::move(noteChanged)),
       follower_(
           notifier, timer,
-          [this](const std::string& fileName, bool lastTry) { return LoadFollowedSave(fileName, lastTry); },
+          [this](const std::string& fileName, bool lastTry, const SavesFolderFollower::Answer& answer) {
+            LoadFollowedSave(fileName, lastTry, answer);
+          },
           [this](const std::string& note) { FoldersNoteChanged(note); }) {}
 
 void Following::Start(const std::string& folder) {
@@ -69,16 +73,26 @@ void Following::FoldersNoteChanged(const std::string& note) {
   noteChanged_();
 }
 
+// A load that another one cancels gives no answer: the save then waits
+// until it changes.
+void Following::LoadFollowedSave(const std::string& fileName, bool lastTry,
+                                 const SavesFolderFollower::Answer& answer) {
+  loads_.Start(fileName, [this, fileName, lastTry, answer](const BackgroundLoad::Read& read) {
+    answer(TakeFollowedSave(fileName, lastTry, read));
+  });
+}
+
 // A save is read apart from the chart, so that one still being written
 // never replaces what is shown: until its last try it is taken only when
 // complete. What is wrong with it goes into the band's note, never into a
 // box that would take the keyboard focus from the game. A later take of the
 // same save replaces its sentence there, or clears it.
-SavesFolderFollower::Taken Following::LoadFollowedSave(const std::string& fileName, bool lastTry) {
+SavesFolderFollower::Taken Following::TakeFollowedSave(const std::string& fileName, bool lastTry,
+                                                       const BackgroundLoad::Read& loaded) {
   const std::string name = NameInFolder(Folder(), fileName);
   std::string problem;
   try {
-    LoadedSave read = ::LoadSaveFile(fileName);
+    LoadedSave read = loaded();
     const SavesFolderFollower::Taken taken = WhatTheLoadSays(read.result);
     if (taken != SavesFolderFollower::Taken::Yes && !lastTry) return taken;
     const LoadResult result = read.result;

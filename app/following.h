@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/background_load.h"
 #include "app/saves_folder_follower.h"
 #include "platform/watch/folder_change_notifier.h"
 #include "platform/watch/one_shot_timer.h"
@@ -21,7 +22,9 @@ class Following {
   // The band's note changed.
   using NoteChanged = std::function<void()>;
 
-  Following(FolderChangeNotifier& notifier, OneShotTimer& timer, TakeSave takeSave, NoteChanged noteChanged);
+  // Followed saves are read by `loads`, as Open reads them.
+  Following(FolderChangeNotifier& notifier, OneShotTimer& timer, BackgroundLoad& loads, TakeSave takeSave,
+            NoteChanged noteChanged);
 
   // Starts following the folder, which is there; the newest save in it may
   // be taken at once.
@@ -36,9 +39,12 @@ class Following {
   std::string BandNote() const;
 
  private:
-  SavesFolderFollower::Taken LoadFollowedSave(const std::string& fileName, bool lastTry);
+  void LoadFollowedSave(const std::string& fileName, bool lastTry, const SavesFolderFollower::Answer& answer);
+  SavesFolderFollower::Taken TakeFollowedSave(const std::string& fileName, bool lastTry,
+                                              const BackgroundLoad::Read& read);
   void FoldersNoteChanged(const std::string& note);
 
+  BackgroundLoad& loads_;
   TakeSave takeSave_;
   NoteChanged noteChanged_;
   SavesFolderFollower follower_;

@@ -226,11 +226,20 @@ void SavesFolderFollower::OnSettled() {
   StartTimer();
 }
 
+// An answer that comes once following has stopped or started anew, or
+// after its last try, changes nothing.
 void SavesFolderFollower::HandOut(const std::string& path, Settling settling, bool lastTry) {
   seen_[path] = settling.stamp;
   const std::uint64_t run = run_;
-  const Taken taken = saveComplete_(path, lastTry);
-  if (run != run_ || lastTry || taken == Taken::Yes || settling_.contains(path)) return;
+  saveComplete_(path, lastTry, [this, run, path, settling, lastTry](Taken taken) {
+    if (run == run_ && !lastTry) TakeAnswer(path, settling, taken);
+  });
+}
+
+// A save that changed meanwhile is settling already. An answer that comes
+// later than the hand-out starts the timer anew for it.
+void SavesFolderFollower::TakeAnswer(const std::string& path, Settling settling, Taken taken) {
+  if (taken == Taken::Yes || settling_.contains(path)) return;
   if (taken == Taken::NotYet) {
     --settling.triesLeft;
   } else {
@@ -238,4 +247,5 @@ void SavesFolderFollower::HandOut(const std::string& path, Settling settling, bo
   }
   settling.due = timer_.Now() + std::chrono::milliseconds(kSettleMilliseconds);
   settling_[path] = settling;
+  StartTimer();
 }

@@ -42,9 +42,12 @@ class SavesFolderFollower {
     NotYet,      // not readable yet (the game still holds it, or it is empty): to be tried again
     Incomplete,  // readable, but its history is cut short: to be waited on until it changes
   };
+  // What the receiver made of a save, told at once or once it has read it
+  // (or never: the save is then left alone until it changes).
+  using Answer = std::function<void(Taken taken)>;
   // Hands out a save; `lastTry` when it is not handed out again unless it
   // changes, whatever the answer.
-  using SaveComplete = std::function<Taken(const std::string& path, bool lastTry)>;
+  using SaveComplete = std::function<void(const std::string& path, bool lastTry, Answer answer)>;
   // The note on the folders that cannot be followed: one sentence for each,
   // naming it and the reason; empty when every folder is followed.
   using FoldersNote = std::function<void(const std::string& note)>;
@@ -105,6 +108,7 @@ class SavesFolderFollower {
   void WatchFolders(const Scan& scan);
   // Hands out a save and keeps it settling as the answer asks.
   void HandOut(const std::string& path, Settling settling, bool lastTry);
+  void TakeAnswer(const std::string& path, Settling settling, Taken taken);
   // Runs the timer until the first save settling is due, or stops it.
   void StartTimer();
   void SetNote(const std::vector<FolderNotWatched>& unreadable);

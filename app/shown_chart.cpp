@@ -87,7 +87,11 @@ MarginLayout ShownChart::MarginsNow() const {
                            view_.TextHeight());
 }
 
-void ShownChart::UpdateMargins() {
+void ShownChart::UpdateMargins() { UpdateMargins(false); }
+
+void ShownChart::KeepShownForNote() { UpdateMargins(true); }
+
+void ShownChart::UpdateMargins(bool keepShown) {
   const MarginLayout laid = MarginsNow();
   const FormMargins margins{laid.layout.LeftMargin, laid.layout.BottomMargin};
   if (margins != margins_) {
@@ -95,7 +99,7 @@ void ShownChart::UpdateMargins() {
     view_.SetMargins(margins_);
     // While the legend names saves drawn over each other, a full repaint
     // would leave the current save alone and lose the others it names.
-    if (!repaintQueued_ && document_.LegendNamesSaves()) {
+    if (!repaintQueued_ && (keepShown || document_.LegendNamesSaves())) {
       RepaintShown(laid);
     } else {
       Invalidate();

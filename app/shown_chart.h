@@ -30,8 +30,13 @@ class ShownChart {
   // margins out anew when they need other widths (a full repaint then
   // follows, as the plot area has moved).
   void UpdateMargins();
+  // The band's note changed, and nothing else: the margins follow it, and
+  // every line drawn since the last full repaint stays, in the new layout,
+  // so that the note coming and going leaves the chart as it was.
+  void KeepShownForNote();
 
  private:
+  void UpdateMargins(bool keepShown);
   void RepaintInFull();
   // Draws what the client area shows again, each paint in the margins so
   // laid out, over the area erased to the window colour: every line drawn

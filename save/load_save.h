@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "save/score_series.h"
@@ -20,6 +21,7 @@ enum class LoadOutcome {
   EmptyImage,             // decompressing gave nothing: not an implode stream this program reads
   NotASave,               // the image does not start with "C"
   OutOfMemory,            // the image or the record table cannot be allocated
+  Cancelled,              // the load's watch stopped it before it ended
 };
 
 struct LoadResult {
@@ -37,6 +39,17 @@ struct LoadResult {
   std::string reason = {};
 };
 
+// How far a load has come: the bytes of the file read (and of a compressed
+// save, decoded) so far, of its length.
+struct LoadProgress {
+  std::int64_t done = 0;
+  std::int64_t whole = 0;
+};
+
+// Told now and then, while a load reads its file (for each block), how far
+// it has come; false stops the load, which ends Cancelled.
+using LoadWatch = std::function<bool(LoadProgress)>;
+
 // Loads a save into the series. Only a regular file is read: a folder, a
 // device or a named pipe is refused, as what was opened (never waiting for
 // it) shows, before anything is read. A file whose
@@ -47,9 +60,9 @@ struct LoadResult {
 // that starts with "C" is read by the history reader. When `history` is
 // given, a load that ends Loaded hands it the records read as well, and when
 // `names` is, the names of the save's players; any other leaves them
-// untouched.
+// untouched. The watch, when given, is told how the reading goes.
 LoadResult LoadSave(const std::string& path, SeriesSlots& ScoreSeries, HistoryRecords* history = nullptr,
-                    CivilizationNames* names = nullptr);
+                    CivilizationNames* names = nullptr, const LoadWatch& watch = {});
 
 // The longest save image: its length is a signed 32-bit number.
 inline constexpr std::int64_t kLongestSaveImage = INT32_MAX;
@@ -58,7 +71,8 @@ inline constexpr std::int64_t kLongestSaveImage = INT32_MAX;
 // file and of its image, beyond which either is TooLarge: tests reach it
 // with small files.
 LoadResult LoadSaveUpTo(std::int64_t longestImage, const std::string& path, SeriesSlots& ScoreSeries,
-                        HistoryRecords* history = nullptr, CivilizationNames* names = nullptr);
+                        HistoryRecords* history = nullptr, CivilizationNames* names = nullptr,
+                        const LoadWatch& watch = {});
 
 // A short sentence on why a save could not be loaded, naming the file.
 std::string DescribeLoadFailure(const LoadResult& result, const std::string& path);

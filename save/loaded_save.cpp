@@ -28,12 +28,12 @@ std::vector<std::vector<HistoryEntry>> EntriesOf(std::span<const HistoryRecord> 
 
 }  // namespace
 
-LoadedSave LoadSaveFile(const std::string& path) {
+LoadedSave LoadSaveFile(const std::string& path, const LoadWatch& watch) {
   LoadedSave save;
   save.path = path;
   SeriesSlots scores{};
   HistoryRecords history;
-  save.result = LoadSave(path, scores, &history, &save.names);
+  save.result = LoadSave(path, scores, &history, &save.names, watch);
   if (!save.Loaded()) return save;
   const std::span<const HistoryRecord> records = history.Read();
   save.series = EntryZeroSeries(scores, records);

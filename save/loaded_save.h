@@ -32,5 +32,6 @@ struct LoadedSave {
   bool Loaded() const { return result.outcome == LoadOutcome::Loaded; }
 };
 
-// Loads the save at `path` as the Open command does (LoadSave).
-LoadedSave LoadSaveFile(const std::string& path);
+// Loads the save at `path` as the Open command does (LoadSave), telling the
+// watch, when given, how the reading goes; the watch may stop it.
+LoadedSave LoadSaveFile(const std::string& path, const LoadWatch& watch = {});

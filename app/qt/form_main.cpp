@@ -48,7 +48,7 @@ QFont FormFont() {
 }  // namespace
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings)
-    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_, settings}) {
+    : window_(*this, {dialogs, registry, notifier_, timer_, tasks_, clipboard_, settings}) {
   setWindowTitle(kWindowTitle);
   setWindowIcon(ProgramIcon());
   setFont(FormFont());

@@ -10,6 +10,7 @@
 #include "app/form_view.h"
 #include "platform/clipboard/qt_clipboard.h"
 #include "platform/watch/qt_folder_change_notifier.h"
+#include "platform/tasks/qt_task_runner.h"
 #include "platform/watch/qt_one_shot_timer.h"
 
 class ClientSurface;
@@ -32,10 +33,11 @@ class TFormMain final : public QMainWindow, private FormView {
   ~TFormMain() override;
 
  private:
-  // The platform parts the window follows folders and copies the chart with;
-  // made before it and gone after it.
+  // The platform parts the window follows folders, loads saves and copies
+  // the chart with; made before it and gone after it.
   QtFolderChangeNotifier notifier_;
   QtOneShotTimer timer_;
+  QtTaskRunner tasks_;
   QtClipboard clipboard_;
   ChartWindow window_;
 

@@ -145,7 +145,7 @@ HACCEL BuildAccelerators() {
 // --- The window ----------------------------------------------------------
 
 TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& settings)
-    : window_(*this, {dialogs, registry, notifier_, timer_, clipboard_, settings}), dialogs_(dialogs) {
+    : window_(*this, {dialogs, registry, notifier_, timer_, tasks_, clipboard_, settings}), dialogs_(dialogs) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
   CreateWindowExW(0, kFormClass, WideFromUtf8(kWindowTitle).c_str(), kFormStyle, kFormPosition.x, kFormPosition.y,

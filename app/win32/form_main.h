@@ -15,6 +15,7 @@
 #include "app/win32/margin_text.h"
 #include "platform/clipboard/win32_clipboard.h"
 #include "platform/watch/win32_folder_change_notifier.h"
+#include "platform/tasks/win32_task_runner.h"
 #include "platform/watch/win32_one_shot_timer.h"
 
 // The program's one window on the Win32 API: the chart's picture framed by
@@ -94,10 +95,11 @@ class TFormMain final : private FormView {
   void Post(std::function<void()> task) override;
   void Close() override;
 
-  // The platform parts the window follows folders and copies the chart with;
-  // made before it and gone after it.
+  // The platform parts the window follows folders, loads saves and copies
+  // the chart with; made before it and gone after it.
   Win32FolderChangeNotifier notifier_;
   Win32OneShotTimer timer_;
+  Win32TaskRunner tasks_;
   Win32Clipboard clipboard_;
   ChartWindow window_;
   Dialogs& dialogs_;

@@ -330,8 +330,8 @@ enum class Step { Next, End, Damaged };
 
 class Decoder {
  public:
-  Decoder(BitReader& reader, ExplodeOutput& output, std::int64_t outputLimit)
-      : reader_(reader), output_(output), outputLimit_(outputLimit) {}
+  Decoder(BitReader& reader, ExplodeOutput& output, std::int64_t outputLimit, const ExplodeGoOn& goOn)
+      : reader_(reader), output_(output), outputLimit_(outputLimit), goOn_(goOn) {}
 
   // Reads and checks the header, then decodes the stream with the window of
   // the earlier calls and keeps the window, whatever ended the stream.
@@ -374,6 +374,8 @@ class Decoder {
       }
       if (reader_.HasFastInput()) {
         step = DecodeFast();
+      } else if (goOn_ && !goOn_()) {
+        return ExplodeStatus::Cancelled;
       } else if (!reader_.ReadMore()) {
         step = DecodeCarefully();
       }
@@ -519,6 +521,7 @@ class Decoder {
   BitReader& reader_;
   ExplodeOutput& output_;
   const std::int64_t outputLimit_;
+  const ExplodeGoOn& goOn_;
   unsigned dictionaryCode_ = 0;
   std::size_t windowSize_ = 0;
   ExplodeOutput::Buffer buffer_;
@@ -582,9 +585,10 @@ class MemoryOutput final : public ExplodeOutput {
 
 }  // namespace
 
-ExplodeStatus ExplodeStream(std::FILE* input, ExplodeOutput& output, std::int64_t outputLimit) {
+ExplodeStatus ExplodeStream(std::FILE* input, ExplodeOutput& output, std::int64_t outputLimit,
+                            const ExplodeGoOn& goOn) {
   BitReader reader{0, 0, state.inputBlock, state.inputBlock, input};
-  return Decoder(reader, output, outputLimit).Run();
+  return Decoder(reader, output, outputLimit, goOn).Run();
 }
 
 ExplodeStatus ExplodeStream(std::FILE* input, std::FILE* output, std::int64_t outputLimit) {
@@ -597,7 +601,7 @@ ExplodeStatus ExplodeMemory(std::span<const std::uint8_t> input, std::span<std::
   BitReader reader{0, 0, input.data(), input.data() + input.size(), nullptr};
   MemoryOutput memoryOutput(output);
   const auto limit = static_cast<std::int64_t>(output.size() >= kExplodeOverrun ? output.size() - kExplodeOverrun : 0);
-  const ExplodeStatus status = Decoder(reader, memoryOutput, limit).Run();
+  const ExplodeStatus status = Decoder(reader, memoryOutput, limit, {}).Run();
   *produced = memoryOutput.Produced();
   return status;
 }

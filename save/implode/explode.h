@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 
 enum class ExplodeStatus {
@@ -24,6 +25,7 @@ enum class ExplodeStatus {
   CannotWriteOutput, // writing the output failed (a full disk, say); decoding stopped there
   TooLong,           // the output would pass the limit it was given; decoding stopped, and
                      // at most that many bytes were written
+  Cancelled,         // the caller said to stop; `output` is not finished
 };
 
 // Where the decoder puts what it decodes: a run of bytes that it fills from
@@ -55,11 +57,17 @@ class ExplodeOutput {
 // hold n bytes of output needs n + kExplodeOverrun bytes.
 inline constexpr std::size_t kExplodeOverrun = 550;
 
+// Asked before each block of input is read whether to go on: a long
+// decoding can be watched and stopped there.
+using ExplodeGoOn = std::function<bool()>;
+
 // Decompresses the open binary stream `input`, from where it stands, into
 // `output`, and stops as soon as the output would pass `outputLimit` bytes
-// (TooLong; `output` is then not finished). Reads the input in blocks, no
-// further than a block past the bits it decodes. Does not close `input`.
-ExplodeStatus ExplodeStream(std::FILE* input, ExplodeOutput& output, std::int64_t outputLimit);
+// (TooLong; `output` is then not finished), or when `goOn` says no
+// (Cancelled). Reads the input in blocks, no further than a block past the
+// bits it decodes. Does not close `input`.
+ExplodeStatus ExplodeStream(std::FILE* input, ExplodeOutput& output, std::int64_t outputLimit,
+                            const ExplodeGoOn& goOn = {});
 
 // The same from the open binary stream `input` into the open binary stream
 // `output`, each from where it stands. Closes neither stream; what `output`

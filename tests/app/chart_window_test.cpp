@@ -284,7 +284,7 @@ TEST_F(ChartWindowTest, TheLookupPointsTheOpenDialogAtTheSaves) {
 // application object shows it); the window stays without scale or curve.
 TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
   FailingRegistry failing;
-  window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, failing, notifier, timer, clipboard, settings});
+  window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, failing, notifier, timer, tasks, clipboard, settings});
   EXPECT_THROW(window->FormCreate(), Exception);
   window->OnShown();
   view.RunEventLoop();
@@ -296,7 +296,7 @@ TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
 
 TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   FailingDialogs failing;
-  window = std::make_unique<ChartWindow>(view, PlatformParts{failing, registry, notifier, timer, clipboard, settings});
+  window = std::make_unique<ChartWindow>(view, PlatformParts{failing, registry, notifier, timer, tasks, clipboard, settings});
   window->FormCreate();
   window->OnOpenClicked();
   EXPECT_EQ(failing.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));

@@ -45,9 +45,9 @@ class SavesFolderFollowerTest : public testing::Test {
   Taken answer = Taken::Yes;
   std::vector<std::string> notes;  // each note the follower gave on its folders
   SavesFolderFollower follower{notifier, timer,
-                               [this](const std::string& path, bool lastTry) {
+                               [this](const std::string& path, bool lastTry, const SavesFolderFollower::Answer& taken) {
                                  handedOut.push_back({path, fs::file_size(path), lastTry});
-                                 return answer;
+                                 taken(answer);
                                },
                                [this](const std::string& note) { notes.push_back(note); }};
 
@@ -361,9 +361,10 @@ TEST_F(SavesFolderFollowerTest, AFolderInsideThatCannotBeReadIsNamedUntilItCanAg
   const std::string answer = InChildProcess([&] {
     if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) return std::string("cannot become another user");
     std::string told;
-    SavesFolderFollower child{notifier, timer, [&](const std::string& path, bool) {
+    SavesFolderFollower child{notifier, timer,
+                              [&](const std::string& path, bool, const SavesFolderFollower::Answer& taken) {
                                 told += "handed out " + path + "\n";
-                                return Taken::Yes;
+                                taken(Taken::Yes);
                               },
                               [&](const std::string& note) { told += "note: " + note + "\n"; }};
     child.Start(folder.Path().string());

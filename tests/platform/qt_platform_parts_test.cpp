@@ -13,13 +13,18 @@
 
 #include <utime.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "platform/clipboard/qt_clipboard.h"
 #include "platform/drop/qt_dropped_files.h"
+#include "platform/tasks/qt_task_runner.h"
 #include "platform/watch/qt_folder_change_notifier.h"
 #include "platform/watch/qt_one_shot_timer.h"
 
@@ -223,6 +228,28 @@ class QtPlatformPartsTest : public QObject {
     timer.Stop();
     QTest::qWait(100);
     QCOMPARE(fired, 1);
+  }
+
+  // Work runs on a thread of its own, each piece after the one before;
+  // what it sends runs on this thread from the event loop, in order.
+  void taskRunnerRunsWorkElsewhereAndSendsBackHere() {
+    QtTaskRunner tasks;
+    const std::thread::id here = std::this_thread::get_id();
+    std::atomic<int> workedHere = 0;
+    std::vector<int> sent;
+    for (int k = 0; k < 3; ++k) {
+      tasks.Run([&, k] {
+        if (std::this_thread::get_id() == here) ++workedHere;
+        if (k == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        tasks.Send([&, k] {
+          if (std::this_thread::get_id() == here) sent.push_back(k);
+        });
+      });
+    }
+    QVERIFY(sent.empty());
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), std::size_t{3}, kPatience);
+    QCOMPARE(sent, (std::vector<int>{0, 1, 2}));
+    QCOMPARE(workedHere.load(), 0);
   }
 
   void clipboardHoldsThePicture() {

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/clipboard/dib.h"
 #include "platform/clipboard/win32_clipboard.h"
 #include "platform/drop/win32_dropped_files.h"
+#include "platform/tasks/win32_task_runner.h"
 #include "platform/watch/win32_folder_change_notifier.h"
 #include "platform/watch/win32_one_shot_timer.h"
 #include "tests/support/test_files.h"
@@ -208,6 +212,28 @@ TEST(Win32OneShotTimer, FiresOnceAndNotWhenStopped) {
   timer.Stop();
   RunMessagesUntil([] { return false; }, 100);
   EXPECT_EQ(fired, 1);
+}
+
+// Work runs on a thread of its own, each piece after the one before; what
+// it sends runs on this thread from the message loop, in order.
+TEST(Win32TaskRunner, RunsWorkElsewhereAndSendsBackHere) {
+  Win32TaskRunner tasks;
+  const std::thread::id here = std::this_thread::get_id();
+  std::atomic<int> workedHere = 0;
+  std::vector<int> sent;
+  for (int k = 0; k < 3; ++k) {
+    tasks.Run([&, k] {
+      if (std::this_thread::get_id() == here) ++workedHere;
+      if (k == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      tasks.Send([&, k] {
+        if (std::this_thread::get_id() == here) sent.push_back(k);
+      });
+    });
+  }
+  EXPECT_TRUE(sent.empty());
+  RunMessagesUntil([&] { return sent.size() == 3; }, kPatience);
+  EXPECT_EQ(sent, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(workedHere, 0);
 }
 
 TEST(Win32Clipboard, HoldsThePictureAsAPackedBitmap) {

@@ -179,6 +179,50 @@ TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
   EXPECT_EQ(series[1], 99);
 }
 
+// Told block by block how much of the file was read, from its start (and
+// of a compressed save, to its end); stopped when the watch says so, with
+// the series untouched and nothing left behind.
+TEST_F(LoadSaveTest, AWatchedLoadTellsHowFarItHasComeAndStopsWhenTold) {
+  const Bytes image = SaveImageOfRecords({{{0, 10}}, {{0, 20}}}, Incompressible(100000));
+  const Bytes packed = Compressed(image);
+  ASSERT_GT(packed.size(), 100000u);
+  for (const bool compressed : {false, true}) {
+    const Bytes& file = compressed ? packed : image;
+    SCOPED_TRACE(compressed ? "compressed" : "plain");
+    const std::string path = Write("game.SAV", file);
+    std::vector<LoadProgress> told;
+    SeriesSlots series;
+    series.fill(99);
+    const LoadResult result = LoadSave(path, series, nullptr, nullptr, [&](LoadProgress progress) {
+      told.push_back(progress);
+      return true;
+    });
+    EXPECT_EQ(result.outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(series[1], 20);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front().done, compressed ? 16384 : 0);  // the header comes with the first block
+    for (std::size_t k = 0; k < told.size(); ++k) {
+      EXPECT_EQ(told[k].whole, static_cast<std::int64_t>(file.size())) << k;
+      if (k > 0) EXPECT_GE(told[k].done, told[k - 1].done) << k;
+    }
+    if (compressed) {
+      EXPECT_GE(told.size(), 7u);  // a block of 16 KiB at a time
+      EXPECT_EQ(told.back().done, static_cast<std::int64_t>(file.size()));
+    }
+
+    for (const std::size_t stopAt : {std::size_t{0}, told.size() - 1}) {
+      std::size_t asked = 0;
+      series.fill(99);
+      const LoadResult stopped =
+          LoadSave(path, series, nullptr, nullptr, [&](LoadProgress) { return asked++ < stopAt; });
+      EXPECT_EQ(stopped.outcome, LoadOutcome::Cancelled) << stopAt;
+      EXPECT_EQ(asked, stopAt + 1);
+      EXPECT_EQ(series[0], 99) << stopAt;
+      EXPECT_TRUE(TemporaryFolderIsEmpty()) << stopAt;
+    }
+  }
+}
+
 TEST_F(LoadSaveTest, ADamagedCompressedSaveGivesTheRecordsBeforeTheDamageAndSaysSo) {
   const std::vector<std::int32_t> scores = RisingScores(300, 10, 7);
   const Bytes whole = Compressed(SaveImage(scores));

@@ -21,6 +21,7 @@
 #include "platform/settings/memory_settings.h"
 #include "platform/utf8_path.h"
 #include "platform/watch/manual_folder_change_notifier.h"
+#include "platform/tasks/manual_task_runner.h"
 #include "platform/watch/manual_one_shot_timer.h"
 #include "tests/support/expected_picture.h"
 #include "tests/support/save_images.h"
@@ -76,6 +77,7 @@ class ChartWindowTest : public testing::Test {
   MemoryRegistry registry;
   ManualFolderChangeNotifier notifier;
   ManualOneShotTimer timer;
+  ManualTaskRunner tasks;  // runs each load at once unless a test holds it
   KeptClipboard clipboard;
   MemorySettings settings;
   TempDir folder;
@@ -85,7 +87,7 @@ class ChartWindowTest : public testing::Test {
   // platform's parts, opens the file it was given if any, sizes and shows
   // it, gives the memo the focus and lets the event loop run.
   void Start(const std::optional<std::string>& file = std::nullopt, RegistryStore* store = nullptr) {
-    window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, store ? *store : registry, notifier, timer, clipboard, settings});
+    window = std::make_unique<ChartWindow>(view, PlatformParts{dialogs, store ? *store : registry, notifier, timer, tasks, clipboard, settings});
     window->FormCreate();
     if (file) window->OpenFromCommandLine(*file);
     window->OnResized();

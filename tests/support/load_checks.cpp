@@ -15,6 +15,7 @@ bool IsResultOfTheBytes(const LoadResult& result) {
     case LoadOutcome::CannotCreateTemporary:
     case LoadOutcome::CannotWriteTemporary:
     case LoadOutcome::OutOfMemory:
+    case LoadOutcome::Cancelled:
       return false;
   }
   return false;

@@ -100,6 +100,17 @@ Bytes SaveImage(const std::vector<std::int32_t>& scores) {
   return SaveImageOfRecords(records);
 }
 
+// A linear congruential generator's high bytes, with the top bit set.
+Bytes Incompressible(std::size_t length) {
+  Bytes bytes(length);
+  std::uint32_t state = 12345;
+  for (std::uint8_t& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(0x80 | state >> 24);
+  }
+  return bytes;
+}
+
 std::vector<std::int32_t> RisingScores(int turns, std::int32_t first, std::int32_t step) {
   std::vector<std::int32_t> scores;
   for (int i = 0; i < turns; ++i) scores.push_back(first + step * i);

@@ -48,5 +48,10 @@ Bytes RaceList(const std::vector<RaceText>& races);
 // A save image with one record of one entry, of player 0, per score.
 Bytes SaveImage(const std::vector<std::int32_t>& scores);
 
+// Bytes in which a compressor finds no repeats worth a copy, none of them a
+// letter, so that no reader takes any for a marker: filler that keeps a
+// compressed save as long as its image.
+Bytes Incompressible(std::size_t length);
+
 // `turns` scores from `first` on, `step` apart.
 std::vector<std::int32_t> RisingScores(int turns, std::int32_t first, std::int32_t step);

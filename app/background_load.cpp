@@ -1,0 +1,100 @@
+#include "app/background_load.h"
+
+#include <atomic>
+#include <utility>
+
+#include "platform/utf8_path.h"
+
+// What the worker and the window's thread share of a load. Each message
+// sent back holds it, so that one arriving after the load was cancelled, or
+// after the window is gone, finds it cancelled and does nothing.
+struct BackgroundLoad::Load {
+  std::string path;
+  Loaded loaded;
+  std::chrono::steady_clock::time_point started;
+  std::atomic<bool> cancelled{false};
+  int percentSent = -1;  // the worker's own
+};
+
+namespace {
+
+int PercentOf(LoadProgress progress) {
+  if (progress.whole <= 0) return 0;
+  return static_cast<int>(progress.done * 100 / progress.whole);
+}
+
+}  // namespace
+
+BackgroundLoad::BackgroundLoad(TaskRunner& tasks, const OneShotTimer& clock, std::function<void()> noteChanged)
+    : tasks_(tasks), clock_(clock), noteChanged_(std::move(noteChanged)) {}
+
+BackgroundLoad::~BackgroundLoad() {
+  if (current_) current_->cancelled = true;
+}
+
+// The worker tells the window's thread of each new whole percent, so that
+// a load sends at most a hundred messages however long it is.
+void BackgroundLoad::Start(const std::string& path, Loaded loaded) {
+  Cancel();
+  auto load = std::make_shared<Load>();
+  load->path = path;
+  load->loaded = std::move(loaded);
+  load->started = clock_.Now();
+  current_ = load;
+  TaskRunner& tasks = tasks_;
+  tasks_.Run([this, &tasks, load] {
+    const LoadWatch watch = [this, &tasks, load](LoadProgress progress) {
+      if (load->cancelled) return false;
+      const int percent = PercentOf(progress);
+      if (percent != load->percentSent) {
+        load->percentSent = percent;
+        tasks.Send([this, load, percent] {
+          if (!load->cancelled) Progressed(load, percent);
+        });
+      }
+      return true;
+    };
+    auto read = std::make_shared<LoadedSave>();
+    std::exception_ptr error;
+    try {
+      *read = LoadSaveFile(load->path, watch);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    tasks.Send([this, load, read, error] {
+      if (load->cancelled) return;
+      Ended(load, [read, error] {
+        if (error) std::rethrow_exception(error);
+        return std::move(*read);
+      });
+    });
+  });
+}
+
+void BackgroundLoad::Cancel() {
+  if (!current_) return;
+  current_->cancelled = true;
+  Forget();
+}
+
+void BackgroundLoad::Forget() {
+  current_.reset();
+  if (note_.empty()) return;
+  note_.clear();
+  noteChanged_();
+}
+
+std::string BackgroundLoad::Note() const { return note_; }
+
+void BackgroundLoad::Progressed(const std::shared_ptr<Load>& load, int percent) {
+  if (clock_.Now() - load->started < std::chrono::milliseconds(kMomentMilliseconds)) return;
+  note_ = "Loading '" + Utf8FromPath(PathFromUtf8(load->path).filename()) + "': " + std::to_string(percent) + " %";
+  noteChanged_();
+}
+
+// The note goes before the save is taken, so that the window draws it with
+// the margins it had before the load.
+void BackgroundLoad::Ended(const std::shared_ptr<Load>& load, const Read& read) {
+  Forget();
+  load->loaded(read);
+}
