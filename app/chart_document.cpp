@@ -75,9 +75,7 @@ ChartPaint ChartDocument::PaintNow(const PlotLayout& layout) const {
 // save drawn before them are not in the document any more.
 std::vector<LegendEntry> ChartDocument::Legend() const {
   if (!PlayersShowing()) return SavesLegend(Shown.items);
-  std::vector<LegendEntry> legend;
-  for (const ChartLine& line : LinesNow().lines) legend.push_back({line.color, line.title});
-  return legend;
+  return LinesLegend(Request(540, 540).saves);
 }
 
 std::vector<ShownLine> ChartDocument::LinesShown() const {

@@ -158,6 +158,14 @@ void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth
   }
 }
 
+Rect TitleBoxInTopBand(int clientWidth) {
+  constexpr int kGap = 8;
+  const Rect clear = std::ranges::find(FormControls(), kButtonClear, &ControlSpec::id)->design;
+  const int left = clear.left + clear.width + kGap;
+  const int openPanel = clientWidth - 2 * M;
+  return {left, clear.top + (clear.height - 13) / 2, std::max(0, openPanel - kGap - left), 13};
+}
+
 Rect KeptOnWorkArea(const Rect& window, const Rect& work) {
   const int width = std::min(window.width, work.width);
   const int height = std::min(window.height, work.height);

@@ -92,6 +92,10 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
 // those PlaceControls gives at the scale.
 void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale);
 
+// Where the value axis' title goes in the top band of a client area that
+// wide: between "Clear" and the open button, which hold the rest of the band.
+Rect TitleBoxInTopBand(int clientWidth);
+
 // A window's rectangle, frame included, shrunk to the screen's work area
 // where it is larger and moved onto it: a window never needs more than the
 // screen has, nor lies partly off it.

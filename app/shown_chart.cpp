@@ -29,6 +29,7 @@ void ShownChart::RepaintInFull() {
       request.note = withHint;
       document_.Shown = ComposeChart(request, WindowTextWidth(), view_.TextHeight());
     }
+    document_.Shown.text.titleBox = TitleBoxInTopBand(view_.ClientWidth());
     RasterCanvas canvas(view_.Picture());
     PaintScene(document_.Shown, canvas, ScreenScale(view_.PixelRatio()));
     view_.Update();
@@ -82,9 +83,12 @@ std::string ShownChart::NoteNow() const {
   return note.empty() ? hint : note + " - " + hint;
 }
 
+// The title goes beside the controls of the top band.
 MarginLayout ShownChart::MarginsNow() const {
-  return document_.Margins(view_.ClientWidth(), view_.ClientHeight(), NoteNow(), WindowTextWidth(),
-                           view_.TextHeight());
+  MarginLayout laid = document_.Margins(view_.ClientWidth(), view_.ClientHeight(), NoteNow(), WindowTextWidth(),
+                                        view_.TextHeight());
+  laid.text.titleBox = TitleBoxInTopBand(view_.ClientWidth());
+  return laid;
 }
 
 void ShownChart::UpdateMargins() { UpdateMargins(false); }

@@ -26,9 +26,7 @@ std::vector<LegendEntry> LegendFor(const ChartRequest& request, const std::vecto
     case LegendOf::Nothing:
       break;
     case LegendOf::Lines:
-      for (const SaveLines& save : request.saves) {
-        for (const ChartLine& line : save.lines) legend.push_back({line.color, LegendCaption(line), line.dash});
-      }
+      legend = LinesLegend(request.saves);
       break;
     case LegendOf::Saves:
       legend = SavesLegend(paints);
@@ -65,6 +63,14 @@ std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves, std::o
     for (const ChartLine& line : save.lines) lines.push_back(&line.points);
   }
   return FitToGame(lines, range);
+}
+
+std::vector<LegendEntry> LinesLegend(const std::vector<SaveLines>& saves) {
+  std::vector<LegendEntry> legend;
+  for (const SaveLines& save : saves) {
+    for (const ChartLine& line : save.lines) legend.push_back({line.color, LegendCaption(line), line.dash});
+  }
+  return legend;
 }
 
 std::optional<FittedScales> ScalesOf(const ChartRequest& request) {

@@ -57,6 +57,10 @@ bool ChartsOwnPicture(const ChartRequest& request);
 std::optional<FittedScales> FitSaves(const std::vector<SaveLines>& saves,
                                      std::optional<TurnRange> range = std::nullopt);
 
+// The legend of every line of the saves: its colour, dash and title, with
+// the turn of its last record where it ends early.
+std::vector<LegendEntry> LinesLegend(const std::vector<SaveLines>& saves);
+
 // The scales the request's lines are drawn at outside the chart's own
 // picture (fitted to the game or to the zoom's turns, else 540 turns and the
 // measure's top or maxScore); nothing in the chart's own picture.

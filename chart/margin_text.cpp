@@ -31,7 +31,7 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
   const Rect plot = layout.PlotArea();
   const int line = text.textHeight;
   if (!text.title.empty()) {
-    const Rect box{plot.left, (plot.top - line) / 2, layout.ClientWidth - plot.left, line};
+    const Rect box = text.titleBox.value_or(Rect{plot.left, (plot.top - line) / 2, layout.ClientWidth - plot.left, line});
     picture.items.push_back(PlacedText{box, ElidedToWidth(text.title, box.width, width), TextAlign::Left});
   }
   for (const AxisLabel& label : text.scores) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +21,9 @@ inline constexpr int kLabelGap = 4;
 // legend's layout put them.
 struct MarginText {
   std::string title;              // what the lines plot; empty in the chart's own picture
+  // Where the title goes when the top band holds something else (the
+  // window's controls); by default along the band from the plot's left edge.
+  std::optional<Rect> titleBox;
   std::vector<AxisLabel> scores;  // at: the y of the mark
   std::vector<AxisLabel> turns;   // at: the x of the mark
   std::string note;
