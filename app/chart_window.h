@@ -98,6 +98,9 @@ class ChartWindow {
   // follow, and a message for what was left out.
   void StartFromCommandLine(const CommandLine& line);
 
+  // Whether a save is being loaded, or saves wait to be.
+  bool Loading() const { return loads_.Busy() || !toDraw_.empty(); }
+
   // What the window shows and works on, to be read.
   const ChartDocument& Document() const { return document_; }
 

@@ -126,8 +126,14 @@ class QtWindowTest : public QObject {
     Settle();
   }
 
-  // Lets the event loop run the queued repaints.
-  static void Settle() { QTest::qWait(20); }
+  // Lets the event loop run the queued repaints, and the loads under way
+  // end on their worker thread.
+  static void Settle() {
+    QTest::qWait(20);
+    if (FormMain == nullptr) return;
+    QTRY_VERIFY_WITH_TIMEOUT(!FormMain->Chart().Loading(), 10000);
+    QTest::qWait(20);
+  }
 
   std::string WriteFile(const std::string& name, const Bytes& bytes) {
     const std::string path = folder_.filePath(QString::fromStdString(name)).toStdString();
