@@ -48,3 +48,5 @@ double LeastSeenDifference(Color a, Color b) {
   }
   return least;
 }
+
+bool SwatchNeedsOutline(Color swatch, Color band) { return LeastSeenDifference(swatch, band) < kMistakableDifference; }

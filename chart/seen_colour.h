@@ -13,3 +13,8 @@ double LeastSeenDifference(Color a, Color b);
 // Below this least seen difference two lines' colours can be mistaken for
 // each other; the players' palette keeps its colours more than 15 apart.
 inline constexpr double kMistakableDifference = 20;
+
+// Whether a legend's swatch would be lost on the band behind it (a dark
+// colour on a dark theme's band): it is then drawn with an outline in the
+// band's text colour.
+bool SwatchNeedsOutline(Color swatch, Color band);

@@ -135,3 +135,14 @@ TEST(PlayerLineColors, NoOtherLineLooksLikeThePickedColour) {
 }
 
 }  // namespace
+
+// A dark swatch on a dark band gets an outline; on a light band it needs none.
+TEST(SwatchOutline, IsDrawnWhereTheSwatchWouldBeLostOnTheBand) {
+  const Color darkBand{0x30, 0x30, 0x30};
+  const Color lightBand{0xF0, 0xF0, 0xF0};
+  EXPECT_TRUE(SwatchNeedsOutline(Color{0, 0, 0}, darkBand));
+  EXPECT_TRUE(SwatchNeedsOutline(Color{0x40, 0x40, 0x48}, darkBand));
+  EXPECT_FALSE(SwatchNeedsOutline(Color{0xCC, 0x66, 0x77}, darkBand));
+  EXPECT_FALSE(SwatchNeedsOutline(Color{0, 0, 0}, lightBand));
+  EXPECT_TRUE(SwatchNeedsOutline(Color{0xF0, 0xF0, 0xF0}, lightBand));
+}
