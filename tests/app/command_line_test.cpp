@@ -66,7 +66,7 @@ TEST(ReadCommandLine, TakesHelpOrVersionInPlaceOfTheWindow) {
 // An unknown option is no save to open: the program says so, with its usage,
 // and opens no window.
 TEST(ReadCommandLine, AnUnknownOptionIsAUsageError) {
-  for (const std::vector<std::string> arguments :
+  for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--bogus"}, {"game.SAV", "-x"}, {"--helpful.SAV"}, {"--follow", "Saves", "--follow-me"}}) {
     const CommandLine line = ReadCommandLine(arguments);
     EXPECT_EQ(line.request, CommandLine::Request::UsageError) << arguments.back();

@@ -203,7 +203,9 @@ TEST_F(LoadSaveTest, AWatchedLoadTellsHowFarItHasComeAndStopsWhenTold) {
     EXPECT_EQ(told.front().done, compressed ? 16384 : 0);  // the header comes with the first block
     for (std::size_t k = 0; k < told.size(); ++k) {
       EXPECT_EQ(told[k].whole, static_cast<std::int64_t>(file.size())) << k;
-      if (k > 0) EXPECT_GE(told[k].done, told[k - 1].done) << k;
+      if (k > 0) {
+        EXPECT_GE(told[k].done, told[k - 1].done) << k;
+      }
     }
     if (compressed) {
       EXPECT_GE(told.size(), 7u);  // a block of 16 KiB at a time
