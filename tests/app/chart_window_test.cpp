@@ -776,3 +776,18 @@ TEST_F(ChartWindowTest, TheBandSaysWhenTheLinesLieTooLowToBeSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fitted to scores that reach the largest 32-bit score, the top lies above
+// what the memo holds: the memo shows that largest score, never a negative.
+TEST_F(ChartWindowTest, AFittedTopAbove32BitsShowsAsTheLargestScore) {
+  Start();
+  window->OnFitToGameClicked();
+  Open(Save("huge.SAV", SaveImage({2147483647, 2147483647, 2147483647})), kRed);
+  view.RunEventLoop();
+  EXPECT_EQ(view.memo, "2147483647");
+  EXPECT_EQ(view.maxLabel, "2147483647");
+}
+
+}  // namespace

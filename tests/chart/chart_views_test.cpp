@@ -167,3 +167,42 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the fitted view puts things, with 32 players reaching 1,000,000:
+// the plot ends above the band that holds the legend, the swatches lie in
+// the band right of the left margin, the left margin holds the widest
+// label ("1,000,000") whole, and each score label is centred on its grid
+// line.
+TEST(ComposeChart, TheFittedViewPlacesItsLabelsAndLegendAroundThePlot) {
+  ChartRequest request;
+  request.fitToGame = true;
+  request.legend = LegendOf::Lines;
+  SaveLines save{"many.SAV", {}};
+  for (int k = 0; k < 32; ++k) save.lines.push_back({Level(31250.0 * (k + 1), 100), kRed, "Civilisation"});
+  request.saves = {save};
+  const ChartScene scene = ComposeChart(request, SixUnitsAChar);
+  const Rect plot = scene.layout.PlotArea();
+  const int plotBottom = plot.top + plot.height;
+  ASSERT_EQ(scene.text.places.size(), 32u);
+  EXPECT_EQ(scene.text.scores.back().text, "1,000,000");
+  EXPECT_GE(scene.layout.LeftMargin, 6 * 9 + kLabelGap);  // "1,000,000" whole
+  for (const LegendPlace& place : scene.text.places) {
+    EXPECT_GT(place.swatch.top, plotBottom + 13);  // below the plot's frame and the turn labels
+    EXPECT_GE(place.swatch.left, scene.layout.LeftMargin);
+    EXPECT_LE(place.nameBox.top + place.nameBox.height, 540);
+  }
+  const MarginPicture picture = PlaceMarginText(scene.text, scene.layout, SixUnitsAChar);
+  std::size_t scores = 0;
+  for (const MarginItem& item : picture.items) {
+    const PlacedText* text = std::get_if<PlacedText>(&item);
+    if (text == nullptr || text->align != TextAlign::Right) continue;
+    const AxisLabel& label = scene.text.scores[scores++];
+    EXPECT_EQ(text->box.top + text->box.height / 2, label.at) << label.text;  // centred on its line
+    EXPECT_EQ(text->box.left + text->box.width, plot.left - kLabelGap) << label.text;
+  }
+  EXPECT_EQ(scores, scene.text.scores.size());
+}
+
+}  // namespace
