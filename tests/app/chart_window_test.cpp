@@ -317,7 +317,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   EXPECT_TRUE(view.allPlayersChecked);
   // Player 1 is in entry 0: the chosen colour; the others the second and
   // third of the palette's colours around it.
-  const Color second = PaletteAround(kRed)[1], third = PaletteAround(kRed)[2];
+  const Color second{0xCC, 0x66, 0x77}, third{0x88, 0x22, 0x55};  // the palette around red
   EXPECT_EQ(Margins().legend,
             (std::vector<LegendEntry>{{kRed, "English"}, {second, "Celts"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
@@ -651,7 +651,7 @@ TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenCol
   window->OnResized();
   view.RunEventLoop();
   // The others take the palette's colours that cannot be mistaken for red.
-  const std::vector<Color> around = PaletteAround(kRed);
+  const std::vector<Color> around = std::vector<Color>{{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}, {0x88, 0x22, 0x55}, {0x44, 0xAA, 0x99}, {0xAA, 0x44, 0x99}, {0x88, 0xCC, 0xEE}, {0xDD, 0xCC, 0x77}};  // the palette around red
   const Color first = around[0], third = around[2];
   EXPECT_EQ(Margins().legend,
             (std::vector<LegendEntry>{{first, "Player 2"}, {kRed, "Player 5"}, {third, "Player 7"}}));

@@ -118,8 +118,8 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_EQ(Margins().legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(1), 30000, kRed)
-                    .Line(PlayerSlots(2), PaletteAround(kRed)[1])
-                    .Line(PlayerSlots(3), PaletteAround(kRed)[2])
+                    .Line(PlayerSlots(2), Color{0xCC, 0x66, 0x77})
+                    .Line(PlayerSlots(3), Color{0x88, 0x22, 0x55})
                     .Framed()
                     .Picture());
 
@@ -224,7 +224,7 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
     {
       std::optional<FileHeldShut> held;
       if (c.heldShut) held.emplace(save);
-      for (int tried = 1; tried < SavesFolderFollower::kTries; ++tried) {
+      for (int tried = 1; tried < 30; ++tried) {  // 30 tries in all
         timer.Fire();
         view.RunEventLoop();
         ASSERT_EQ(NoteWithoutHint(), followed.following) << "try " << tried;

@@ -249,15 +249,15 @@ TEST_F(SavesFolderFollowerTest, ASaveNotReadableYetIsTriedAgainAFewTimesTheLastO
   answer = Taken::NotYet;
   const std::string save = Write("held.SAV", 20);
   SettleAfterChange();
-  ASSERT_TRUE(FireTimes(SavesFolderFollower::kTries - 1));
+  ASSERT_TRUE(FireTimes(29));  // 30 tries in all
   EXPECT_FALSE(timer.Running());
-  ASSERT_EQ(handedOut.size(), static_cast<std::size_t>(SavesFolderFollower::kTries));
+  ASSERT_EQ(handedOut.size(), 30u);
   for (std::size_t k = 0; k + 1 < handedOut.size(); ++k) EXPECT_FALSE(handedOut[k].lastTry) << k;
   EXPECT_TRUE(handedOut.back().lastTry);
 
   answer = Taken::Yes;
   SettleAfterChange();  // unchanged: left alone
-  EXPECT_EQ(handedOut.size(), static_cast<std::size_t>(SavesFolderFollower::kTries));
+  EXPECT_EQ(handedOut.size(), 30u);
   Write("held.SAV", 30);
   SettleAfterChange();
   EXPECT_EQ(handedOut.back(), (HandedOut{save, 30, false}));

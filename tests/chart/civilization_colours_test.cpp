@@ -62,7 +62,7 @@ TEST(ColoursBeside, LeavesOutThePalettesColourNearestAMistakablePickAndPutsTheOt
   ASSERT_EQ(crowded.size(), 8u);
   bool mistakableSeen = false;
   for (const Color colour : crowded) {
-    const bool mistakable = LeastSeenDifference(colour, {0x00, 0x77, 0x77}) < kMistakableDifference;
+    const bool mistakable = LeastSeenDifference(colour, {0x00, 0x77, 0x77}) < 20;
     EXPECT_FALSE(mistakableSeen && !mistakable) << ToHex(colour);
     mistakableSeen = mistakableSeen || mistakable;
   }

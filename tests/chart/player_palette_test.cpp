@@ -124,7 +124,7 @@ TEST(PlayerLineColors, NoOtherLineLooksLikeThePickedColour) {
           EXPECT_EQ(colors[k], pick) << ToHex(pick);
           continue;
         }
-        EXPECT_GE(LeastSeenDifference(colors[k], pick), kMistakableDifference)
+        EXPECT_GE(LeastSeenDifference(colors[k], pick), 20)
             << ToHex(pick) << ": player " << eight[k].Player << " in " << ToHex(colors[k]);
         for (std::size_t other = 0; other < k && entryZero == 1 && around >= 7; ++other) {
           EXPECT_NE(colors[other], colors[k]) << ToHex(pick) << ": players " << other + 1 << " and " << k + 1;

@@ -491,7 +491,7 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   // The reference curve, the three players, the frame's two strokes.
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].color, "#000000");
-  const std::vector<Color> around = PaletteAround(Color{0xC8, 0, 0});
+  const std::vector<Color> around = std::vector<Color>{{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}, {0x88, 0x22, 0x55}, {0x44, 0xAA, 0x99}, {0xAA, 0x44, 0x99}, {0x88, 0xCC, 0xEE}, {0xDD, 0xCC, 0x77}};  // the palette around #c80000
   const std::string colors[] = {"#c80000", ToHex(around[1]), ToHex(around[2])};
   for (int player = 1; player <= 3; ++player) {
     // Each player's line is the line of a save that holds their scores alone.
@@ -528,7 +528,7 @@ TEST_F(CliTest, RenderWithPlayersGivesTheColourToThePlayerInTheFirstEntry) {
   const std::string save = Save("players.SAV", SaveImageOfRecords(turns));
   const std::vector<Polyline> lines = Polylines(RunCli("render --max 5000 --players " + Quoted(save + "=#C80000")).output);
   ASSERT_EQ(lines.size(), 6u);  // the reference curve, three players, the frame's two strokes
-  const std::vector<Color> around = PaletteAround({0xC8, 0x00, 0x00});
+  const std::vector<Color> around = std::vector<Color>{{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}, {0x88, 0x22, 0x55}, {0x44, 0xAA, 0x99}, {0xAA, 0x44, 0x99}, {0x88, 0xCC, 0xEE}, {0xDD, 0xCC, 0x77}};  // the palette around #c80000
   EXPECT_EQ(lines[1].color, ToHex(around[0]));  // player 2
   EXPECT_EQ(lines[2].color, "#c80000");        // player 5
   EXPECT_EQ(lines[3].color, ToHex(around[2]));  // player 7
