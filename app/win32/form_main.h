@@ -44,6 +44,9 @@ class TFormMain final : private FormView {
   // The client area's picture, as the next paint shows it.
   const Image& ShownPicture() { return picture_.Picture(); }
 
+  // The shared window, to be read.
+  const ChartWindow& Chart() const { return window_; }
+
  private:
   static void RegisterWindowClasses(HINSTANCE instance);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -234,10 +234,11 @@ TEST_F(ChartWindowTest, SaveChartAsOffersTheSavesNameAndTheView) {
   view.RunEventLoop();
   const std::string charts = folder.File("charts");
   std::filesystem::create_directory(charts);
-  dialogs.saveAnswers.push_back(charts + "/first.png");
+  dialogs.saveAnswers.push_back(Utf8FromPath(PathFromUtf8(charts) / "first.png"));
   window->OnSaveChartAsClicked();
   window->OnSaveChartAsClicked();
-  EXPECT_EQ(dialogs.saveQuestions.back().fileName, charts + "/game - Culture, smoothed over 12 turns.png");
+  EXPECT_EQ(dialogs.saveQuestions.back().fileName,
+            Utf8FromPath(PathFromUtf8(charts) / "game - Culture, smoothed over 12 turns.png"));
 }
 
 }  // namespace

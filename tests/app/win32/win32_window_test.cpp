@@ -91,6 +91,15 @@ class Win32WindowTest : public testing::Test {
 
   // Runs the messages waiting, and those they cause, as the program's loop does.
   void RunMessages() {
+    RunWaitingMessages();
+    // Loads end on their worker thread: wait for them, then run what they sent.
+    for (int waited = 0; form && form->Chart().Loading() && waited < 2000; ++waited) {
+      Sleep(5);
+      RunWaitingMessages();
+    }
+  }
+
+  void RunWaitingMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == WM_QUIT) continue;
@@ -201,7 +210,7 @@ TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
   EXPECT_EQ(MenuText(bar, 0), L"&File");
   const HMENU file = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(file), 6);
-  EXPECT_EQ(MenuText(file, 0), L"&Open Civ III Save");
+  EXPECT_EQ(MenuText(file, 0), L"&Open Civ III Save\tCtrl+O");
   EXPECT_EQ(MenuText(file, 1), L"&Follow Saves Folder");
   EXPECT_EQ(MenuText(file, 2), L"&Save Chart As...\tCtrl+S");
   EXPECT_EQ(MenuText(file, 3), L"&Copy Chart\tCtrl+Shift+C");
@@ -209,9 +218,11 @@ TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
   EXPECT_EQ(MenuText(file, 5), L"E&xit");
   EXPECT_EQ(MenuText(bar, 1), L"&View");
   const HMENU view = GetSubMenu(bar, 1);
-  ASSERT_EQ(GetMenuItemCount(view), 2);
-  EXPECT_EQ(MenuText(view, 0), L"&All Players\tCtrl+P");
-  EXPECT_EQ(MenuText(view, 1), L"&Fit to Game\tCtrl+F");
+  ASSERT_EQ(GetMenuItemCount(view), 11);  // two separators among them
+  EXPECT_EQ(MenuText(view, 0), L"Sc&ore");
+  EXPECT_EQ(MenuText(view, 8), L"&All Players\tCtrl+P");
+  EXPECT_EQ(MenuText(view, 9), L"&Fit to Game\tCtrl+F");
+  EXPECT_EQ(MenuText(view, 10), L"&Whole Game");
 
   const HWND memo = form->Control(kMemoMaxScore);
   const LONG memoStyle = GetWindowLongW(memo, GWL_STYLE);
