@@ -465,7 +465,8 @@ TEST_F(Win32WindowTest, DroppedSavesAreDrawnEachInItsColour) {
   SendMessageW(form->Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({a, b})), 0);
   RunMessages();
   EXPECT_TRUE(dialogs.fileQuestions.empty());
-  const std::vector<Color> colors = DropColors(clBlack, 2);
+  // Over the reference curve in black: the palette's first two colours.
+  const Color colors[] = {{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}};
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
                     .PaintedOver(SeriesOf(first), 30000, colors[0])
