@@ -26,14 +26,14 @@ ChartRequest ChartDocument::ViewRequest(int width, int height) const {
   request.width = width;
   request.height = height;
   request.maxScore = Chart.MaxScore;
-  request.value = Value;
-  request.measure = Plotted;
   request.smoothedTurns = SmoothedTurns;
   // Before a save is drawn the reference curve shows, as the chart's own.
-  request.fitToGame = FitToGame && save_;
-  if (save_) request.turns = Zoom;
-  if (!save_) request.measure = &DefaultMeasure();
-  if (!save_) request.value = RecordedValue::Score;
+  if (save_) {
+    request.value = Value;
+    request.measure = Plotted;
+    request.fitToGame = FitToGame;
+    request.turns = Zoom;
+  }
   request.legend = PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
   return request;
 }
