@@ -24,7 +24,8 @@ std::vector<Color> ColoursBeside(std::optional<Color> picked) {
   const auto difference = [&](Color c) { return LeastSeenDifference(c, *picked); };
   const auto nearest = std::ranges::min_element(colours, {}, difference);
   if (difference(*nearest) < kMistakableDifference) colours.erase(nearest);
-  std::ranges::stable_partition(colours, [&](Color c) { return difference(c) >= kMistakableDifference; });
+  std::stable_partition(colours.begin(), colours.end(),
+                        [&](Color c) { return difference(c) >= kMistakableDifference; });
   return colours;
 }
 
