@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli explode IN OUT";
+constexpr std::string_view kExplodeUsage = "tallyscope-cli explode IN OUT";
 
 // The system's reason for the latest failure, after a colon, if it gave one.
 std::string ReasonAfterColon(int number) { return number == 0 ? "" : ": " + ReasonOfErrno(number); }
@@ -61,7 +61,7 @@ std::string ExplodeInto(std::FILE* input, const std::string& in, const std::stri
 }  // namespace
 
 const CommandHelp kExplodeHelp = {
-    kUsage,
+    kExplodeUsage,
     "Decompresses IN, a compressed save or another implode stream with uncoded\n"
     "literals and a dictionary code of 0 to 6, into OUT, which is created or\n"
     "overwritten.\n"
@@ -74,7 +74,7 @@ const CommandHelp kExplodeHelp = {
     "cannot be written (one line on standard error says which), 2 bad arguments.\n"};
 
 int RunExplode(Arguments args) {
-  if (args.size() != 2) return UsageError(args.size() < 2 ? "explode needs IN and OUT" : "too many arguments", kUsage);
+  if (args.size() != 2) return UsageError(args.size() < 2 ? "explode needs IN and OUT" : "too many arguments", kExplodeUsage);
   const std::string in(args[0]);
   const std::string out(args[1]);
   const FileForReading input = OpenForReading(in);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli history SAVE";
+constexpr std::string_view kHistoryUsage = "tallyscope-cli history SAVE";
 
 // A field of a CSV line: as it is, or in quotes with its quotes doubled when
 // it holds a comma, a quote or a line break.
@@ -25,7 +25,7 @@ std::string CsvField(const std::string& text) {
 }  // namespace
 
 const CommandHelp kHistoryHelp = {
-    kUsage,
+    kHistoryUsage,
     "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
     "every player's score in each turn record of its history section to standard\n"
     "output as CSV: a header line \"turn,player,score,civilization,culture\", then one\n"
@@ -46,7 +46,7 @@ const CommandHelp kHistoryHelp = {
     "2 bad arguments.\n"};
 
 int RunHistory(Arguments args) {
-  if (const int bad = CheckOneSave(args, kUsage)) return bad;
+  if (const int bad = CheckOneSave(args, kHistoryUsage)) return bad;
 
   const std::string path(args[0]);
   const std::optional<LoadedSave> save = LoadSaveOrSayWhy(path);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kProgramUsage =
     "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
     "                             [--fit] [--measure score|culture]\n"
     "                             [--plot average|turn|smooth:N|share]\n"
@@ -68,7 +68,7 @@ const Command* FindCommand(std::string_view name) {
   return found == std::ranges::end(kCommands) ? nullptr : found;
 }
 
-int UnknownCommand(std::string_view name) { return UsageError("unknown command '" + std::string(name) + "'", kUsage); }
+int UnknownCommand(std::string_view name) { return UsageError("unknown command '" + std::string(name) + "'", kProgramUsage); }
 
 // Writes text to standard output; exit status 1, said, when it cannot be written.
 int Print(std::string_view text) { return PrintToStandardOutput(text) ? 0 : 1; }
@@ -90,7 +90,7 @@ int RunHelp(Arguments args) {
 int main(int argc, char** argv) {
   UseBinaryStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (args.empty()) return UsageError("missing command", kUsage);
+  if (args.empty()) return UsageError("missing command", kProgramUsage);
   if (IsHelpOption(args[0])) return Print(kHelp);
   if (args[0] == "--version") return Print(std::string("tallyscope-cli ") + kVersion + "\n");
   const Arguments rest = Arguments(args).subspan(1);

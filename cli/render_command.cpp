@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kRenderUsage =
     "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
     "                             [--fit] [--measure score|culture]\n"
     "                             [--plot average|turn|smooth:N|share]\n"
@@ -238,7 +238,7 @@ int DrawAndWrite(const RenderOptions& options, DamagedSaves& damaged) {
 }  // namespace
 
 const CommandHelp kRenderHelp = {
-    kUsage,
+    kRenderUsage,
     "Draws the picture that the Tallyscope window shows after start-up: the grid\n"
     "and the reference curve for the maximum score. Each SAVE is then drawn over\n"
     "it as the window's Open command draws it, in COLOUR (#rrggbb, black when\n"
@@ -318,7 +318,7 @@ const CommandHelp kRenderHelp = {
 int RunRender(Arguments args) {
   RenderOptions options;
   std::string problem;
-  if (!ReadOptions(args, options, problem)) return UsageError(problem, kUsage);
+  if (!ReadOptions(args, options, problem)) return UsageError(problem, kRenderUsage);
 
   DamagedSaves damaged;
   const int status = DrawAndWrite(options, damaged);

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "tallyscope-cli scores SAVE";
+constexpr std::string_view kScoresUsage = "tallyscope-cli scores SAVE";
 
 }  // namespace
 
 const CommandHelp kScoresHelp = {
-    kUsage,
+    kScoresUsage,
     "Reads SAVE, compressed or not, as the window's Open command does and writes\n"
     "the score of each turn record of its history section to standard output as\n"
     "CSV: a header line \"turn,score\", then one line per record, turn 0 first.\n"
@@ -28,7 +28,7 @@ const CommandHelp kScoresHelp = {
     "2 bad arguments.\n"};
 
 int RunScores(Arguments args) {
-  if (const int bad = CheckOneSave(args, kUsage)) return bad;
+  if (const int bad = CheckOneSave(args, kScoresUsage)) return bad;
 
   const std::string path(args[0]);
   const std::optional<LoadedSave> save = LoadSaveOrSayWhy(path);

@@ -70,13 +70,20 @@ start_package_install() {
   exec 9>&-
 }
 
+# How every script's build is made: with Ninja, each target compiled as a few
+# large files (CMake's unity builds), which reads the headers once a batch
+# rather than once a file and so halves a fresh build. A build configured by
+# hand compiles file by file, and so checks that each file includes what it
+# uses.
+CMAKE_GENERATION=(-G Ninja -DCMAKE_UNITY_BUILD=ON)
+
 # Configures $BUILD with everything the scripts build: the window, the
 # tests and the benchmarks. Every script configures it alike, so that none
 # undoes another's configuration and nothing is built again for it; it then
 # reads the program's version and window title from the build
 # (TALLYSCOPE_VERSION, TALLYSCOPE_WINDOW_TITLE).
 configure_build() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DTALLYSCOPE_BUILD_APP=ON -DTALLYSCOPE_BUILD_TESTS=ON \
+  cmake -S "$ROOT" -B "$BUILD" "${CMAKE_GENERATION[@]}" -DTALLYSCOPE_BUILD_APP=ON -DTALLYSCOPE_BUILD_TESTS=ON \
     -DTALLYSCOPE_BUILD_BENCH=ON >/dev/null
   source "$BUILD/program.env"
   export TALLYSCOPE_VERSION TALLYSCOPE_WINDOW_TITLE

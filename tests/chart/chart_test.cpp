@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Color kRed{255, 0, 0};
-
 TEST(ReferenceConstants, AreTheExtendedValuesNearestTheirFractions) {
   const struct {
     long double constant;
@@ -239,7 +237,6 @@ TEST(ChartPaint, ASeriesWithoutZerosRunsToTheRightEdgeAndNegativesGoBelowTheZero
 // over the one grid that the paint draws first: here the short game's line
 // after the reference curve's, in its own colour.
 TEST(ChartPaint, DrawsEachLineFromItsOwnSeriesOverOneGrid) {
-  constexpr Color kTeal{0x44, 0xAA, 0x99};
   const std::vector<Stroke> strokes =
       Painted(30000, 540, 540, {AverageLine(ReferenceSlots(30000), kTeal), AverageLine(ShortGame(), kRed)}).Strokes();
   ASSERT_EQ(strokes.size(), 33u);  // 31 grid lines, then the two lines
@@ -251,7 +248,6 @@ TEST(ChartPaint, DrawsEachLineFromItsOwnSeriesOverOneGrid) {
 }
 
 TEST(ChartPaint, DrawsTheGridThenEachPlayersLineInItsColour) {
-  constexpr Color kTeal{0x44, 0xAA, 0x99};
   SeriesSlots first;
   first.fill(400);
   SeriesSlots second;

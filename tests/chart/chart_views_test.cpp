@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr Color kRed{200, 0, 0};
-constexpr Color kTeal{0x44, 0xAA, 0x99};
-
 int SixUnitsAChar(std::string_view text) { return 6 * static_cast<int>(text.size()); }
 
 // A line of `value` at turns 0 to last.

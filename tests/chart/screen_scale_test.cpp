@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr Color kRed{200, 0, 0};
-
 // The series in red over the grid, then the frame, as a full repaint draws them.
 Image PaintedAt(double ratio, const SeriesSlots& series, std::int32_t maxScore) {
   const ScreenScale scale(ratio);

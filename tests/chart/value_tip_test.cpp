@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr Color kRed{200, 0, 0};
-constexpr Color kTeal{0x44, 0xAA, 0x99};
-
 // Every turn from first to last held.
 std::bitset<kScoreSlots> Held(int first, int last) {
   std::bitset<kScoreSlots> held;

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kHeader = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n\n";
-const std::string kGameKey = "SOFTWARE\\Infogrames\\Civ3PTW";
+const std::string kWineGameKey = "SOFTWARE\\Infogrames\\Civ3PTW";
 
 // A Wine prefix in a fresh temporary folder, removed at the end.
 class WinePrefixTest : public ::testing::Test {
@@ -104,7 +104,7 @@ TEST_F(WinePrefixTest, ReadsValuesAsWineWritesThem) {
       {"Last", "still read"},
   };
   for (const auto& [name, text] : expected) {
-    EXPECT_EQ(ReadString(kGameKey, name), text) << "value " << name;
+    EXPECT_EQ(ReadString(kWineGameKey, name), text) << "value " << name;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(WinePrefixTest, GivesDataWithTheRegistrysTypes) {
       "\"Text\"=\"C:\"\n"
       "\"Expand\"=str(2):\"%A%\"\n");
   WineRegistry store(prefix);
-  const auto key = store.OpenKey(RegistryRoot::LocalMachine, kGameKey);
+  const auto key = store.OpenKey(RegistryRoot::LocalMachine, kWineGameKey);
   ASSERT_NE(key, nullptr);
   const auto number = key->QueryValue("Number");
   EXPECT_EQ(number.value.type, RegistryType::DWord);
@@ -131,12 +131,12 @@ TEST_F(WinePrefixTest, FindsKeysWhateverTheirCase) {
   WriteSystemReg(
       "[Software\\\\Infogrames\\\\Civ3PTWX] 1700000000\n\"Install_Path\"=\"C:\\\\Not this\"\n"
       "[software\\\\INFOGRAMES\\\\civ3ptw] 1700000000\n\"Install_Path\"=\"C:\\\\Civ3\"\n");
-  EXPECT_EQ(ReadString(kGameKey, "Install_Path"), "C:\\Civ3");
+  EXPECT_EQ(ReadString(kWineGameKey, "Install_Path"), "C:\\Civ3");
 }
 
 TEST_F(WinePrefixTest, KeyShownOnlyThroughItsSubkeysExistsWithoutValues) {
   WriteSystemReg("[Software\\\\Infogrames\\\\Civ3PTW\\\\Settings] 1700000000\n\"Install_Path\"=\"C:\\\\Sub\"\n");
-  EXPECT_EQ(ReadString(kGameKey, "Install_Path"), "");
+  EXPECT_EQ(ReadString(kWineGameKey, "Install_Path"), "");
   EXPECT_EQ(ReadString("Software\\Infogrames\\Civ3", "Install_Path"), "(no key)");
 }
 
@@ -145,13 +145,13 @@ TEST_F(WinePrefixTest, PrefersThe32BitViewUnderWow6432Node) {
   const std::string wow =
       "[Software\\\\Wow6432Node\\\\Infogrames\\\\Civ3PTW] 1700000000\n\"Install_Path\"=\"C:\\\\32\"\n";
   WriteSystemReg(plain + wow);
-  EXPECT_EQ(ReadString(kGameKey, "Install_Path"), "C:\\32");
+  EXPECT_EQ(ReadString(kWineGameKey, "Install_Path"), "C:\\32");
   WriteSystemReg(wow + plain);
-  EXPECT_EQ(ReadString(kGameKey, "Install_Path"), "C:\\32");
+  EXPECT_EQ(ReadString(kWineGameKey, "Install_Path"), "C:\\32");
   WriteSystemReg(plain);
-  EXPECT_EQ(ReadString(kGameKey, "Install_Path"), "C:\\64");
+  EXPECT_EQ(ReadString(kWineGameKey, "Install_Path"), "C:\\64");
   WriteSystemReg(wow);
-  EXPECT_EQ(ReadString(kGameKey, "Install_Path"), "C:\\32");
+  EXPECT_EQ(ReadString(kWineGameKey, "Install_Path"), "C:\\32");
 }
 
 TEST_F(WinePrefixTest, ReadsTheCurrentUserFromUserReg) {
@@ -183,9 +183,9 @@ TEST_F(WinePrefixTest, ReadsEachKeyOnceAndAnswersFromWhatItRead) {
   WineRegistry store(prefix);
   TRegistry registry(store);
   registry.RootKey = HKEY_LOCAL_MACHINE;
-  ASSERT_TRUE(registry.KeyExists(kGameKey));
+  ASSERT_TRUE(registry.KeyExists(kWineGameKey));
   fs::remove(prefix / "system.reg");
-  ASSERT_TRUE(registry.OpenKey(kGameKey, false));
+  ASSERT_TRUE(registry.OpenKey(kWineGameKey, false));
   EXPECT_EQ(registry.ReadString("Install_Path"), "C:\\Civ3");
 }
 

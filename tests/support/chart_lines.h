@@ -3,6 +3,10 @@
 #include "chart/chart_scene.h"
 #include "chart/running_average.h"
 
+// Colours the chart tests draw lines in.
+inline constexpr Color kRed{200, 0, 0};
+inline constexpr Color kTeal{0x44, 0xAA, 0x99};
+
 // The series' running average in the colour, as the chart plots it.
 inline ChartLine AverageLine(const SeriesSlots& series, Color color) {
   RecordedLine recorded;

@@ -111,6 +111,11 @@ Bytes Incompressible(std::size_t length) {
   return bytes;
 }
 
+Bytes Cut(Bytes bytes, std::size_t length) {
+  bytes.resize(length);
+  return bytes;
+}
+
 std::vector<std::int32_t> RisingScores(int turns, std::int32_t first, std::int32_t step) {
   std::vector<std::int32_t> scores;
   for (int i = 0; i < turns; ++i) scores.push_back(first + step * i);

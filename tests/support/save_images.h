@@ -53,5 +53,8 @@ Bytes SaveImage(const std::vector<std::int32_t>& scores);
 // compressed save as long as its image.
 Bytes Incompressible(std::size_t length);
 
+// The first `length` bytes of `bytes`.
+Bytes Cut(Bytes bytes, std::size_t length);
+
 // `turns` scores from `first` on, `step` apart.
 std::vector<std::int32_t> RisingScores(int turns, std::int32_t first, std::int32_t step);

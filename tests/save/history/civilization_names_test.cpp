@@ -21,11 +21,6 @@ Bytes Joined(std::initializer_list<Bytes> parts) {
   return joined;
 }
 
-Bytes Cut(Bytes bytes, std::size_t length) {
-  bytes.resize(length);
-  return bytes;
-}
-
 void Put32At(Bytes& bytes, std::size_t at, std::int32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "save/history/history.h"
+#include "tests/support/save_images.h"
 
 namespace {
 
@@ -42,11 +43,6 @@ Bytes Image(int at, int count, const std::vector<Bytes>& records, int after) {
   for (const Bytes& record : records) image.insert(image.end(), record.begin(), record.end());
   image.resize(image.size() + static_cast<std::size_t>(after), 'y');
   return image;
-}
-
-Bytes Cut(Bytes bytes, std::size_t length) {
-  bytes.resize(length);
-  return bytes;
 }
 
 Bytes Concat(Bytes front, const Bytes& back) {
