@@ -114,6 +114,7 @@ class Expected:
     """A picture tallyscope-cli renders, with its client area's size and plot area."""
 
     def __init__(self, path):
+        self.path = path
         self.picture = Picture.of_file(path)
         self.size = (self.picture.width, self.picture.height)
         self.plot = plot_area_of(self.picture)
@@ -231,6 +232,7 @@ class Session:
         self.top = None  # the client area's top in the window, below the menu bar
         self.passed = 0
         self.failed = 0
+        self.failed_shots = 0
         self.red_colour = None  # the colour the last save was drawn in, where not black
 
     # Reporting.
@@ -293,6 +295,16 @@ class Session:
     def capture(self):
         return Picture.of_window(self.window)
 
+    def keep_failed(self, shot):
+        """Writes a failed check's window picture to the work folder; its path."""
+        if shot is None:
+            return "nothing"
+        self.failed_shots += 1
+        path = os.path.join(self.launcher.work, f"failed-{self.failed_shots}.ppm")
+        with open(path, "wb") as file:
+            file.write(b"P6 %d %d 255\n" % (shot.width, shot.height) + shot.pixels)
+        return path
+
     def client_rows(self, shot, area):
         x, y, w, h = area
         return shot.rows((x, y + self.top, w, h)) if shot else None
@@ -343,8 +355,10 @@ class Session:
             lambda: differing_pixels(self.client_rows(self.capture(), region), wanted, as_black) == 0, seconds, 0.2)
         if differing:
             return self.check(True, what)
-        last = differing_pixels(self.client_rows(self.capture(), region), wanted, as_black)
-        return self.check(False, f"{what}: {last} pixels differ")
+        shot = self.capture()
+        last = differing_pixels(self.client_rows(shot, region), wanted, as_black)
+        kept = self.keep_failed(shot)
+        return self.check(False, f"{what}: {last} pixels differ (shown: {kept}, expected: {expected.path})")
 
     def has_client_size(self, size, what):
         shown = wait_until(lambda: self.client_size() == size and self.client_size(), 5)
