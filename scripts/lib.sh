@@ -70,12 +70,12 @@ start_package_install() {
   exec 9>&-
 }
 
-# How every script's build is made: with Ninja, each target compiled as a few
-# large files (CMake's unity builds), which reads the headers once a batch
+# How every script's build is made: with Ninja, each target compiled as one
+# large file (CMake's unity builds), which reads the headers once a target
 # rather than once a file and so halves a fresh build. A build configured by
 # hand compiles file by file, and so checks that each file includes what it
 # uses.
-CMAKE_GENERATION=(-G Ninja -DCMAKE_UNITY_BUILD=ON)
+CMAKE_GENERATION=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0)
 
 # Configures $BUILD with everything the scripts build: the window, the
 # tests and the benchmarks. Every script configures it alike, so that none
