@@ -81,10 +81,12 @@ CMAKE_GENERATION=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE
 # tests and the benchmarks. Every script configures it alike, so that none
 # undoes another's configuration and nothing is built again for it; it then
 # reads the program's version and window title from the build
-# (TALLYSCOPE_VERSION, TALLYSCOPE_WINDOW_TITLE).
+# (TALLYSCOPE_VERSION, TALLYSCOPE_WINDOW_TITLE). Line tables alone, which
+# build in two thirds of the time of full debugging information: the
+# package's programs are stripped of either.
 configure_build() {
-  cmake -S "$ROOT" -B "$BUILD" "${CMAKE_GENERATION[@]}" -DTALLYSCOPE_BUILD_APP=ON -DTALLYSCOPE_BUILD_TESTS=ON \
-    -DTALLYSCOPE_BUILD_BENCH=ON >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" "${CMAKE_GENERATION[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DTALLYSCOPE_BUILD_APP=ON -DTALLYSCOPE_BUILD_TESTS=ON -DTALLYSCOPE_BUILD_BENCH=ON >/dev/null
   source "$BUILD/program.env"
   export TALLYSCOPE_VERSION TALLYSCOPE_WINDOW_TITLE
 }
