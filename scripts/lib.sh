@@ -76,16 +76,18 @@ start_package_install() {
 # hand compiles file by file, and so checks that each file includes what it
 # uses.
 CMAKE_GENERATION=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0)
+# Optimised as the project's default build is, without its debugging information.
+WITHOUT_DEBUGGING=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG")
 
 # Configures $BUILD with everything the scripts build: the window, the
 # tests and the benchmarks. Every script configures it alike, so that none
 # undoes another's configuration and nothing is built again for it; it then
 # reads the program's version and window title from the build
-# (TALLYSCOPE_VERSION, TALLYSCOPE_WINDOW_TITLE). Line tables alone, which
-# build in two thirds of the time of full debugging information: the
-# package's programs are stripped of either.
+# (TALLYSCOPE_VERSION, TALLYSCOPE_WINDOW_TITLE). No debugging information,
+# which takes a third of a build's time: the package's programs are stripped
+# of it; a build configured by hand has it.
 configure_build() {
-  cmake -S "$ROOT" -B "$BUILD" "${CMAKE_GENERATION[@]}" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  cmake -S "$ROOT" -B "$BUILD" "${CMAKE_GENERATION[@]}" "${WITHOUT_DEBUGGING[@]}" \
     -DTALLYSCOPE_BUILD_APP=ON -DTALLYSCOPE_BUILD_TESTS=ON -DTALLYSCOPE_BUILD_BENCH=ON >/dev/null
   source "$BUILD/program.env"
   export TALLYSCOPE_VERSION TALLYSCOPE_WINDOW_TITLE
