@@ -70,7 +70,8 @@ start_package_install() {
   exec 9>&-
 }
 
-# How every script's build is made: with Ninja, each target compiled as one
+# How every script's build is made: with Ninja, a job a core (the default of
+# two more was slower), each target compiled as one
 # large file (CMake's unity builds), which reads the headers once a target
 # rather than once a file and so halves a fresh build. A build configured by
 # hand compiles file by file, and so checks that each file includes what it
@@ -96,7 +97,7 @@ configure_build() {
 # Configures $BUILD and builds the given targets there (everything without any).
 build_targets() {
   configure_build
-  cmake --build "$BUILD" ${1:+--target "$@"}
+  cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # drive_window qt|wine PROGRAM WORK: drives the window on a virtual display
