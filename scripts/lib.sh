@@ -70,13 +70,14 @@ start_package_install() {
   exec 9>&-
 }
 
-# How every script's build is made: with Ninja, a job a core (the default of
-# two more was slower), each target compiled as one
+# How every script's build is made: with Ninja, each target compiled as one
 # large file (CMake's unity builds), which reads the headers once a target
 # rather than once a file and so halves a fresh build. A build configured by
 # hand compiles file by file, and so checks that each file includes what it
-# uses.
+# uses. cmake --build runs a job a core (Ninja's default of two more was
+# slower).
 CMAKE_GENERATION=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0)
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # Optimised as the project's default build is, without its debugging information.
 WITHOUT_DEBUGGING=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG")
 
@@ -97,7 +98,7 @@ configure_build() {
 # Configures $BUILD and builds the given targets there (everything without any).
 build_targets() {
   configure_build
-  cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
+  cmake --build "$BUILD" ${1:+--target "$@"}
 }
 
 # drive_window qt|wine PROGRAM WORK: drives the window on a virtual display
