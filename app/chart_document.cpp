@@ -1,103 +1,88 @@
 #include "app/chart_document.h"
 
-#include <bitset>
 #include <utility>
 
-#include "chart/compose.h"
-#include "chart/running_average.h"
+#include "chart/score_chart.h"
 #include "platform/utf8_path.h"
 
-void ChartDocument::TakeSave(LoadedSave save) {
-  Chart.ScoreSeries = save.series.score;
-  if (FitToGame && save_ && save_->path != save.path) earlier_.emplace_back(std::move(*save_), saveDrawnIn_);
-  std::erase_if(earlier_, [&](const auto& drawn) { return drawn.first.path == save.path; });
-  save_ = std::move(save);
-  saveDrawnIn_ = SaveColor;
+namespace {
+
+// Whether two entries draw the same series: the same file, or both the reference curve.
+bool SameSeries(const DrawnSave& a, const DrawnSave& b) {
+  return a.save && b.save ? a.save->path == b.save->path : a.save == b.save;
+}
+
+}  // namespace
+
+void ChartDocument::SetView(const ChartView& view) {
+  if (view == view_) return;
+  view_ = view;
+  figure_.reset();
+}
+
+void ChartDocument::SetDrawn(Drawn drawn) {
+  if (drawn == drawn_) return;
+  drawn_ = std::move(drawn);
+  figure_.reset();
+}
+
+void ChartDocument::TakeSave(LoadedSave save, DrawnPart part) {
+  current_ = std::make_shared<const LoadedSave>(std::move(save));
+  currentPart_ = part;
+  if (!view_.fit) return;
+  Drawn drawn = drawn_;
+  std::erase_if(drawn.saves, [&](const DrawnSave& entry) {
+    return SameSeries(entry, CurrentEntry()) || (part == DrawnPart::Followed && entry.part == DrawnPart::Followed);
+  });
+  drawn.saves.push_back(CurrentEntry());
+  SetDrawn(std::move(drawn));
 }
 
 void ChartDocument::ShowReferenceCurve() {
-  earlier_.clear();
-  if (Chart.MaxScore > 0) save_.reset();
-  FillReferenceSlots(Chart.ScoreSeries, Chart.MaxScore);
+  if (view_.maxScore <= 0) return;
+  current_.reset();
+  currentPart_ = DrawnPart::Overlaid;
+  referenceMaxScore_ = view_.maxScore;
 }
 
-ChartRequest ChartDocument::ViewRequest(int width, int height) const {
-  ChartRequest request;
-  request.width = width;
-  request.height = height;
-  request.maxScore = Chart.MaxScore;
-  request.smoothedTurns = SmoothedTurns;
-  // Before a save is drawn the reference curve shows, as the chart's own.
-  if (save_) {
-    request.value = Value;
-    request.measure = Plotted;
-    request.fitToGame = FitToGame;
-    request.turns = Zoom;
-  }
-  request.legend = PlayersShowing() ? LegendOf::Lines : LegendOf::Saves;
-  return request;
+void ChartDocument::PaintCurrentOver() {
+  if (view_.fit && !drawn_.saves.empty() && drawn_.saves.back() == CurrentEntry()) return;
+  Drawn drawn = drawn_;
+  drawn.saves.push_back(CurrentEntry());
+  SetDrawn(std::move(drawn));
 }
 
-ChartRequest ChartDocument::Request(int width, int height) const {
-  ChartRequest request = ViewRequest(width, height);
-  if (request.fitToGame) {
-    for (const auto& [save, color] : earlier_) request.saves.push_back(LinesOfSave(save, PlayersShowing(), color, request));
+void ChartDocument::Repaint() {
+  Drawn drawn = drawn_;
+  if (view_.fit) {
+    std::erase_if(drawn.saves, [&](const DrawnSave& entry) { return SameSeries(entry, CurrentEntry()); });
+    drawn.saves.push_back(CurrentEntry());
+  } else {
+    drawn.saves = {CurrentEntry()};
   }
-  request.saves.push_back(LinesNow());
-  return request;
+  drawn.underFrame = drawn.saves.size();
+  SetDrawn(std::move(drawn));
+}
+
+SeriesSlots ChartDocument::ScoreSeries() const {
+  if (current_) return current_->series.score;
+  SeriesSlots reference{};
+  FillReferenceSlots(reference, referenceMaxScore_);
+  return reference;
+}
+
+std::shared_ptr<const Figure> ChartDocument::FigureNow() {
+  if (!figure_) {
+    figure_ = std::make_shared<const Figure>(DeriveFigure(view_, drawn_));
+    ++figuresDerived_;
+  }
+  return figure_;
 }
 
 std::string ChartDocument::ChartFileName() const {
-  if (!save_) return {};
-  std::string name = Utf8FromPath(PathFromUtf8(save_->path).stem()) + " - " + Plotted->title(Value, SmoothedTurns);
-  if (Zoom) name += ", turns " + std::to_string(Zoom->first) + "-" + std::to_string(Zoom->last);
+  if (!current_) return {};
+  std::string name = Utf8FromPath(PathFromUtf8(current_->path).stem()) + " - " +
+                     view_.measure->title(view_.value, view_.parameter);
+  if (view_.zoom) name += ", turns " + std::to_string(view_.zoom->first) + "-" + std::to_string(view_.zoom->last);
   return name + ".png";
-}
-
-bool ChartDocument::OwnPicture() const { return ChartsOwnView(ViewRequest(540, 540)); }
-
-SaveLines ChartDocument::LinesNow() const {
-  const ChartRequest view = ViewRequest(540, 540);
-  if (save_ && (PlayersShowing() || !ChartsOwnView(view))) return LinesOfSave(*save_, PlayersShowing(), SaveColor, view);
-  RecordedLine series;
-  series.values = Chart.ScoreSeries;
-  return {SeriesFile(), {{PlotRunningAverages({&series, 1}).front(), SaveColor}}};
-}
-
-std::optional<FittedScales> ChartDocument::FitShown() const { return ScalesOf(Request(540, 540)); }
-
-ChartPaint ChartDocument::PaintNow(const PlotLayout& layout) const {
-  SaveLines lines = LinesNow();
-  return {layout, std::move(lines.lines), FitShown(), std::move(lines.path)};
-}
-
-// The players' legend names the current save's players alone: those of a
-// save drawn before them are not in the document any more.
-std::vector<LegendEntry> ChartDocument::Legend() const {
-  if (!PlayersShowing()) return SavesLegend(Shown.items);
-  return LinesLegend(Request(540, 540).saves);
-}
-
-std::vector<ShownLine> ChartDocument::LinesShown() const {
-  const SaveLines lines = LinesNow();
-  std::vector<ShownLine> shown;
-  if (PlayersShowing()) {
-    for (std::size_t k = 0; k < lines.lines.size() && k < save_->players.size(); ++k) {
-      const ChartLine& line = lines.lines[k];
-      shown.push_back({line.color, line.title, line.points, save_->players[k].Recorded.held, line.lastRecord});
-    }
-    return shown;
-  }
-  const std::string name = save_ ? Utf8FromPath(PathFromUtf8(save_->path).filename()) : std::string("Reference curve");
-  // The reference curve holds every turn.
-  const std::bitset<kScoreSlots> held = save_ ? save_->series.held : std::bitset<kScoreSlots>().set();
-  shown.push_back({SaveColor, name, lines.lines.front().points, held});
-  return shown;
-}
-
-MarginLayout ChartDocument::Margins(int width, int height, const std::string& note, const TextWidth& textWidth,
-                                    int lineHeight) const {
-  ChartRequest request = Request(width, height);
-  request.note = note;
-  return MarginsOf(request, Legend(), textWidth, lineHeight);
 }

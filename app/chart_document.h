@@ -1,103 +1,76 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "chart/chart_scene.h"
-#include "chart/compose.h"
-#include "chart/margin_layout.h"
-#include "chart/measure.h"
-#include "chart/save_lines.h"
-#include "chart/score_chart.h"
-#include "chart/value_tip.h"
+#include "chart/chart_view.h"
+#include "chart/figure.h"
 #include "save/loaded_save.h"
 
-// What the window shows and works on: the chart (ScoreSeries and MaxScore),
-// the current save with its colour, the views, and the lines shown since the
-// last full repaint. The window keeps one; its dialogs keep only what they
-// need to ask (a starting folder, a filter).
+// What the window shows and works on: the view the player chose, the
+// current save (whose scores are the score series) or the reference curve,
+// the colour the colour dialog holds, and what is drawn. From the view and
+// what is drawn it derives the figure, once for each change of either. The
+// window keeps one; its dialogs keep only what they need to ask (a starting
+// folder, a filter).
 class ChartDocument {
  public:
-  ChartState Chart;
   // The file named last as the save to read (by Open, a drop, the command
   // line or the followed folder), empty until then: Open offers it, and
   // reads it again when its dialog is cancelled.
   std::string SaveFile;
   // The colour the save is drawn in: the colour dialog's choice, black at first.
   Color SaveColor = clBlack;
-  // The views: every player's line in place of the score series, and the
-  // scales fitted to the save drawn (nothing before a save is drawn).
-  bool AllPlayers = false;
-  bool FitToGame = false;
-  // What is plotted, and how: the recorded value and the measure (with the
-  // smoothing's turns), and the turns a zoom shows.
-  RecordedValue Value = RecordedValue::Score;
-  const Measure* Plotted = &DefaultMeasure();
-  int SmoothedTurns = kDefaultSmoothedTurns;
-  std::optional<TurnRange> Zoom;
-  // What the client area shows: erased at the last full repaint, then every
-  // paint since, and the plot area's frame. Saving and copying the chart
-  // draw it again.
-  ChartScene Shown;
 
-  // A loaded save becomes the chart's: its scores fill the series, and its
-  // players are there for the All Players view. With Fit to Game on, the
-  // save it replaces stays drawn beside it, in its colour, until the
-  // reference curve comes back or the view is turned off.
-  void TakeSave(LoadedSave save);
-  // Forgets the saves kept drawn beside the current one.
-  void ForgetEarlierSaves() { earlier_.clear(); }
-  // The reference curve for MaxScore replaces a loaded save's history,
-  // unless there is no scale to draw it at (MaxScore <= 0): then the series
-  // stays as it was.
+  // What the player chose. The maximum score is 0 until the window sets it.
+  const ChartView& View() const { return view_; }
+  void SetView(const ChartView& view);
+
+  // A loaded save becomes the current one: its scores are the score series.
+  // While the scales fit the game it is drawn beside the saves drawn before
+  // it, in place of an earlier drawing of its file; a followed save also
+  // takes the place of the followed save before it.
+  void TakeSave(LoadedSave save, DrawnPart part);
+  // The reference curve for MaxScore becomes the current series, unless
+  // there is no scale to draw it at (MaxScore <= 0): the series then stays
+  // as it was.
   void ShowReferenceCurve();
-  // The file whose history the series holds: empty while it holds the
-  // reference curve.
-  std::string SeriesFile() const { return save_ ? save_->path : std::string(); }
-  // The players are drawn: the view is on and a save is current.
-  bool PlayersShowing() const { return AllPlayers && save_; }
+  // The current series is painted over what is shown, in the save's colour.
+  void PaintCurrentOver();
+  // A full repaint: the picture shows the current series alone, unless the
+  // scales fit the game, which keeps every save drawn.
+  void Repaint();
 
-  // The chart as it stands asked of a client area of that size: the views,
-  // the scale, and the lines of the save drawn.
-  ChartRequest Request(int width, int height) const;
+  // The score series: the current save's scores, or the reference curve.
+  SeriesSlots ScoreSeries() const;
+  // The file whose history the series holds: empty while it holds the reference curve.
+  std::string SeriesFile() const { return current_ ? current_->path : std::string(); }
+
+  // The figure of the view and what is drawn, derived once for each change.
+  std::shared_ptr<const Figure> FigureNow();
+  // How many figures have been derived: a test's measure of the work done.
+  int FiguresDerived() const { return figuresDerived_; }
+
   // The name a chart of the save shown is first offered under: the save's
   // name and what is plotted, "game - Culture, turn by turn.png", with the
   // zoom's turns; empty while no save is shown.
   std::string ChartFileName() const;
-  // Whether the chart draws its own picture: the score's running average at
-  // its scale, neither fitted nor zoomed (or nothing drawn yet).
-  bool OwnPicture() const;
-  // The lines a paint draws now: the score series in the save's colour, or
-  // each player's line in the All Players view, naming the save the series
-  // holds, as the view plots them.
-  SaveLines LinesNow() const;
-  // The scales the lines are drawn at, while the view fits them to a save
-  // or zooms.
-  std::optional<FittedScales> FitShown() const;
-  // The paint of the chart as it stands, in a client area so laid out.
-  ChartPaint PaintNow(const PlotLayout& layout) const;
-  // The lines a paint draws, named for the pointer's tip: the players by
-  // their civilisations, else the save by its file name, else the
-  // reference curve.
-  std::vector<ShownLine> LinesShown() const;
-  // What goes with the lines in the bottom band: a swatch and a name for
-  // each player shown, or, when two saves or more have been drawn over each
-  // other since the last full repaint, for each save drawn.
-  std::vector<LegendEntry> Legend() const;
-  // Whether the legend names saves drawn over each other, rather than players or nothing.
-  bool LegendNamesSaves() const { return !PlayersShowing() && !Legend().empty(); }
-  // The margins of a client area of that size, with the band's note, the
-  // text widths of the window's font and the height of its line.
-  MarginLayout Margins(int width, int height, const std::string& note, const TextWidth& textWidth,
-                       int lineHeight) const;
 
  private:
-  // The request's view, without its lines.
-  ChartRequest ViewRequest(int width, int height) const;
+  static ChartView WithoutMaxScore() {
+    ChartView view;
+    view.maxScore = 0;
+    return view;
+  }
+  DrawnSave CurrentEntry() const { return {current_, SaveColor, currentPart_}; }
+  void SetDrawn(Drawn drawn);
 
-  std::optional<LoadedSave> save_;  // the save whose history the series holds
-  Color saveDrawnIn_ = clBlack;     // the colour the save was taken in
-  // Saves drawn before the current one and fitted with it, each in its colour.
-  std::vector<std::pair<LoadedSave, Color>> earlier_;
+  ChartView view_ = WithoutMaxScore();
+  std::shared_ptr<const LoadedSave> current_;  // nothing: the reference curve
+  DrawnPart currentPart_ = DrawnPart::Overlaid;
+  std::int32_t referenceMaxScore_ = 0;  // the maximum the reference curve was filled for
+  Drawn drawn_;
+  std::shared_ptr<const Figure> figure_;  // nothing while a change waits to be derived
+  int figuresDerived_ = 0;
 };

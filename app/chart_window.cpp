@@ -11,7 +11,6 @@
 #include "app/saves_folder.h"
 #include "app/remembered_views.h"
 #include "chart/chart_export.h"
-#include "chart/compose.h"
 #include "chart/max_score_text.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/utf8_path.h"
@@ -25,6 +24,14 @@ bool IsFolder(const std::string& path) {
 
 std::string FolderOf(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
 
+// A drag shorter than this is a click, not a zoom.
+constexpr int kShortestDrag = 4;
+
+bool InPlotArea(const PlotLayout& layout, int x, int y) {
+  const Rect plot = layout.PlotArea();
+  return x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
+}
+
 }  // namespace
 
 ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
@@ -36,10 +43,10 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
       SaveChartDialog(parts.dialogs),
-      loads_(parts.tasks, parts.timer, [this] { shown_.KeepShownForNote(); }),
+      loads_(parts.tasks, parts.timer, [this] { shown_.Show(); }),
       following_(
           parts.notifier, parts.timer, loads_, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
-          [this] { shown_.UpdateMargins(); }),
+          [this] { shown_.Show(); }),
       shown_(view, document_, [this] { return BandNote(); },
              [this](const std::function<void()>& handler) { Raise(handler); }) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
@@ -58,7 +65,7 @@ void ChartWindow::OnResized() { Raise(&ChartWindow::FormResize); }
 
 // Typing a maximum turns the fitted view off first.
 void ChartWindow::OnMemoChanged() {
-  Raise([this] { SetFitToGame(false); });
+  Raise([this] { SetFitToGame(false, false); });
   Raise(&ChartWindow::MemoMaxScoreChange);
 }
 
@@ -104,15 +111,11 @@ void ChartWindow::OnMenuCommand(Command command) {
 // Over the plot area, the tip names the turn under the pointer and each
 // line's values there; anywhere else, or where no line reaches, none.
 void ChartWindow::OnPointerMoved(int x, int y) {
-  const PlotLayout& layout = document_.Shown.layout;
-  const Rect plot = layout.PlotArea();
+  const ChartScene& shown = shown_.Scene();
+  const Figure& figure = *shown.figure;
   std::optional<ValueTip> tip;
-  const bool inside = x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
-  if (inside && (document_.FitShown() || document_.Chart.MaxScore > 0)) {
-    const std::optional<FittedScales> fit = document_.FitShown();
-    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
-    const std::vector<ShownLine> lines = document_.LinesShown();
-    tip = ValueTipAt(axes.TurnAt(x), lines, *document_.Plotted);
+  if (InPlotArea(shown.layout, x, y) && HasScale(figure)) {
+    tip = ValueTipAt(AxesOf(shown.layout, figure).TurnAt(x), figure.tipLines, *figure.measure);
   }
   if (tip && !tip->rows.empty()) {
     view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});
@@ -122,21 +125,9 @@ void ChartWindow::OnPointerMoved(int x, int y) {
   }
 }
 
-namespace {
-
-// A drag shorter than this is a click, not a zoom.
-constexpr int kShortestDrag = 4;
-
-bool InPlotArea(const PlotLayout& layout, int x, int y) {
-  const Rect plot = layout.PlotArea();
-  return x >= plot.left && x < plot.left + plot.width && y >= plot.top && y < plot.top + plot.height;
-}
-
-}  // namespace
-
 void ChartWindow::OnPointerPressed(int x, int y) {
   dragFrom_.reset();
-  if (!document_.SeriesFile().empty() && InPlotArea(document_.Shown.layout, x, y)) dragFrom_ = x;
+  if (!document_.SeriesFile().empty() && InPlotArea(shown_.Scene().layout, x, y)) dragFrom_ = x;
 }
 
 // The turns under the drag's ends, in the scales shown, become the zoom.
@@ -147,15 +138,14 @@ void ChartWindow::OnPointerReleased(int x, int) {
   dragFrom_.reset();
   if (to - from < kShortestDrag) return;
   Raise([this, from, to] {
-    const PlotLayout& layout = document_.Shown.layout;
-    const std::optional<FittedScales> fit = document_.FitShown();
-    const ChartAxes axes = fit ? FittedAxes(layout, *fit) : layout.Axes();
+    const ChartScene& shown = shown_.Scene();
+    const ChartAxes axes = AxesOf(shown.layout, *shown.figure);
     const std::int32_t first = std::max(0, axes.TurnAt(from));
     const std::int32_t last = axes.TurnAt(to);
     if (last <= first) return;
-    document_.Zoom = TurnRange{first, last};
-    Refit();
-    shown_.Invalidate();
+    ChartView view = document_.View();
+    view.zoom = TurnRange{first, last};
+    ChangeView(view);
   });
 }
 
@@ -214,9 +204,9 @@ void ChartWindow::Raise(const std::function<void()>& handler) {
 
 void ChartWindow::FormCreate() {
   LocateSavesFolder();
-  document_.Chart.MaxScore = 30000;
-  SetMemoText(std::to_string(document_.Chart.MaxScore));  // runs MemoMaxScoreChange at once
-  view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
+  SetMaxScore(kStartMaxScore);
+  SetMemoText(std::to_string(kStartMaxScore));  // runs MemoMaxScoreChange at once
+  view_.SetMaxLabel(std::to_string(kStartMaxScore));
   shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -240,8 +230,8 @@ void ChartWindow::FormResize() {
 }
 
 void ChartWindow::MemoMaxScoreChange() {
-  document_.Chart.MaxScore = MaxScoreFromText(view_.MemoText());
-  view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
+  SetMaxScore(MaxScoreFromText(view_.MemoText()));
+  view_.SetMaxLabel(std::to_string(document_.View().maxScore));
   shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -250,7 +240,7 @@ void ChartWindow::MemoMaxScoreChange() {
 void ChartWindow::MemoMaxScoreEnter() { view_.SelectAllOfMemo(); }
 
 void ChartWindow::ButtonClearClick() {
-  SetFitToGame(false);
+  SetFitToGame(false, true);
   shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -260,119 +250,128 @@ void ChartWindow::ExitClick() { view_.Close(); }
 
 void ChartWindow::FillReferenceCurve() { document_.ShowReferenceCurve(); }
 
-// Switches the All Players view and repaints in full; fitted, all the
-// players' lines are fitted together.
-void ChartWindow::AllPlayersClick() {
-  document_.AllPlayers = !document_.AllPlayers;
-  view_.SetChecked(Command::AllPlayers, document_.AllPlayers);
-  KeepViews();
-  Refit();
-  shown_.Invalidate();
+void ChartWindow::SetMaxScore(std::int32_t maxScore) {
+  ChartView view = document_.View();
+  view.maxScore = maxScore;
+  document_.SetView(view);
 }
 
-void ChartWindow::FitToGameClick() { SetFitToGame(!document_.FitToGame); }
-
-void ChartWindow::ChooseValue(RecordedValue value) {
-  document_.Value = value;
+// A new view: kept for the next run, checked in the View menu, and shown
+// in full, the MaxScore box giving the top of its scale.
+void ChartWindow::ChangeView(const ChartView& view) {
+  document_.SetView(view);
   ShowViewChecks();
   KeepViews();
-  Refit();
+  ShowScaleTop();
   shown_.Invalidate();
 }
 
-// Cancelling the smoothing's question keeps the measure shown.
+// While the scales are fitted (to the game or to a zoom), the MaxScore box
+// shows their top, without its change handler, which would bring back the
+// reference curve; otherwise the maximum typed. A top beyond what a maximum
+// score holds shows as the largest one.
+void ChartWindow::ShowScaleTop() {
+  const ChartView& view = document_.View();
+  std::int64_t top = view.maxScore;
+  if (view.fit || view.zoom) {
+    const std::shared_ptr<const Figure> figure = document_.FigureNow();
+    if (figure->scales) top = figure->scales->scores.top;
+  }
+  const std::string text = std::to_string(std::min<std::int64_t>(top, std::numeric_limits<std::int32_t>::max()));
+  view_.SetMemoText(text);
+  view_.SetMaxLabel(text);
+}
+
+// A view that needs every player keeps them, whatever All Players says.
+void ChartWindow::AllPlayersClick() {
+  ChartView view = document_.View();
+  if (view.measure->needsEveryPlayer) {
+    ShowViewChecks();
+    return;
+  }
+  view.allPlayers = !view.allPlayers;
+  ChangeView(view);
+}
+
+void ChartWindow::FitToGameClick() { SetFitToGame(!document_.View().fit, true); }
+
+void ChartWindow::ChooseValue(RecordedValue value) {
+  ChartView view = document_.View();
+  view.value = value;
+  ChangeView(view);
+}
+
+// A measure that takes a parameter asks for it first; cancelling the
+// question keeps the measure shown.
 void ChartWindow::ChooseMeasure(const Measure& measure) {
-  if (measure.key == "smooth") {
-    const std::optional<int> turns = dialogs_.AskNumber("Smooth over how many turns?", document_.SmoothedTurns,
-                                                         kFewestSmoothedTurns, kMostSmoothedTurns);
-    if (!turns) {
+  ChartView view = document_.View();
+  if (const std::optional<MeasureParameter>& parameter = measure.parameter) {
+    const std::optional<int> value =
+        dialogs_.AskNumber(parameter->question, view.parameter, parameter->least, parameter->most);
+    if (!value) {
       ShowViewChecks();
       return;
     }
-    document_.SmoothedTurns = *turns;
+    view.parameter = *value;
   }
-  document_.Plotted = &measure;
-  if (measure.key == "share" && !document_.AllPlayers) {
-    document_.AllPlayers = true;
-    view_.SetChecked(Command::AllPlayers, true);
-  }
-  ShowViewChecks();
-  KeepViews();
-  Refit();
-  shown_.Invalidate();
+  view.measure = &measure;
+  ChangeView(view);
 }
 
 void ChartWindow::ShowViewChecks() {
-  view_.SetChecked(Command::Score, document_.Value == RecordedValue::Score);
-  view_.SetChecked(Command::Culture, document_.Value == RecordedValue::Culture);
+  const ChartView& view = document_.View();
+  view_.SetChecked(Command::Score, view.value == RecordedValue::Score);
+  view_.SetChecked(Command::Culture, view.value == RecordedValue::Culture);
   for (std::size_t k = 0; k < Measures().size(); ++k) {
-    view_.SetChecked(MeasureCommand(k), document_.Plotted == &Measures()[k]);
+    view_.SetChecked(MeasureCommand(k), view.measure == &Measures()[k]);
   }
+  view_.SetChecked(Command::AllPlayers, DrawsEveryPlayer(view));
+  view_.SetChecked(Command::FitToGame, view.fit);
 }
 
-// The zoom goes: the whole game shows again.
+// The zoom goes: the whole game shows again, at the view's own scales.
 void ChartWindow::WholeGameClick() {
-  if (!document_.Zoom) return;
-  document_.Zoom.reset();
-  Refit();
-  shown_.Invalidate();
+  if (!document_.View().zoom) return;
+  ChartView view = document_.View();
+  view.zoom.reset();
+  ChangeView(view);
 }
 
-// Turned on, the view fits the save drawn and repaints in full; before any
-// save is drawn only the check mark changes. Turned off, the save's lines
-// are drawn again at the fitted maximum over 540 turns.
-void ChartWindow::SetFitToGame(bool on) {
-  if (on == document_.FitToGame) return;
-  document_.FitToGame = on;
-  if (!on) document_.ForgetEarlierSaves();
-  view_.SetChecked(Command::FitToGame, on);
+// Turned on, the view fits the saves drawn and repaints in full (before any
+// save is drawn the picture stays as it is). Turned off, the save's lines
+// are drawn again at the maximum typed over 540 turns; typing a maximum
+// turns it off and leaves the box to what was typed.
+void ChartWindow::SetFitToGame(bool on, bool showTypedMaximum) {
+  if (on == document_.View().fit) return;
+  ChartView view = document_.View();
+  view.fit = on;
+  document_.SetView(view);
+  ShowViewChecks();
   KeepViews();
-  if (Refit() || (!on && !document_.SeriesFile().empty())) {
+  if (on || showTypedMaximum) ShowScaleTop();
+  if (!document_.SeriesFile().empty()) {
     shown_.Invalidate();
     FormPaint();
   }
 }
 
-// The maximum score goes into the memo without its change handler, which
-// would bring back the reference curve. A fitted top beyond what a maximum
-// score holds shows as the largest one.
-bool ChartWindow::Refit() {
-  const std::optional<FittedScales> fit =
-      document_.FitToGame || document_.Zoom ? document_.FitShown() : std::optional<FittedScales>();
-  if (!fit) return false;
-  document_.Chart.MaxScore =
-      static_cast<std::int32_t>(std::min<std::int64_t>(fit->scores.top, std::numeric_limits<std::int32_t>::max()));
-  view_.SetMemoText(std::to_string(document_.Chart.MaxScore));
-  view_.SetMaxLabel(std::to_string(document_.Chart.MaxScore));
-  return true;
-}
-
 void ChartWindow::KeepViews() {
-  RememberedViews views;
-  views.allPlayers = document_.AllPlayers;
-  views.fitToGame = document_.FitToGame;
-  views.culture = document_.Value == RecordedValue::Culture;
-  views.measure = std::string(document_.Plotted->key);
-  views.smoothedTurns = document_.SmoothedTurns;
-  if (following_.On()) views.followedFolder = following_.Folder();
-  KeepRememberedViews(settings_, views);
+  const std::optional<std::string> followed =
+      following_.On() ? std::optional<std::string>(following_.Folder()) : std::nullopt;
+  KeepRememberedViews(settings_, {document_.View(), followed});
 }
 
 // The views kept by the last run come back checked; the folder it followed
 // is followed again once the event loop runs, unless the command line names
 // one. Nothing else comes back: the start is always the same.
 void ChartWindow::TakeUpViews() {
-  const RememberedViews views = ReadRememberedViews(settings_);
-  document_.AllPlayers = views.allPlayers;
-  view_.SetChecked(Command::AllPlayers, views.allPlayers);
-  document_.FitToGame = views.fitToGame;
-  view_.SetChecked(Command::FitToGame, views.fitToGame);
-  document_.Value = views.culture ? RecordedValue::Culture : RecordedValue::Score;
-  if (const Measure* measure = MeasureOfKey(views.measure)) document_.Plotted = measure;
-  document_.SmoothedTurns = std::clamp(views.smoothedTurns, kFewestSmoothedTurns, kMostSmoothedTurns);
+  const RememberedViews remembered = ReadRememberedViews(settings_);
+  ChartView view = remembered.view;
+  view.maxScore = document_.View().maxScore;
+  document_.SetView(view);
   ShowViewChecks();
-  if (views.followedFolder) {
-    view_.Post([this, folder = *views.followedFolder] {
+  if (remembered.followedFolder) {
+    view_.Post([this, folder = *remembered.followedFolder] {
       if (!followsFromCommandLine_ && !following_.On() && IsFolder(folder)) {
         Raise([this, &folder] { StartFollowing(folder); });
       }
@@ -440,16 +439,18 @@ void ChartWindow::LoadSaveFile(LoadedSave read) {
 LoadResult ChartWindow::LoadIntoChart(LoadedSave read) {
   const LoadResult result = read.result;
   if (read.Loaded()) following_.OtherSaveLoaded();
-  TakeIntoChart(std::move(read));
+  TakeIntoChart(std::move(read), DrawnPart::Overlaid);
   return result;
 }
 
-// Fitted, a save drawn takes the scales of its own lines: the whole
-// client area is repainted at them.
-void ChartWindow::TakeIntoChart(LoadedSave read) {
+// Fitted, a save drawn takes the scales fitted to it: the whole client
+// area is repainted at them.
+void ChartWindow::TakeIntoChart(LoadedSave read, DrawnPart part) {
   if (!read.Loaded()) return;
-  document_.TakeSave(std::move(read));
-  if (Refit()) shown_.Invalidate();
+  document_.TakeSave(std::move(read), part);
+  if (!document_.View().fit) return;
+  ShowScaleTop();
+  shown_.Invalidate();
 }
 
 // A file that cannot be read is named in a message, unless no file was
@@ -490,21 +491,21 @@ void ChartWindow::StartFollowing(const std::string& folder) {
   following_.Start(folder);
   view_.SetChecked(Command::FollowSavesFolder, true);
   KeepViews();
-  shown_.UpdateMargins();
+  shown_.Show();
 }
 
 void ChartWindow::StopFollowing() {
   following_.Stop();
   view_.SetChecked(Command::FollowSavesFolder, false);
   KeepViews();
-  shown_.UpdateMargins();
+  shown_.Show();
 }
 
 // Fitted, it takes the scales of its own lines; loaded, it is shown alone.
 void ChartWindow::TakeFollowedSave(LoadedSave read) {
   document_.SaveFile = read.path;
   const bool loaded = read.Loaded();
-  TakeIntoChart(std::move(read));
+  TakeIntoChart(std::move(read), DrawnPart::Followed);
   if (loaded) shown_.Invalidate();
 }
 
@@ -518,7 +519,7 @@ void ChartWindow::SaveChartAsClick() {
   if (!SaveChartDialog.Execute()) return;
   if (!ChartFileTypeOf(SaveChartDialog.FileName)) SaveChartDialog.FileName += ".png";
   const std::string& fileName = SaveChartDialog.FileName;
-  const FileWriteResult written = WriteChart(fileName, document_.Shown, view_.PixelRatio());
+  const FileWriteResult written = WriteChart(fileName, ChartForFile(), view_.PixelRatio());
   if (!written) dialogs_.ShowMessage(DescribeWriteFailure(fileName, written));
 }
 
@@ -532,8 +533,13 @@ void ChartWindow::SuggestChartFileName() {
   SaveChartDialog.FileName = Utf8FromPath(PathFromUtf8(folder) / PathFromUtf8(name));
 }
 
+// The chart shown, laid out for a file: what a saved or copied chart holds.
+ChartScene ChartWindow::ChartForFile() {
+  return FileScene(document_.FigureNow(), view_.ClientWidth(), view_.ClientHeight());
+}
+
 void ChartWindow::CopyChartClick() {
-  if (!clipboard_.SetImage(ShownPicture(document_.Shown, view_.PixelRatio()))) {
+  if (!clipboard_.SetImage(ShownPicture(ChartForFile(), view_.PixelRatio()))) {
     dialogs_.ShowMessage("Cannot put the chart on the clipboard: another program holds it.");
   }
 }

@@ -101,8 +101,10 @@ class ChartWindow {
   // Whether a save is being loaded, or saves wait to be.
   bool Loading() const { return loads_.Busy() || !toDraw_.empty(); }
 
-  // What the window shows and works on, to be read.
+  // What the window shows and works on, and the scene the client area
+  // shows, to be read.
   const ChartDocument& Document() const { return document_; }
+  const ChartScene& Shown() const { return shown_.Scene(); }
 
  private:
   // The handlers.
@@ -118,18 +120,19 @@ class ChartWindow {
   void LocateSavesFolder();
   void AllPlayersClick();
   void FitToGameClick();
-  // Plots the value, or the measure (asking the smoothing's turns first;
-  // the share needs every player), and shows the chart anew.
+  // Plots the value, or the measure (asking for its parameter first), and
+  // shows the chart anew.
   void ChooseValue(RecordedValue value);
   void ChooseMeasure(const Measure& measure);
+  void SetMaxScore(std::int32_t maxScore);
+  void ChangeView(const ChartView& view);
   // The View menu's checks for what is plotted.
   void ShowViewChecks();
   void WholeGameClick();
-  // Turns the fitted view on or off; on, it fits the save drawn, if any.
-  void SetFitToGame(bool on);
-  // Fits the scales to the save's lines while the view is on, and shows the
-  // fitted maximum: true when there was a save to fit.
-  bool Refit();
+  // Turns the fitted view on or off; on, it fits the saves drawn, if any.
+  // Off, the MaxScore box shows the maximum typed again, when asked.
+  void SetFitToGame(bool on, bool showTypedMaximum);
+  void ShowScaleTop();
   // The views and the followed folder, kept for the next run.
   void KeepViews();
   // The views and the folder kept by the last run, taken up at start.
@@ -137,6 +140,7 @@ class ChartWindow {
   void FollowSavesFolderClick();
   void SaveChartAsClick();
   void SuggestChartFileName();
+  ChartScene ChartForFile();
   void CopyChartClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
   // Esc stops the loading of saves: the one under way and those waiting.
@@ -165,7 +169,7 @@ class ChartWindow {
   // Loads a save read into the series and the players' view, without drawing.
   LoadResult LoadIntoChart(LoadedSave read);
   // A save read and loaded becomes the chart's: its series and its players.
-  void TakeIntoChart(LoadedSave read);
+  void TakeIntoChart(LoadedSave read, DrawnPart part);
   // Names a file that could not be read, unless it is no save or no file was named.
   void ReportLoad(const LoadResult& result, const std::string& fileName);
   // The folder to follow: the game's saves, else the folder of the save

@@ -1,5 +1,7 @@
 #include "app/remembered_views.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kAllPlayers[] = "AllPlayers";
@@ -7,7 +9,7 @@ constexpr char kFitToGame[] = "FitToGame";
 constexpr char kFollowedFolder[] = "FollowedFolder";
 constexpr char kCulture[] = "Culture";
 constexpr char kMeasure[] = "Measure";
-constexpr char kSmoothedTurns[] = "SmoothedTurns";
+constexpr char kParameter[] = "SmoothedTurns";  // the parameter, under the name it was first kept by
 
 // A whole number kept as text; nothing for any other text.
 std::optional<int> NumberIn(const std::optional<std::string>& text) {
@@ -24,23 +26,26 @@ std::optional<int> NumberIn(const std::optional<std::string>& text) {
 
 RememberedViews ReadRememberedViews(const SettingsStore& store) {
   RememberedViews views;
-  views.allPlayers = store.ReadFlag(kAllPlayers).value_or(false);
-  views.fitToGame = store.ReadFlag(kFitToGame).value_or(false);
+  ChartView& view = views.view;
+  view.allPlayers = store.ReadFlag(kAllPlayers).value_or(false);
+  view.fit = store.ReadFlag(kFitToGame).value_or(false);
   views.followedFolder = store.ReadText(kFollowedFolder);
   if (views.followedFolder && views.followedFolder->empty()) views.followedFolder.reset();
-  views.culture = store.ReadFlag(kCulture).value_or(false);
-  views.measure = store.ReadText(kMeasure).value_or(views.measure);
-  views.smoothedTurns = NumberIn(store.ReadText(kSmoothedTurns)).value_or(views.smoothedTurns);
+  view.value = store.ReadFlag(kCulture).value_or(false) ? RecordedValue::Culture : RecordedValue::Score;
+  if (const Measure* measure = MeasureOfKey(store.ReadText(kMeasure).value_or(""))) view.measure = measure;
+  view.parameter = std::clamp(NumberIn(store.ReadText(kParameter)).value_or(view.parameter),
+                              kSmoothedTurns.least, kSmoothedTurns.most);
   return views;
 }
 
 bool KeepRememberedViews(SettingsStore& store, const RememberedViews& views) {
-  bool kept = store.WriteFlag(kAllPlayers, views.allPlayers);
-  kept = store.WriteFlag(kFitToGame, views.fitToGame) && kept;
+  const ChartView& view = views.view;
+  bool kept = store.WriteFlag(kAllPlayers, view.allPlayers);
+  kept = store.WriteFlag(kFitToGame, view.fit) && kept;
   kept = (views.followedFolder ? store.WriteText(kFollowedFolder, *views.followedFolder) : store.Remove(kFollowedFolder)) &&
          kept;
-  kept = store.WriteFlag(kCulture, views.culture) && kept;
-  kept = store.WriteText(kMeasure, views.measure) && kept;
-  kept = store.WriteText(kSmoothedTurns, std::to_string(views.smoothedTurns)) && kept;
+  kept = store.WriteFlag(kCulture, view.value == RecordedValue::Culture) && kept;
+  kept = store.WriteText(kMeasure, std::string(view.measure->key)) && kept;
+  kept = store.WriteText(kParameter, std::to_string(view.parameter)) && kept;
   return kept;
 }

@@ -3,21 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "chart/chart_view.h"
 #include "platform/settings/settings_store.h"
 
-// What the window keeps from one run to the next: the views the player
-// turned on and the folder followed last. Nothing else is kept: every run
-// starts at the maximum score of 30000 with the reference curve in black,
-// in a client area of 540 x 540 at 191, 81.
+// What the window keeps from one run to the next: the view the player chose
+// (but its zoom and maximum score) and the folder followed last. Nothing
+// else is kept: every run starts at the maximum score of 30000 with the
+// reference curve in black, in a client area of 540 x 540 at 191, 81.
 struct RememberedViews {
-  bool allPlayers = false;
-  bool fitToGame = false;
+  ChartView view;
   std::optional<std::string> followedFolder;  // nothing when the window was not following
-  // What is plotted: culture rather than the score, the measure's key and
-  // the smoothing's turns.
-  bool culture = false;
-  std::string measure = "average";
-  int smoothedTurns = 10;
 
   friend bool operator==(const RememberedViews&, const RememberedViews&) = default;
 };

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-#include "chart/compose.h"
+#include "chart/figure.h"
+#include "chart/lay_out.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
 
@@ -17,10 +18,10 @@ double RatioOf(const benchmark::State& state) { return static_cast<double>(state
 
 void PaintOnRasterCanvas(benchmark::State& state) {
   const auto maxScore = static_cast<std::int32_t>(state.range(0));
-  ChartRequest request;
-  request.maxScore = maxScore;
-  request.referenceCurve = clBlack;
-  const ChartScene scene = ComposeChart(request, [](std::string_view) { return 0; });
+  ChartView view;
+  view.maxScore = maxScore;
+  const ChartScene scene = LayOut(std::make_shared<const Figure>(DeriveFigure(view, {{{nullptr, clBlack}}})), 540, 540,
+                                  {[](std::string_view) { return 0; }});
   const ScreenScale scale(RatioOf(state));
   Image image(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(image);

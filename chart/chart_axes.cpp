@@ -3,12 +3,14 @@
 #include <algorithm>
 
 ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far,
-                     std::int32_t firstTurn)
+                     std::int32_t firstTurn, std::int64_t bottomScore, bool lowestOnTop)
     : box_(box),
       firstTurn_(firstTurn),
       turnSpan_(std::max(lastTurn - firstTurn, 1)),
-      topScore_(std::max<std::int64_t>(topScore, 1)),
-      scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_)),
+      topScore_(std::max<std::int64_t>(topScore, bottomScore + 1)),
+      bottomScore_(bottomScore),
+      lowestOnTop_(lowestOnTop),
+      scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_ - bottomScore_)),
       far_(far) {}
 
 // 64-bit, so that no width of a window can overflow the product.
@@ -22,7 +24,9 @@ Extended ChartAxes::ExactX(std::int32_t turn) const {
 
 Extended ChartAxes::ExactY(double value) const {
   constexpr Extended kFarthest = 1 << 30;
-  const double t = static_cast<double>(scoreToPixels_ * value);  // kept as a double, as the chart keeps it
+  const Extended fromBottom = lowestOnTop_ ? static_cast<Extended>(topScore_) - value
+                                           : static_cast<Extended>(value) - static_cast<Extended>(bottomScore_);
+  const double t = static_cast<double>(scoreToPixels_ * fromBottom);  // kept as a double, as the chart keeps it
   const Extended y = static_cast<Extended>(box_.zeroY) - t;
   return far_ == FarValues::Held ? std::clamp(y, -kFarthest, kFarthest) : y;
 }
@@ -48,14 +52,16 @@ std::int32_t ChartAxes::TurnAt(std::int32_t x) const {
 std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores) {
   std::vector<std::int32_t> marks;
   if (scores.step <= 0) return marks;
-  for (std::int64_t value = 0; value <= scores.top; value += scores.step) marks.push_back(axes.Y(static_cast<double>(value)));
+  for (std::int64_t value = scores.bottom; value <= scores.top; value += scores.step) {
+    marks.push_back(axes.Y(static_cast<double>(value)));
+  }
   return marks;
 }
 
 std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure) {
   std::vector<AxisLabel> labels;
   if (scores.step <= 0) return labels;
-  for (std::int64_t value = 0; value <= scores.top; value += scores.step) {
+  for (std::int64_t value = scores.bottom; value <= scores.top; value += scores.step) {
     labels.push_back({axes.Y(static_cast<double>(value)), measure.label(static_cast<double>(value))});
   }
   return labels;

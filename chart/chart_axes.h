@@ -26,16 +26,18 @@ struct GraphBox {
 // its pixels depend on it).
 enum class FarValues { Held, CutTo32Bits };
 
-// The turn and score scales of a chart over its graph box: turn `firstTurn`
+// The turn and value scales of a chart over its graph box: turn `firstTurn`
 // at the left-hand edge, turn `lastTurn` at the right-hand one, `topScore`
-// at the top. With turns 0 to 540, MaxScore and far values cut to 32 bits
-// this is the chart's own mapping, rounding included; the fitted view puts
-// a game's own scales in their place, and a zoomed one a range of its turns.
+// at the top and `bottomScore` on the zero line (or the other way up, the
+// lowest value at the top, for a measure whose lowest value leads). With
+// turns 0 to 540, MaxScore and far values cut to 32 bits this is the chart's
+// own mapping, rounding included; the fitted view puts a game's own scales
+// in their place, and a zoomed one a range of its turns.
 class ChartAxes {
  public:
-  // lastTurn lies above firstTurn, topScore is positive.
+  // lastTurn lies above firstTurn, topScore above bottomScore.
   ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far = FarValues::Held,
-            std::int32_t firstTurn = 0);
+            std::int32_t firstTurn = 0, std::int64_t bottomScore = 0, bool lowestOnTop = false);
 
   const GraphBox& Box() const { return box_; }
   std::int32_t FirstTurn() const { return firstTurn_; }
@@ -47,9 +49,11 @@ class ChartAxes {
   // The same before the division truncates, for screens finer than units.
   Extended ExactX(std::int32_t turn) const;
   // The y of a value, computed as the chart computes a running average's:
-  // T = (height / topScore) * value, kept as a double, then zeroY - T
-  // truncated toward zero. A y more than 2^30 pixels away is held there or
-  // cut to 32 bits, as the axes' FarValues say.
+  // T = (height / (topScore - bottomScore)) * (value - bottomScore), kept as
+  // a double, then zeroY - T truncated toward zero (the value mirrored
+  // within the scale first, when the lowest lies on top). A y more than
+  // 2^30 pixels away is held there or cut to 32 bits, as the axes'
+  // FarValues say.
   std::int32_t Y(double value) const;
   // The same before the truncation (and as far off).
   Extended ExactY(double value) const;
@@ -63,7 +67,9 @@ class ChartAxes {
   std::int32_t firstTurn_;
   std::int32_t turnSpan_;  // lastTurn - firstTurn
   std::int64_t topScore_;
-  Extended scoreToPixels_;  // height / topScore, in extended as the chart has it
+  std::int64_t bottomScore_;
+  bool lowestOnTop_;
+  Extended scoreToPixels_;  // height / (topScore - bottomScore), in extended as the chart has it
   FarValues far_;
 };
 
@@ -76,10 +82,10 @@ struct AxisLabel {
   friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
 };
 
-// The y of each round step of the scores, from 0 at the zero line up to the top.
+// The y of each round step of the scores, from the bottom of the scale to its top.
 std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores);
 
-// The score axis' labels, from 0 at the zero line up to the top, one every
+// The score axis' labels, from the bottom of the scale to its top, one every
 // step, each value as the measure labels it: the grid lines of the fitted
 // view lie at their y.
 std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure);

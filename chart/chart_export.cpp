@@ -1,7 +1,8 @@
 #include "chart/chart_export.h"
 
-#include <algorithm>
+#include <utility>
 
+#include "chart/lay_out.h"
 #include "platform/ascii_case.h"
 #include "platform/drawing/label_font.h"
 #include "platform/drawing/png.h"
@@ -11,19 +12,16 @@
 
 namespace {
 
-// A scene of the window's leaves its margins to the window's own, which
-// hide whatever is drawn under them: a file lays the bands over it.
-bool HasMarginBands(const ChartScene& scene) {
-  return std::ranges::any_of(scene.items, [](const SceneItem& item) { return std::holds_alternative<MarginBands>(item); });
-}
-
 void PaintShown(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
-  PaintScene(scene, canvas, scale);
-  if (!HasMarginBands(scene)) PaintSceneItem(scene, MarginBands{}, canvas, scale);
+  PaintScene(scene, canvas, scale, MarginBands::Painted);
   PaintMarginText(scene, canvas, scale, LabelTextWidth);
 }
 
 }  // namespace
+
+ChartScene FileScene(std::shared_ptr<const Figure> figure, int width, int height) {
+  return LayOut(std::move(figure), width, height, FileTextMetrics());
+}
 
 std::optional<ChartFileType> ChartFileTypeOf(const std::string& path) {
   if (EndsWithIgnoringAsciiCase(path, ".png")) return ChartFileType::Png;

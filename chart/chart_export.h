@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,14 @@ enum class ChartFileType { Png, Svg };
 // case; nothing for any other ending.
 std::optional<ChartFileType> ChartFileTypeOf(const std::string& path);
 
-// The chart as the client area shows it, for a file or the clipboard: the
-// scene drawn again, with the margin bands in the button-face colour over
-// whatever was drawn under them, and what the margins say (axis labels,
-// legend) over them; the plot area's frame stays as it was drawn, under any
-// line drawn over it since.
+// The chart for a file or the clipboard: the figure laid out with the file
+// font's text (FileTextMetrics), drawn with the margin bands in the
+// button-face colour over whatever was drawn under them, and what the
+// margins say (axis title, labels, legend) over them; the plot area's frame
+// stays as it was drawn, under any line drawn over it since.
+
+// The figure laid out for a file of a client area that size.
+ChartScene FileScene(std::shared_ptr<const Figure> figure, int width, int height);
 
 // Pixel for pixel at the screen's resolution.
 Image ShownPicture(const ChartScene& scene, double pixelRatio);

@@ -29,12 +29,12 @@ void PaintRow(int row, const PlotLayout& layout, Canvas& canvas, const ScreenSca
 // (with a step of 0 every row lies on the zero line, and drawing it again
 // changes nothing: one row gives the picture of millions), or the fitted
 // view's, one at each round step of its scores.
-std::vector<std::int32_t> GridRows(const ChartPaint& paint) {
-  if (paint.fit) return ScoreMarks(FittedAxes(paint.layout, *paint.fit), paint.fit->scores);
-  const GridLines grid = paint.layout.Grid();
+std::vector<std::int32_t> GridRows(const PlotLayout& layout, const Figure& figure) {
+  if (figure.scales) return ScoreMarks(AxesOf(layout, figure), figure.scales->scores);
+  const GridLines grid = layout.Grid();
   const std::int32_t distinctRows = grid.Step == 0 ? std::min(grid.Count, 1) : grid.Count;
   std::vector<std::int32_t> rows;
-  std::int32_t y = paint.layout.ZeroLineY();
+  std::int32_t y = layout.ZeroLineY();
   for (std::int32_t k = 1; k <= distinctRows; ++k) {
     rows.push_back(y);
     y -= grid.Step;
@@ -73,17 +73,16 @@ void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, Can
   if (look == PaintLook::Clear && endsEarly) PaintEndMark(points.back(), line.color, width, canvas, scale);
 }
 
-// The grid, then each line under its title. Without a scale (MaxScore <= 0
-// and no scales of the paint's own) no line is drawn: a value would be
-// divided by nothing.
-void PaintChart(const ChartPaint& paint, Canvas& canvas, const ScreenScale& scale) {
-  canvas.SetPenColor(paint.look == PaintLook::Clear ? kLightGrid : clBlack);
-  for (const std::int32_t row : GridRows(paint)) PaintRow(scale.PixelOf(row), paint.layout, canvas, scale);
-  const bool scaled = paint.fit || paint.layout.MaxScore > 0;
-  const ChartAxes axes = paint.fit ? FittedAxes(paint.layout, *paint.fit) : paint.layout.Axes();
+// The grid, then each line under its title. Without a scale no line is
+// drawn: a value would be divided by nothing.
+void PaintLines(const SaveLines& paint, const PlotLayout& layout, const Figure& figure, Canvas& canvas,
+                const ScreenScale& scale) {
+  canvas.SetPenColor(figure.look == PaintLook::Clear ? kLightGrid : clBlack);
+  for (const std::int32_t row : GridRows(layout, figure)) PaintRow(scale.PixelOf(row), layout, canvas, scale);
+  const ChartAxes axes = AxesOf(layout, figure);
   for (const ChartLine& line : paint.lines) {
     canvas.SetTitle(line.title);
-    if (scaled) PaintLine(line, axes, paint.look, canvas, scale);
+    if (HasScale(figure)) PaintLine(line, axes, figure.look, canvas, scale);
   }
   canvas.SetTitle({});
 }
@@ -131,9 +130,11 @@ void PaintMargins(const PlotLayout& layout, Canvas& canvas, const ScreenScale& s
 
 }  // namespace
 
-ChartAxes FittedAxes(const PlotLayout& layout, const FittedScales& fit) {
+ChartAxes AxesOf(const PlotLayout& layout, const Figure& figure) {
+  if (!figure.scales) return layout.Axes();
+  const FittedScales& fit = *figure.scales;
   return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top, FarValues::Held,
-                   fit.firstTurn);
+                   fit.firstTurn, fit.scores.bottom, fit.lowestOnTop);
 }
 
 namespace {
@@ -174,32 +175,34 @@ void PaintMarginText(const ChartScene& scene, Canvas& canvas, const ScreenScale&
   }
 }
 
-void PaintScene(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale) {
+void PaintItem(const ChartScene& scene, const FigureItem& item, Canvas& canvas, const ScreenScale& scale) {
+  if (const SaveLines* paint = std::get_if<SaveLines>(&item)) {
+    PaintLines(*paint, scene.layout, *scene.figure, canvas, scale);
+  } else {
+    PaintFrame(scene.layout, canvas, scale);
+  }
+}
+
+namespace {
+
+// Where the bands go among the items: after the last paint.
+std::size_t BandsPlace(const std::vector<FigureItem>& items) {
+  std::size_t place = 0;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (std::holds_alternative<SaveLines>(items[k])) place = k + 1;
+  }
+  return place;
+}
+
+}  // namespace
+
+void PaintScene(const ChartScene& scene, Canvas& canvas, const ScreenScale& scale, MarginBands bands) {
   canvas.FillRect({0, 0, scale.PixelsIn(scene.layout.ClientWidth), scale.PixelsIn(scene.layout.ClientHeight)},
                   clWindow);
-  for (const SceneItem& item : scene.items) PaintSceneItem(scene, item, canvas, scale);
-}
-
-void PaintSceneItem(const ChartScene& scene, const SceneItem& item, Canvas& canvas, const ScreenScale& scale) {
-  if (const ChartPaint* paint = std::get_if<ChartPaint>(&item)) {
-    PaintChart(*paint, canvas, scale);
-  } else if (std::holds_alternative<PlotFrame>(item)) {
-    PaintFrame(scene.layout, canvas, scale);
-  } else {
-    PaintMargins(scene.layout, canvas, scale);
+  const std::vector<FigureItem>& items = scene.figure->items;
+  const std::size_t bandsPlace = bands == MarginBands::Painted ? BandsPlace(items) : SIZE_MAX;
+  for (std::size_t k = 0; k <= items.size(); ++k) {
+    if (k == bandsPlace) PaintMargins(scene.layout, canvas, scale);
+    if (k < items.size()) PaintItem(scene, items[k], canvas, scale);
   }
-}
-
-std::vector<LegendEntry> SavesLegend(std::span<const SceneItem> items) {
-  std::vector<std::pair<std::string, Color>> drawn;
-  for (const SceneItem& item : items) {
-    const ChartPaint* paint = std::get_if<ChartPaint>(&item);
-    if (paint == nullptr || paint->save.empty() || paint->lines.empty()) continue;
-    const std::pair<std::string, Color> save{paint->save, paint->lines.front().color};
-    if (std::find(drawn.begin(), drawn.end(), save) == drawn.end()) drawn.push_back(save);
-  }
-  std::vector<LegendEntry> legend;
-  if (drawn.size() < 2) return legend;
-  for (const auto& [path, color] : drawn) legend.push_back({color, path.substr(path.find_last_of("/\\") + 1)});
-  return legend;
 }

@@ -29,12 +29,34 @@ std::vector<Color> ColoursBeside(std::optional<Color> picked) {
   return colours;
 }
 
-// Civilisations claim colours in the order of the colour their name asks
-// for (then of their names): each takes that colour or, when it is taken,
-// the next one free. The order depends on the names alone, so that the same
-// civilisations get the same colours whatever order a save lists them in.
-std::vector<LineStyle> CivilizationLineStyles(std::span<const std::string> civilizations,
-                                              std::optional<std::size_t> pickedLine, std::optional<Color> picked) {
+const LineStyle* CivilizationStyles::Given(const std::string& civilization) const {
+  const auto found = std::ranges::find(given_, civilization, &std::pair<std::string, LineStyle>::first);
+  return found == given_.end() ? nullptr : &found->second;
+}
+
+bool CivilizationStyles::Taken(const LineStyle& style) const {
+  return std::ranges::any_of(given_, [&](const auto& civilization) { return civilization.second == style; });
+}
+
+LineStyle CivilizationStyles::FreeStyle(const std::vector<Color>& colours, std::size_t wish) const {
+  for (int round = 0;; ++round) {
+    const auto dash = static_cast<LineDash>(round % kLineDashes);
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+      const LineStyle style{colours[(wish + k) % colours.size()], dash};
+      if (!Taken(style)) return style;
+    }
+  }
+}
+
+// New civilisations claim colours in the order of the colour their name
+// asks for (then of their names): each takes that colour or, when it is
+// taken, the next one free. The order depends on the names alone.
+std::vector<LineStyle> CivilizationStyles::StylesOf(std::span<const std::string> civilizations,
+                                                    std::optional<std::size_t> pickedLine,
+                                                    std::optional<Color> picked) {
+  if (picked && pickedLine && *pickedLine < civilizations.size() && !Given(civilizations[*pickedLine])) {
+    given_.emplace_back(civilizations[*pickedLine], FreeStyle({*picked}, 0));
+  }
   const std::vector<Color> colours = ColoursBeside(picked);
   // A name asks for a colour before the last two (the palest, or those
   // mistakable for the pick), which only a crowded chart takes.
@@ -45,23 +67,10 @@ std::vector<LineStyle> CivilizationLineStyles(std::span<const std::string> civil
   std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
     return std::pair(wish(a), civilizations[a]) < std::pair(wish(b), civilizations[b]);
   });
-
-  std::vector<LineStyle> styles(civilizations.size(), LineStyle{picked.value_or(clBlack)});
-  std::vector<bool> taken(colours.size());
-  std::size_t takenCount = 0;
-  int round = 0;
   for (const std::size_t k : order) {
-    if (picked && k == pickedLine) continue;
-    if (takenCount == colours.size()) {
-      std::fill(taken.begin(), taken.end(), false);
-      takenCount = 0;
-      ++round;
-    }
-    std::size_t colour = wish(k);
-    while (taken[colour]) colour = (colour + 1) % colours.size();
-    taken[colour] = true;
-    ++takenCount;
-    styles[k] = {colours[colour], static_cast<LineDash>(round % kLineDashes)};
+    if (!Given(civilizations[k])) given_.emplace_back(civilizations[k], FreeStyle(colours, wish(k)));
   }
+  std::vector<LineStyle> styles;
+  for (const std::string& civilization : civilizations) styles.push_back(*Given(civilization));
   return styles;
 }

@@ -6,14 +6,17 @@
 std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines, std::optional<TurnRange> range) {
   if (lines.empty()) return std::nullopt;
   double highest = -std::numeric_limits<double>::infinity();
+  double lowest = std::numeric_limits<double>::infinity();
   std::int32_t lastTurn = 0;
   for (const PlottedLine* line : lines) {
     for (const PlottedPoint& point : *line) {
       if (range && (point.turn < range->first || point.turn > range->last)) continue;
       highest = std::max(highest, point.value);
+      lowest = std::min(lowest, point.value);
       lastTurn = std::max(lastTurn, point.turn);
     }
   }
-  if (range) return FittedScales{TurnScaleBetween(range->first, range->last), ScoreScaleFor(highest), range->first};
-  return FittedScales{TurnScaleFor(lastTurn), ScoreScaleFor(highest)};
+  const RoundScale values = ValueScaleAround(lowest, highest);
+  if (range) return FittedScales{TurnScaleBetween(range->first, range->last), values, range->first};
+  return FittedScales{TurnScaleFor(lastTurn), values};
 }

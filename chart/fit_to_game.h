@@ -7,13 +7,15 @@
 #include "chart/measure.h"
 #include "chart/round_scale.h"
 
-// The scales of the fitted view: the turns from 0 to the last turn plotted
-// (rounded up to a multiple of 10), or a range of them, and the scores from
-// 0 to a round value at or above the highest value plotted.
+// The scales of a view other than the chart's own: the turns from 0 to the
+// last turn plotted (rounded up to a multiple of 10), or a range of them,
+// and the values from their bottom to their top, the lowest on top where
+// the lowest value leads.
 struct FittedScales {
   RoundScale turns;  // its top the last turn shown
   RoundScale scores;
   std::int32_t firstTurn = 0;  // the turn at the left-hand edge
+  bool lowestOnTop = false;
 
   friend bool operator==(const FittedScales&, const FittedScales&) = default;
 };
@@ -28,6 +30,7 @@ struct TurnRange {
 
 // Fits the scales to every line drawn together (all of a save's players at
 // once), or to their points within a range of turns, which the turn scale
-// then spans; nothing when there is no line.
+// then spans: the values from 0 (or the lowest, below 0) to a round value
+// above the highest. Nothing when there is no line.
 std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines,
                                       std::optional<TurnRange> range = std::nullopt);

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "chart/compose.h"
+#include "chart/figure.h"
 
 // A drawn save's highest line stays below this share of the plot's height:
 // at the chart's own scale a real game may lie on the zero line.
 inline constexpr double kLowLinesShare = 0.05;
 
-// What the band says, once and quietly, when the scene's scale leaves a
+// What the band says, once and quietly, when the figure's scale leaves a
 // drawn save's lines below kLowLinesShare of the plot's height, with the
 // way out: "Scores here reach 371: View › Fit to Game (Ctrl+F) fits the
 // chart to them." (the highest value plotted, as the measure labels it).
-// Empty when every drawn save rises higher, when the scales are fitted,
-// and while no save is drawn.
-std::string LowLinesHint(const ChartRequest& request, const ChartScene& scene);
+// Empty when every drawn save rises higher, and while no save is drawn.
+std::string LowLinesHint(RecordedValue value, const Figure& figure);

@@ -13,10 +13,14 @@
 namespace {
 
 const std::array<Measure, 4> kMeasures = {{
-    {"average", "&Running Average", PlotHeldAverages, WholeNumberLabel, std::nullopt, AverageTitle},
-    {"turn", "&Turn by Turn", PlotTurnByTurn, WholeNumberLabel, std::nullopt, TurnByTurnTitle},
-    {"smooth", "&Smoothed over N Turns...", PlotSmoothed, WholeNumberLabel, std::nullopt, SmoothedTitle},
-    {"share", "S&hare of All", PlotShares, ShareLabel, 100.0, ShareTitle},
+    {"average", "&Running Average", "the running average (default)", std::nullopt, PlotHeldAverages,
+     WholeNumberLabel, WholeNumberLabel, AverageTitle},
+    {"turn", "&Turn by Turn", "turn by turn", std::nullopt, PlotTurnByTurn, WholeNumberLabel, WholeNumberLabel,
+     TurnByTurnTitle},
+    {"smooth", "&Smoothed over N Turns...", "smoothed over N turns", kSmoothedTurns, PlotSmoothed, WholeNumberLabel,
+     WholeNumberLabel, SmoothedTitle},
+    {"share", "S&hare of All", "each player's share of the total in percent", std::nullopt, PlotShares, ShareLabel,
+     SharePoints, ShareTitle, ValueRange::FromZeroUp, Leading::Highest, 100.0, true},
 }};
 
 }  // namespace

@@ -2,12 +2,7 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <vector>
 
-#include "save/score_series.h"
 #include "platform/drawing/color.h"
 
 // The colours of the players' lines: Paul Tol's muted set, whose colours stay
@@ -29,16 +24,3 @@ inline constexpr std::array<Color, 9> kPlayerPalette = {{
 // The colour of the line of the k-th player drawn (from 0, players in
 // ascending number); past the last colour the palette starts again.
 Color PlayerLineColor(std::size_t k);
-
-// The palette's colours that cannot be mistaken for `chosen` (their least
-// seen difference from it is kMistakableDifference or more), in the
-// palette's order; the whole palette should none be left.
-std::vector<Color> PaletteAround(Color chosen);
-
-// The colour of each player's line, players in ascending number: the k-th
-// player's is the palette's k-th, save that the player in entry 0 is drawn
-// in the colour chosen for them, when there is one, and the others then in
-// the colours of the palette around it (PaletteAround), so that no line
-// beside theirs looks like it.
-std::vector<Color> PlayerLineColors(std::span<const PlayerSeries> players, std::optional<std::int32_t> entryZeroPlayer,
-                                    std::optional<Color> entryZeroColor);

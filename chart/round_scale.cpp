@@ -35,6 +35,39 @@ RoundScale ScoreScaleFor(double highest) {
   return {StepsToReach(highest, step) * step, step};
 }
 
+namespace {
+
+constexpr double kFarthestValue = 4294967296.0;  // 2^32
+
+// The largest multiple of step at or below value.
+std::int64_t StepAtOrBelow(double value, std::int64_t step) {
+  return static_cast<std::int64_t>(std::floor(value / static_cast<double>(step))) * step;
+}
+
+// The smallest multiple of step at or above value.
+std::int64_t StepAtOrAbove(double value, std::int64_t step) {
+  return static_cast<std::int64_t>(std::ceil(value / static_cast<double>(step))) * step;
+}
+
+// The smallest multiple of step above value.
+std::int64_t StepAbove(double value, std::int64_t step) {
+  std::int64_t above = static_cast<std::int64_t>(std::floor(value / static_cast<double>(step))) * step;
+  while (static_cast<double>(above) <= value) above += step;
+  while (static_cast<double>(above - step) > value) above -= step;
+  return above;
+}
+
+}  // namespace
+
+RoundScale ValueScaleAround(double lowest, double highest) {
+  if (!(highest >= lowest) || (highest <= 0 && lowest >= 0)) return {10, 2};  // no values, NaN, or zeros alone
+  highest = std::clamp(std::max(highest, 0.0), -kFarthestValue, kFarthestValue);
+  lowest = std::clamp(std::min(lowest, 0.0), -kFarthestValue, kFarthestValue);
+  std::int64_t step = 1;
+  while ((StepAtOrAbove(highest, step) - StepAtOrBelow(lowest, step)) / step > kMostSteps) step = NextRoundStep(step);
+  return {StepAbove(highest, step), step, StepAtOrBelow(lowest, step)};
+}
+
 RoundScale TurnScaleFor(std::int32_t lastTurn) {
   const std::int64_t top = std::clamp<std::int64_t>((std::int64_t{lastTurn} + 9) / 10 * 10, 10, kLastTurn);
   std::int64_t step = 1;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
-// An axis from 0 to Top, marked every Step: Step is a round number (1, 2 or
-// 5 times a power of ten) and, on the score axis, Top a whole number of Steps.
+// An axis from Bottom to Top, marked every Step: Step is a round number (1,
+// 2 or 5 times a power of ten) and, on a value axis, Bottom and Top whole
+// numbers of Steps. Bottom is 0 but for values below 0.
 struct RoundScale {
   std::int64_t top = 0;
   std::int64_t step = 0;
+  std::int64_t bottom = 0;
 
   friend bool operator==(const RoundScale&, const RoundScale&) = default;
 };
@@ -26,6 +28,15 @@ inline constexpr std::int64_t kMostSteps = 10;
 // Values beyond a 32-bit score are taken as the largest one, so the top
 // (at most 2,500,000,000) is never far above what a score can be.
 RoundScale ScoreScaleFor(double highest);
+
+// The value axis fitted to values from `lowest` to `highest`, and 0: the
+// smallest round step that spans them in no more than kMostSteps steps,
+// from 0 (or the last step at or below the lowest value, when it lies
+// below 0) to the first step above the highest value (or above 0), so that
+// no line lies on the plot's top edge. Values beyond 2^32 either way (twice what a score can be, as a
+// difference of two can) are taken as 2^32; no values, or zeros alone, give
+// 0 to 10 in steps of 2.
+RoundScale ValueScaleAround(double lowest, double highest);
 
 // The turn axis for a chart whose last point is at `lastTurn`: from turn 0
 // to that turn rounded up to a multiple of 10, at least 10 and at most 540,

@@ -4,7 +4,12 @@ std::vector<PlottedLine> PlotRunningAverages(std::span<const RecordedLine> lines
   std::vector<PlottedLine> plotted;
   for (const RecordedLine& line : lines) {
     PlottedLine& points = plotted.emplace_back(PlottedLine{{0, 0.0}});
-    ForEachRunningAverage(line.values, [&](int turn, double average) { points.push_back({turn, average}); });
+    RunningAverage average;
+    for (int i = 1; i <= kLastTurn; ++i) {
+      const std::int32_t slot = line.values[static_cast<std::size_t>(i)];
+      if (i >= kAlwaysPlotted && slot == 0) break;
+      points.push_back({i, average.Add(i, slot)});
+    }
   }
   return plotted;
 }
@@ -14,10 +19,10 @@ std::vector<PlottedLine> PlotHeldAverages(std::span<const RecordedLine> lines, i
   for (const RecordedLine& line : lines) {
     PlottedLine& points = plotted.emplace_back();
     if (line.held[0]) points.push_back({0, 0.0});
-    double sum = 0;
+    RunningAverage average;
     for (int i = 1; i <= kLastTurn; ++i) {
-      sum = static_cast<double>(static_cast<Extended>(sum) + line.values[static_cast<std::size_t>(i)]);
-      if (line.held[static_cast<std::size_t>(i)]) points.push_back({i, static_cast<double>(static_cast<Extended>(sum) / i)});
+      const double value = average.Add(i, line.values[static_cast<std::size_t>(i)]);
+      if (line.held[static_cast<std::size_t>(i)]) points.push_back({i, value});
     }
   }
   return plotted;

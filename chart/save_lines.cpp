@@ -3,30 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "chart/civilization_colours.h"
-#include "chart/compose.h"
-#include "chart/player_palette.h"
 #include "chart/running_average.h"
+#include "chart/score_chart.h"
 #include "save/history/player_series.h"
 
 namespace {
-
-// The chart's own lines: the running averages of the scores.
-SaveLines ChartsOwnLines(const LoadedSave& save, bool everyPlayer, std::optional<Color> color) {
-  SaveLines drawn{save.path, {}};
-  if (!everyPlayer) {
-    drawn.lines.push_back({PlotRunningAverages({{RecordedValues(save.series, RecordedValue::Score)}}).front(),
-                           color.value_or(clBlack)});
-    return drawn;
-  }
-  std::vector<RecordedLine> recorded;
-  for (const PlayerSeries& player : save.players) recorded.push_back(RecordedValues(player.Recorded, RecordedValue::Score));
-  const std::vector<PlottedLine> plotted = PlotRunningAverages(recorded);
-  const std::vector<Color> colors = PlayerLineColors(save.players, save.entryZeroPlayer, color);
-  const std::vector<std::string> names = PlayerNames(save.players, save.names);
-  for (std::size_t k = 0; k < plotted.size(); ++k) drawn.lines.push_back({plotted[k], colors[k], names[k]});
-  return drawn;
-}
 
 // The last turn a line holds, if it holds any.
 std::optional<std::int32_t> LastHeld(const RecordedLine& line) {
@@ -53,32 +34,41 @@ std::optional<std::size_t> EntryZeroLine(const LoadedSave& save) {
   return static_cast<std::size_t>(found - save.players.begin());
 }
 
+// What the view plots of the recorded lines: the chart's own running
+// averages of the scores, or the view's measure of its value.
+std::vector<PlottedLine> Plotted(const std::vector<RecordedLine>& recorded, const ChartView& view, bool ownPicture) {
+  return ownPicture ? PlotRunningAverages(recorded) : view.measure->plot(recorded, view.parameter);
+}
+
 }  // namespace
 
 RecordedLine RecordedValues(const RecordedSeries& series, RecordedValue value) {
   return {value == RecordedValue::Score ? series.score : series.culture, series.held};
 }
 
-SaveLines LinesOfSave(const LoadedSave& save, bool everyPlayer, std::optional<Color> color,
-                      const ChartRequest& request) {
-  if (ChartsOwnView(request)) return ChartsOwnLines(save, everyPlayer, color);
-  std::vector<RecordedLine> recorded;
-  if (everyPlayer) {
-    for (const PlayerSeries& player : save.players) recorded.push_back(RecordedValues(player.Recorded, request.value));
-  } else {
-    recorded.push_back(RecordedValues(save.series, request.value));
-  }
-  const std::vector<PlottedLine> plotted = request.measure->plot(recorded, request.smoothedTurns);
-  const std::vector<std::optional<std::int32_t>> ends = EarlyEnds(recorded);
+SaveLines ReferenceCurveLines(std::int32_t maxScore, Color color) {
+  RecordedLine reference;
+  FillReferenceSlots(reference.values, maxScore);
+  return {{}, {{PlotRunningAverages({&reference, 1}).front(), color}}};
+}
+
+SaveLines LinesOfSave(const LoadedSave& save, const ChartView& view, bool ownPicture, std::optional<Color> color,
+                      CivilizationStyles& styles) {
+  const RecordedValue value = ownPicture ? RecordedValue::Score : view.value;
   SaveLines drawn{save.path, {}};
-  if (!everyPlayer) {
-    drawn.lines.push_back({plotted.front(), color.value_or(clBlack)});
+  if (!DrawsEveryPlayer(view)) {
+    drawn.lines.push_back({Plotted({RecordedValues(save.series, value)}, view, ownPicture).front(),
+                           color.value_or(clBlack)});
     return drawn;
   }
+  std::vector<RecordedLine> recorded;
+  for (const PlayerSeries& player : save.players) recorded.push_back(RecordedValues(player.Recorded, value));
+  const std::vector<PlottedLine> plotted = Plotted(recorded, view, ownPicture);
+  const std::vector<std::optional<std::int32_t>> ends = EarlyEnds(recorded);
   const std::vector<std::string> names = PlayerNames(save.players, save.names);
-  const std::vector<LineStyle> styles = CivilizationLineStyles(names, EntryZeroLine(save), color);
+  const std::vector<LineStyle> lineStyles = styles.StylesOf(names, EntryZeroLine(save), color);
   for (std::size_t k = 0; k < plotted.size(); ++k) {
-    drawn.lines.push_back({plotted[k], styles[k].color, names[k], styles[k].dash, ends[k]});
+    drawn.lines.push_back({plotted[k], lineStyles[k].color, names[k], lineStyles[k].dash, ends[k]});
   }
   return drawn;
 }

@@ -49,4 +49,4 @@ double LeastSeenDifference(Color a, Color b) {
   return least;
 }
 
-bool SwatchNeedsOutline(Color swatch, Color band) { return LeastSeenDifference(swatch, band) < kMistakableDifference; }
+bool SwatchNeedsOutline(Color swatch, Color band) { return LeastSeenDifference(swatch, band) < kSwatchContrast; }

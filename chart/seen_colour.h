@@ -14,6 +14,10 @@ double LeastSeenDifference(Color a, Color b);
 // each other; the players' palette keeps its colours more than 15 apart.
 inline constexpr double kMistakableDifference = 20;
 
+// Below this least seen difference a legend's swatch, a bar a few units
+// high, is lost on the band behind it: it needs more than a line needs.
+inline constexpr double kSwatchContrast = 30;
+
 // Whether a legend's swatch would be lost on the band behind it (a dark
 // colour on a dark theme's band): it is then drawn with an outline in the
 // band's text colour.

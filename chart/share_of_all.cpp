@@ -13,7 +13,7 @@ std::vector<PlottedLine> PlotShares(std::span<const RecordedLine> lines, int) {
     for (const RecordedLine& line : lines) total += line.held[slot] ? line.values[slot] : 0;
     if (!(total > 0)) continue;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      if (lines[k].held[slot]) plotted[k].push_back({turn, 100 * lines[k].values[slot] / total});
+      if (lines[k].held[slot]) plotted[k].push_back({turn, 100.0 * lines[k].values[slot] / total});
     }
   }
   return plotted;
@@ -25,6 +25,11 @@ std::string ShareLabel(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f%%", tenths / 10);
   return text;
+}
+
+std::string SharePoints(double value) {
+  const std::string share = ShareLabel(value);
+  return share.substr(0, share.size() - 1) + (share == "1%" ? " point" : " points");
 }
 
 std::string ShareTitle(RecordedValue value, int) {

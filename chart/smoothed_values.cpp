@@ -19,19 +19,19 @@ double MeanHeld(const RecordedLine& line, int first, int last) {
 
 }  // namespace
 
-std::vector<PlottedLine> PlotSmoothed(std::span<const RecordedLine> lines, int smoothedTurns) {
+std::vector<PlottedLine> PlotSmoothed(std::span<const RecordedLine> lines, int turns) {
   std::vector<PlottedLine> plotted;
   for (const RecordedLine& line : lines) {
     PlottedLine& points = plotted.emplace_back();
     for (int turn = 0; turn <= kLastTurn; ++turn) {
       if (!line.held[static_cast<std::size_t>(turn)]) continue;
-      const int first = turn == 0 ? 0 : std::max(1, turn - smoothedTurns + 1);
+      const int first = turn == 0 ? 0 : std::max(1, turn - turns + 1);
       points.push_back({turn, MeanHeld(line, first, turn)});
     }
   }
   return plotted;
 }
 
-std::string SmoothedTitle(RecordedValue value, int smoothedTurns) {
-  return ValueName(value) + ", smoothed over " + std::to_string(smoothedTurns) + " turns";
+std::string SmoothedTitle(RecordedValue value, int turns) {
+  return ValueName(value) + ", smoothed over " + std::to_string(turns) + " turns";
 }

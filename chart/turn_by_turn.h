@@ -8,7 +8,7 @@
 
 // The value recorded for each turn the line holds (for the culture, what
 // was accumulated by then).
-std::vector<PlottedLine> PlotTurnByTurn(std::span<const RecordedLine> lines, int smoothedTurns);
+std::vector<PlottedLine> PlotTurnByTurn(std::span<const RecordedLine> lines, int parameter);
 
 // "Culture, turn by turn".
-std::string TurnByTurnTitle(RecordedValue value, int smoothedTurns);
+std::string TurnByTurnTitle(RecordedValue value, int parameter);

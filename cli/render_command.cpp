@@ -1,30 +1,53 @@
 // tallyscope-cli render: the window's start picture as SVG or PNG.
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "chart/chart_export.h"
-#include "chart/compose.h"
+#include "chart/chart_view.h"
+#include "chart/figure.h"
 #include "chart/max_score_text.h"
 #include "cli/commands.h"
 #include "cli/save_loading.h"
 #include "cli/standard_output.h"
 #include "cli/usage_error.h"
 #include "platform/ascii_case.h"
-#include "platform/drawing/label_font.h"
 
 namespace {
 
-constexpr std::string_view kRenderUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
-    "                             [--fit] [--measure score|culture]\n"
-    "                             [--plot average|turn|smooth:N|share]\n"
-    "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...";
 // The largest picture takes about 170 MB to draw and write as PNG.
 constexpr int kLargestSide = 4096;
+
+// Each measure's key, with ":NAME" for its parameter: "average|turn|smooth:N|share".
+std::string PlotChoices(std::string_view between, std::string_view last, bool withRanges) {
+  std::string choices;
+  const auto measures = Measures();
+  for (std::size_t k = 0; k < measures.size(); ++k) {
+    if (k > 0) choices += k + 1 == measures.size() ? last : between;
+    choices += measures[k].key;
+    if (const std::optional<MeasureParameter>& parameter = measures[k].parameter) {
+      choices += std::string(":") + parameter->name;
+      if (withRanges) {
+        choices += std::string(" (") + parameter->name + " from " + std::to_string(parameter->least) + " to " +
+                   std::to_string(parameter->most) + ")";
+      }
+    }
+  }
+  return choices;
+}
+
+const std::string& RenderUsage() {
+  static const std::string usage =
+      "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
+      "                             [--fit] [--measure score|culture]\n"
+      "                             [--plot " + PlotChoices("|", "|", false) + "]\n"
+      "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...";
+  return usage;
+}
 
 // A save to draw over the start picture, in its colour when one is given.
 struct SaveToDraw {
@@ -33,16 +56,10 @@ struct SaveToDraw {
 };
 
 struct RenderOptions {
-  std::string maxText = "30000";
+  ChartView view;
   int width = 540;
   int height = 540;
   std::string out;  // empty: SVG to standard output
-  bool players = false;  // each save as one line per player
-  bool fit = false;      // the saves' lines at their game's own scales
-  RecordedValue value = RecordedValue::Score;
-  const Measure* measure = &DefaultMeasure();
-  int smoothedTurns = kDefaultSmoothedTurns;
-  std::optional<TurnRange> turns;
   std::vector<SaveToDraw> saves;
 };
 
@@ -70,21 +87,22 @@ bool ReadSize(std::string_view text, RenderOptions& options) {
 // "score" or "culture".
 bool ReadValue(std::string_view text, RenderOptions& options) {
   if (text != "score" && text != "culture") return false;
-  options.value = text == "score" ? RecordedValue::Score : RecordedValue::Culture;
+  options.view.value = text == "score" ? RecordedValue::Score : RecordedValue::Culture;
   return true;
 }
 
-// A measure's key, the smoothing's as "smooth:N".
+// A measure's key, with ":VALUE" for the measure that takes a parameter.
 bool ReadPlot(std::string_view text, RenderOptions& options) {
   const std::size_t colon = text.find(':');
   const Measure* measure = MeasureOfKey(text.substr(0, colon));
-  if (measure == nullptr || (colon != std::string_view::npos) != (measure->key == "smooth")) return false;
-  if (colon != std::string_view::npos) {
-    const std::optional<int> turns = NumberFromText(text.substr(colon + 1), kFewestSmoothedTurns, kMostSmoothedTurns);
-    if (!turns) return false;
-    options.smoothedTurns = *turns;
+  if (measure == nullptr || (colon != std::string_view::npos) != measure->parameter.has_value()) return false;
+  if (measure->parameter) {
+    const std::optional<int> value =
+        NumberFromText(text.substr(colon + 1), measure->parameter->least, measure->parameter->most);
+    if (!value) return false;
+    options.view.parameter = *value;
   }
-  options.measure = measure;
+  options.view.measure = measure;
   return true;
 }
 
@@ -95,7 +113,7 @@ bool ReadTurns(std::string_view text, RenderOptions& options) {
   const std::optional<int> first = NumberFromText(text.substr(0, dash), 0, kLastTurn);
   const std::optional<int> last = NumberFromText(text.substr(dash + 1), 0, kLastTurn);
   if (!first || !last || *first >= *last) return false;
-  options.turns = TurnRange{*first, *last};
+  options.view.zoom = TurnRange{*first, *last};
   return true;
 }
 
@@ -129,7 +147,7 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
         problem = "option " + std::string(name) + " takes no value";
         return false;
       }
-      (name == "--players" ? options.players : options.fit) = true;
+      (name == "--players" ? options.view.allPlayers : options.view.fit) = true;
       continue;
     }
     if (name != "--max" && name != "--size" && name != "--out" && name != "--measure" && name != "--plot" &&
@@ -149,7 +167,7 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
         problem = "maximum score '" + std::string(*value) + "' is outside the range -2147483648 to 2147483647";
         return false;
       }
-      options.maxText = *value;
+      options.view.maxScore = MaxScoreFromText(*value);
     } else if (name == "--measure") {
       if (!ReadValue(*value, options)) {
         problem = "invalid measure '" + std::string(*value) + "': expected score or culture";
@@ -157,8 +175,7 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       }
     } else if (name == "--plot") {
       if (!ReadPlot(*value, options)) {
-        problem = "invalid plot '" + std::string(*value) + "': expected average, turn, smooth:N (N from " +
-                  std::to_string(kFewestSmoothedTurns) + " to " + std::to_string(kMostSmoothedTurns) + ") or share";
+        problem = "invalid plot '" + std::string(*value) + "': expected " + PlotChoices(", ", " or ", true);
         return false;
       }
     } else if (name == "--turns") {
@@ -187,34 +204,19 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
 // The saves drawn as far as they were read: each one's path and its load.
 using DamagedSaves = std::vector<std::pair<std::string, LoadResult>>;
 
-// The chart that the options ask for, the saves loaded: nothing, with a
-// message, when a save cannot be loaded; a damaged save is drawn as far as it
-// was read and named in `damaged`. In the window's own view, the window's
-// start picture (the grid and the reference curve in black) with each save
-// drawn over it; in any other (--fit, --measure culture, another --plot,
-// --turns), the saves' lines alone, with the legend of the players
-// (--players, which the share implies) or of two saves or more.
-std::optional<ChartRequest> RequestOf(const RenderOptions& options, DamagedSaves& damaged) {
-  ChartRequest request;
-  request.width = options.width;
-  request.height = options.height;
-  request.maxScore = MaxScoreFromText(options.maxText);
-  request.value = options.value;
-  request.measure = options.measure;
-  request.smoothedTurns = options.smoothedTurns;
-  request.fitToGame = options.fit;
-  request.turns = options.turns;
-  request.referenceCurve = clBlack;
-  request.marginBands = true;
-  const bool players = options.players || options.measure->fixedTop;
+// What the options draw, the saves loaded: the reference curve in black,
+// then each save in its colour. Nothing, with a message, when a save cannot
+// be loaded; a damaged save is drawn as far as it was read and named in
+// `damaged`.
+std::optional<Drawn> DrawnOf(const RenderOptions& options, DamagedSaves& damaged) {
+  Drawn drawn{{DrawnSave{nullptr, clBlack}}};
   for (const SaveToDraw& save : options.saves) {
-    const std::optional<LoadedSave> loaded = LoadSaveOrSayWhy(save.path);
+    std::optional<LoadedSave> loaded = LoadSaveOrSayWhy(save.path);
     if (!loaded) return std::nullopt;
     if (loaded->result.damaged) damaged.emplace_back(save.path, loaded->result);
-    request.saves.push_back(LinesOfSave(*loaded, players, save.color, request));
+    drawn.saves.push_back({std::make_shared<const LoadedSave>(std::move(*loaded)), save.color});
   }
-  if (!ChartsOwnView(request)) request.legend = players ? LegendOf::Lines : LegendOf::Saves;
-  return request;
+  return drawn;
 }
 
 // Exit status 0 for a file written, else 1 with the system's reason.
@@ -228,17 +230,35 @@ int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
 // 1. A file is written whole or not at all: one that was there stays as it
 // was when the new one cannot be written.
 int DrawAndWrite(const RenderOptions& options, DamagedSaves& damaged) {
-  const std::optional<ChartRequest> request = RequestOf(options, damaged);
-  if (!request) return 1;
-  const ChartScene scene = ComposeChart(*request, LabelTextWidth);
+  const std::optional<Drawn> drawn = DrawnOf(options, damaged);
+  if (!drawn) return 1;
+  const ChartScene scene =
+      FileScene(std::make_shared<const Figure>(DeriveFigure(options.view, *drawn)), options.width, options.height);
   if (options.out.empty()) return PrintToStandardOutput(ShownSvg(scene)) ? 0 : 1;
   return WrittenOrSayWhy(WriteChart(options.out, scene, 1), options.out);
 }
 
 }  // namespace
 
-const CommandHelp kRenderHelp = {
-    kRenderUsage,
+namespace {
+
+// The measures as the help lists them: "average   the running average (default)".
+std::string PlotList() {
+  std::string list;
+  for (const Measure& measure : Measures()) {
+    std::string key(measure.key);
+    if (measure.parameter) key += std::string(":") + measure.parameter->name;
+    list += "                 " + key + std::string(key.size() < 10 ? 10 - key.size() : 1, ' ') + measure.summary;
+    if (measure.parameter) {
+      list += " (" + std::to_string(measure.parameter->least) + " to " + std::to_string(measure.parameter->most) + ")";
+    }
+    list += "\n";
+  }
+  return list;
+}
+
+const std::string& RenderDetails() {
+  static const std::string details =
     "Draws the picture that the Tallyscope window shows after start-up: the grid\n"
     "and the reference curve for the maximum score. Each SAVE is then drawn over\n"
     "it as the window's Open command draws it, in COLOUR (#rrggbb, black when\n"
@@ -296,10 +316,10 @@ const CommandHelp kRenderHelp = {
     "               legend\n"
     "  --measure score|culture\n"
     "               the value drawn (default score)\n"
-    "  --plot average|turn|smooth:N|share\n"
-    "               how it is drawn: the running average (default), turn by turn,\n"
-    "               smoothed over N turns (2 to 100), or each player's share of\n"
-    "               the total in percent\n"
+      "  --plot " + PlotChoices("|", "|", false) + "\n"
+      "               how it is drawn:\n" +
+      PlotList() +
+
     "  --turns FIRST-LAST\n"
     "               show only turns FIRST to LAST (0 to 540), fitted to them\n"
     "  -h, --help   show this help\n"
@@ -313,12 +333,18 @@ const CommandHelp kRenderHelp = {
     "was, and a line on standard error says why.\n"
     "\n"
     "Exit status: 0 drawn, 1 a save could not be read or is damaged, or the output\n"
-    "not written, 2 bad arguments.\n"};
+    "not written, 2 bad arguments.\n";
+  return details;
+}
+
+}  // namespace
+
+const CommandHelp kRenderHelp = {RenderUsage(), RenderDetails()};
 
 int RunRender(Arguments args) {
   RenderOptions options;
   std::string problem;
-  if (!ReadOptions(args, options, problem)) return UsageError(problem, kRenderUsage);
+  if (!ReadOptions(args, options, problem)) return UsageError(problem, RenderUsage());
 
   DamagedSaves damaged;
   const int status = DrawAndWrite(options, damaged);

@@ -32,7 +32,7 @@ TEST_F(BackgroundLoadTest, TheWindowAnswersWhileASaveLoadsAndDrawsItAsAtOnceWhen
   const std::string save = LongSave("long.SAV", scores);
   Open(save, kRed);
   EXPECT_EQ(tasks.WorkWaiting(), 1u);
-  EXPECT_EQ(Document().Chart.ScoreSeries, ReferenceCurve(30000));
+  EXPECT_EQ(Document().ScoreSeries(), ReferenceCurve(30000));
   EXPECT_EQ(Document().SaveFile, "");
 
   Type("20000");

@@ -102,7 +102,7 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   window->OnSaveChartAsClicked();
   ASSERT_EQ(dialogs.saveQuestions.size(), 1u);
   EXPECT_EQ(dialogs.saveQuestions[0].filter, "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg");
-  const std::vector<LegendPlace>& legend = Document().Shown.text.places;
+  const std::vector<LegendPlace>& legend = window->Shown().text.places;
   ASSERT_EQ(legend.size(), 2u);  // the two saves' names
   EXPECT_EQ(DifferenceFromShown(ImageOfPng(png), view.picture, 1, legend), "");
   EXPECT_EQ(ImageOfPng(png).PixelAt(legend[1].swatch.left, legend[1].swatch.top), kBlue);

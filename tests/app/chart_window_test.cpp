@@ -12,11 +12,13 @@
 
 #include "chart/chart_export.h"
 #include "app/remembered_views.h"
+#include "tests/support/remembered.h"
 #include "chart/player_palette.h"
 #include "platform/exception.h"
 #include "tests/support/chart_window_fixture.h"
 #include "tests/support/failing_platform.h"
 #include "tests/support/implode_encoder.h"
+#include "tests/support/png_file.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(ChartWindowTest, StartsWithTheReferenceCurveAndTheMemoSelected) {
   EXPECT_EQ(view.memo, "30000");
   EXPECT_TRUE(view.memoSelected);
   EXPECT_EQ(view.maxLabel, "30000");
-  EXPECT_EQ(Document().Chart.MaxScore, 30000);
+  EXPECT_EQ(Document().View().maxScore, 30000);
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(dialogs.errors.empty());
 
@@ -93,7 +95,7 @@ TEST_F(ChartWindowTest, TypingAScaleRelabelsTheAxisAndRedrawsTheGrid) {
   };
   for (const auto& c : cases) {
     Type(c.text);
-    EXPECT_EQ(Document().Chart.MaxScore, c.maxScore) << c.text;
+    EXPECT_EQ(Document().View().maxScore, c.maxScore) << c.text;
     EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore)) << c.text;
     EXPECT_EQ(GridRows(view.picture), c.gridRows) << c.text;
     EXPECT_EQ(BlackOffTheGrid(view.picture) > 0, c.curveOffTheGrid) << c.text;
@@ -193,7 +195,7 @@ TEST_F(ChartWindowTest, AFileThatCannotBeReadIsNamedAndAFileThatIsNoSaveIsNot) {
   const Bytes text = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
   Open(Save("packed-notes.SAV", ImplodeCompress(text, 4)), kRed);
   EXPECT_EQ(dialogs.messages.size(), 3u);
-  EXPECT_EQ(Document().Chart.ScoreSeries, ReferenceCurve(30000));
+  EXPECT_EQ(Document().ScoreSeries(), ReferenceCurve(30000));
 }
 
 // Cut short, a compressed save still gives the turns before the cut: they
@@ -206,7 +208,7 @@ TEST_F(ChartWindowTest, ADamagedSaveIsDrawnAsFarAsItGoesAndSaidToBeDamaged) {
   const std::string cut = Save("cut.SAV", packed);
   Open(cut, kRed);
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"'" + cut + "' is damaged: only part of its history could be read."}));
-  const SeriesSlots drawn = Document().Chart.ScoreSeries;
+  const SeriesSlots drawn = Document().ScoreSeries();
   EXPECT_GT(drawn[50], 0);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
@@ -225,7 +227,7 @@ TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNe
   EXPECT_TRUE(dialogs.fileQuestions.empty());
   EXPECT_TRUE(dialogs.colorQuestions.empty());
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(Document().ScoreSeries(), SeriesOf(scores));
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
                     .PaintedOver(SeriesOf(scores), 30000, clBlack)
@@ -238,7 +240,7 @@ TEST_F(ChartWindowTest, ASaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNe
   window->OpenFromCommandLine(missing);
   view.RunEventLoop();
   EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"Cannot open '" + missing + "': " + NoSuchFileReason() + "."}));
-  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(Document().ScoreSeries(), SeriesOf(scores));
 }
 
 TEST_F(ChartWindowTest, LeavingTheMemoForClearRedrawsTheReferenceCurveAndComingBackSelects) {
@@ -247,7 +249,7 @@ TEST_F(ChartWindowTest, LeavingTheMemoForClearRedrawsTheReferenceCurveAndComingB
   view.memoSelected = false;
 
   FocusOn(FocusTarget::Clear);
-  EXPECT_EQ(Document().Chart.ScoreSeries[10], ReferenceCurve(30000)[10]);
+  EXPECT_EQ(Document().ScoreSeries()[10], ReferenceCurve(30000)[10]);
   ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
 
   FocusOn(FocusTarget::Other);  // the window loses the focus: nothing runs
@@ -266,7 +268,7 @@ TEST_F(ChartWindowTest, AScaleOfZeroKeepsALoadedSaveButDrawsNoLine) {
   const std::vector<std::int32_t> scores = RisingScores(40, 100, 10);
   Open(Save("game.SAV", SaveImage(scores)), kRed);
   Type("0");
-  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(Document().ScoreSeries(), SeriesOf(scores));
   EXPECT_TRUE(PixelsOf(view.picture, kRed).empty());
   EXPECT_EQ(GridRows(view.picture), std::vector<int>{497});
   ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(scores), 0, kRed).Picture());
@@ -288,7 +290,7 @@ TEST_F(ChartWindowTest, AnExceptionInFormCreateStopsItThere) {
   EXPECT_THROW(window->FormCreate(), Exception);
   window->OnShown();
   view.RunEventLoop();
-  EXPECT_EQ(Document().Chart.MaxScore, 0);
+  EXPECT_EQ(Document().View().maxScore, 0);
   EXPECT_EQ(view.memo, "");
   EXPECT_EQ(view.maxLabel, "");
   EXPECT_EQ(GridRows(view.picture), std::vector<int>{497});
@@ -302,7 +304,7 @@ TEST_F(ChartWindowTest, AnExceptionInAHandlerIsShownAndTheProgramGoesOn) {
   EXPECT_EQ(failing.errors, (std::vector<std::string>{"Tallyscope: The dialog broke."}));
   view.memo = "2000";
   window->OnMemoChanged();
-  EXPECT_EQ(Document().Chart.MaxScore, 2000);
+  EXPECT_EQ(Document().View().maxScore, 2000);
 }
 
 TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
@@ -315,11 +317,11 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   window->OnAllPlayersClicked();
   view.RunEventLoop();
   EXPECT_TRUE(view.allPlayersChecked);
-  // Player 1 is in entry 0: the chosen colour; the others the second and
-  // third of the palette's colours around it.
-  const Color second{0xCC, 0x66, 0x77}, third{0x88, 0x22, 0x55};  // the palette around red
-  EXPECT_EQ(Margins().legend,
-            (std::vector<LegendEntry>{{kRed, "English"}, {second, "Celts"}, {third, "Player 3"}}));
+  // Player 1 is in entry 0: the chosen colour; the others their
+  // civilisations' colours, as every view draws them (purple and rose).
+  const Color second{0xAA, 0x44, 0x99}, third{0xCC, 0x66, 0x77};
+  EXPECT_EQ(Margins().legend, (std::vector<LegendEntry>{
+                                  {kRed, "English"}, {second, "Celts (last record at turn 1)"}, {third, "Player 3"}}));
   // Each line over the same grid, then the frame.
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(1), 30000, kRed)
@@ -369,14 +371,15 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   EXPECT_EQ(FirstDifference(view.picture, start), "");
 
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
-  EXPECT_EQ(Document().Chart.MaxScore, 3000);
-  EXPECT_EQ(view.memo, "3000");
-  EXPECT_EQ(view.maxLabel, "3000");
-  EXPECT_EQ(Texts(Margins().scores), (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000"}));
+  EXPECT_EQ(Document().View().maxScore, 30000);  // what was typed stays
+  EXPECT_EQ(view.memo, "3500");
+  EXPECT_EQ(view.maxLabel, "3500");
+  EXPECT_EQ(Texts(Margins().scores),
+            (std::vector<std::string>{"0", "500", "1,000", "1,500", "2,000", "2,500", "3,000", "3,500"}));
   EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
   // A light grid line at every score label but the zero line's (the frame's
   // shadow takes the top one); the line, two units wide, ends at turn 59 of
-  // 60, at the top.
+  // 60, at 3000 of 3500: below the top, off the frame.
   std::vector<int> labelRows;
   for (const AxisLabel& label : Margins().scores) {
     if (label.at > 41) labelRows.push_back(label.at);
@@ -385,7 +388,9 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   EXPECT_EQ(GridRows(view.picture, kLightGrid), labelRows);
   EXPECT_EQ(Margins().scores.back().at, 41);
   const std::set<std::pair<int, int>> red = PixelsOf(view.picture, kRed);
-  EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, 42}) || red.count({41 + 59 * 458 / 60, 42}));
+  const int lastY = 497 - 456 * 3000 / 3500;
+  EXPECT_TRUE(red.count({41 + 59 * 458 / 60 - 1, lastY}) || red.count({41 + 59 * 458 / 60, lastY}));
+  EXPECT_GT(std::min_element(red.begin(), red.end(), [](auto a, auto b) { return a.second < b.second; })->second, 42);
   // Its end pixel left out, then one unit more for its width.
   EXPECT_EQ(std::max_element(red.begin(), red.end())->first, 41 + 59 * 458 / 60);
   EXPECT_EQ(Margins().turns.back().at, 499);
@@ -400,7 +405,7 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
   view.RunEventLoop();
   EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
-  EXPECT_EQ(view.memo, "3000");
+  EXPECT_EQ(view.memo, "3500");
   ASSERT_EQ(Margins().legend.size(), 2u);
   EXPECT_EQ(Margins().legend[1].caption, "short.SAV");
 
@@ -414,7 +419,8 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
 }
 
 // Typing a maximum, Clear and the command itself turn the view off, and
-// then the window does what it does without it.
+// then the window does what it does without it, at the maximum typed: the
+// fitted top was never the maximum.
 TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
   const struct {
     std::string how;
@@ -423,8 +429,8 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
     std::int32_t maxScore;
   } cases[] = {
       {"typing 2000", [this] { Type("2000"); }, ReferenceCurve(2000), 2000},
-      {"Clear", [this] { window->OnClearClicked(); }, ReferenceCurve(3000), 3000},
-      {"the command", [this] { window->OnFitToGameClicked(); }, PlayerSlots(1), 3000},
+      {"Clear", [this] { window->OnClearClicked(); }, ReferenceCurve(30000), 30000},
+      {"the command", [this] { window->OnFitToGameClicked(); }, PlayerSlots(1), 30000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -432,13 +438,14 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
     Start();
     window->OnFitToGameClicked();
     Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
-    ASSERT_EQ(view.memo, "3000");
+    ASSERT_EQ(view.memo, "3500");
     c.turnOff();
     view.RunEventLoop();
     EXPECT_FALSE(view.fitChecked);
     EXPECT_TRUE(Margins().scores.empty());
     EXPECT_EQ(view.margins, FormMargins{});
     EXPECT_EQ(view.maxLabel, std::to_string(c.maxScore));
+    EXPECT_EQ(view.memo, c.how == "typing 2000" ? "2000" : std::to_string(c.maxScore));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(c.series, c.maxScore, kRed).Picture());
   }
 }
@@ -492,19 +499,20 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
     dialogs.saveAnswers.push_back(folder.File("legend.png"));
     window->OnSaveChartAsClicked();
-    const Image written = ShownPicture(Document().Shown, c.ratio);
-    const LegendPlace& last = Document().Shown.text.places.back();
+    const std::optional<Image> written = ReadPng(folder.File("legend.png"));
+    ASSERT_TRUE(written);
+    const LegendPlace& last = FileScene(window->Shown().figure, 540, 540).text.places.back();
     const ScreenScale scale(c.ratio);
-    EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written.Height());
-    EXPECT_EQ(written.PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
+    EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written->Height());
+    EXPECT_EQ(written->PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
               Margins().legend.back().color);
   }
 }
 
 // Saves drawn over each other are named in the legend by their file names,
 // in the colours they were drawn in, until a full repaint shows the current
-// save alone. One save alone needs no legend; All Players names the current
-// save's players alone.
+// save alone. One save alone needs no legend; All Players names each player
+// of the saves drawn once.
 TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepaint) {
   const struct {
     const char* repaint;
@@ -524,7 +532,7 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
     Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
     const std::vector<LegendEntry> both{{kRed, "first.SAV"}, {kBlue, "second.SAV"}};
     EXPECT_EQ(Margins().legend, both);
-    EXPECT_EQ(Document().Shown.text.legend, both);  // what an exported chart carries
+    EXPECT_EQ(window->Shown().text.legend, both);  // what an exported chart carries
     // A file that is no save draws the series held again in the new colour:
     // first.SAV's, named so.
     Open(Save("no.SAV", Bytes(64, 'x')), clBlack);
@@ -534,7 +542,7 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
     c.cause();
     view.RunEventLoop();
     EXPECT_TRUE(Margins().legend.empty());
-    EXPECT_TRUE(Document().Shown.text.legend.empty());
+    EXPECT_TRUE(window->Shown().text.legend.empty());
   }
 
   view = TestFormView{};
@@ -543,9 +551,7 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
   Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
   const std::vector<LegendEntry> players = Margins().legend;
   Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
-  ASSERT_EQ(Margins().legend.size(), 2u);
-  EXPECT_EQ(Margins().legend[0].color, kBlue);
-  EXPECT_EQ(Margins().legend[1].caption, players[1].caption);
+  EXPECT_EQ(Margins().legend, players);  // each player once, in the style the first save gave them
 }
 
 // Names that need more rows than the band has grow it, and every save drawn
@@ -614,7 +620,7 @@ TEST_F(ChartWindowTest, TheViewsAndTheFollowedFolderAreKeptForTheNextRun) {
   window->OnFitToGameClicked();
   window->OnFollowSavesFolderClicked();
   view.RunEventLoop();
-  EXPECT_EQ(ReadRememberedViews(settings), (RememberedViews{true, true, saves}));
+  EXPECT_EQ(ReadRememberedViews(settings), Remembered(true, true, saves));
 
   view = TestFormView{};
   Start();
@@ -628,7 +634,7 @@ TEST_F(ChartWindowTest, TheViewsAndTheFollowedFolderAreKeptForTheNextRun) {
 
   window->OnFollowSavesFolderClicked();  // stopped: not followed next time
   window->OnFitToGameClicked();
-  EXPECT_EQ(ReadRememberedViews(settings), (RememberedViews{true, false, std::nullopt}));
+  EXPECT_EQ(ReadRememberedViews(settings), Remembered(true, false, std::nullopt));
 }
 
 // Players 2, 5 and 7, player 5 in each turn's first entry, in a save that
@@ -650,9 +656,8 @@ TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenCol
   Open(Save("numbers.SAV", SaveImageOfRecords(records)), kRed);
   window->OnResized();
   view.RunEventLoop();
-  // The others take the palette's colours that cannot be mistaken for red.
-  const std::vector<Color> around = std::vector<Color>{{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}, {0x88, 0x22, 0x55}, {0x44, 0xAA, 0x99}, {0xAA, 0x44, 0x99}, {0x88, 0xCC, 0xEE}, {0xDD, 0xCC, 0x77}};  // the palette around red
-  const Color first = around[0], third = around[2];
+  // The others take their civilisations' colours (wine and teal).
+  const Color first{0x88, 0x22, 0x55}, third{0x44, 0xAA, 0x99};
   EXPECT_EQ(Margins().legend,
             (std::vector<LegendEntry>{{first, "Player 2"}, {kRed, "Player 5"}, {third, "Player 7"}}));
   ExpectPicture(ExpectedPicture(540, 540)
@@ -713,10 +718,10 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   EXPECT_EQ(Margins().title, "Share of all scores, %");
   EXPECT_EQ(Margins().legend.size(), 3u);
 
-  const RememberedViews kept = ReadRememberedViews(settings);
-  EXPECT_FALSE(kept.culture);
-  EXPECT_EQ(kept.measure, "share");
-  EXPECT_EQ(kept.smoothedTurns, 25);
+  const ChartView kept = ReadRememberedViews(settings).view;
+  EXPECT_EQ(kept.value, RecordedValue::Score);
+  EXPECT_EQ(kept.measure->key, "share");
+  EXPECT_EQ(kept.parameter, 25);
 }
 
 }  // namespace
@@ -735,27 +740,27 @@ TEST_F(ChartWindowTest, ADragZoomsToItsTurnsAndEscOrADoubleClickShowsTheWholeGam
   window->OnPointerPressed(xOfTurn(20), 200);
   window->OnPointerReleased(xOfTurn(20) + 2, 200);  // a click
   view.RunEventLoop();
-  EXPECT_FALSE(Document().Zoom);
+  EXPECT_FALSE(Document().View().zoom);
 
   window->OnPointerPressed(xOfTurn(40), 200);
   window->OnPointerReleased(xOfTurn(20), 300);  // right to left
   view.RunEventLoop();
-  ASSERT_TRUE(Document().Zoom);
-  EXPECT_EQ(Document().Zoom->first, 20);
-  EXPECT_EQ(Document().Zoom->last, 40);
+  ASSERT_TRUE(Document().View().zoom);
+  EXPECT_EQ(Document().View().zoom->first, 20);
+  EXPECT_EQ(Document().View().zoom->last, 40);
   EXPECT_EQ(Margins().turns.front().text, "20");
   EXPECT_EQ(Margins().turns.back().text, "40");
 
   window->OnEscapePressed();
   view.RunEventLoop();
-  EXPECT_FALSE(Document().Zoom);
+  EXPECT_FALSE(Document().View().zoom);
   EXPECT_EQ(Margins().turns.back().text, "60");
 
   window->OnPointerPressed(xOfTurn(10), 200);
   window->OnPointerReleased(xOfTurn(30), 200);
   window->OnDoubleClicked();
   view.RunEventLoop();
-  EXPECT_FALSE(Document().Zoom);
+  EXPECT_FALSE(Document().View().zoom);
 }
 
 }  // namespace

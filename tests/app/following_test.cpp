@@ -15,6 +15,7 @@
 #include "app/remembered_views.h"
 #include "chart/player_palette.h"
 #include "tests/support/chart_window_fixture.h"
+#include "tests/support/remembered.h"
 #include "tests/support/implode_encoder.h"
 
 #ifdef _WIN32
@@ -118,8 +119,8 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   EXPECT_EQ(Margins().legend.size(), 3u);
   ExpectPicture(ExpectedPicture(540, 540)
                     .Repainted(PlayerSlots(1), 30000, kRed)
-                    .Line(PlayerSlots(2), Color{0xCC, 0x66, 0x77})
-                    .Line(PlayerSlots(3), Color{0x88, 0x22, 0x55})
+                    .Line(PlayerSlots(2), Color{0x88, 0x22, 0x55})
+                    .Line(PlayerSlots(3), Color{0xCC, 0x66, 0x77})
                     .Framed()
                     .Picture());
 
@@ -246,7 +247,7 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
     WriteBytes(save, SaveImage(scores));
     SettleAfterChange(notifier, timer, view);
     EXPECT_EQ(NoteWithoutHint(), followed.following + " - last loaded: " + c.name);
-    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+    EXPECT_EQ(Document().ScoreSeries(), SeriesOf(scores));
   }
 }
 
@@ -287,12 +288,12 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
 
     WriteBytes(save, c.cutShort);
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(first));
+    EXPECT_EQ(Document().ScoreSeries(), SeriesOf(first));
     EXPECT_EQ(FirstDifference(view.picture, before), "");
     EXPECT_EQ(NoteWithoutHint(), followed.following);
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
+    EXPECT_EQ(Document().ScoreSeries(), SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(SeriesOf(whole), 30000, kRed).Picture());
     const std::string lastLoaded = followed.following + " - last loaded: game.SAV";
     EXPECT_EQ(NoteWithoutHint(), lastLoaded);
@@ -303,12 +304,12 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     for (int quiet = 1; quiet < SavesFolderFollower::kPatienceSeconds; ++quiet) {
       timer.Fire();
       view.RunEventLoop();
-      ASSERT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole)) << quiet << " s";
+      ASSERT_EQ(Document().ScoreSeries(), SeriesOf(whole)) << quiet << " s";
     }
     EXPECT_EQ(NoteWithoutHint(), lastLoaded);
     timer.Fire();  // the last try: as it is
     view.RunEventLoop();
-    const SeriesSlots asFarAsItGoes = Document().Chart.ScoreSeries;
+    const SeriesSlots asFarAsItGoes = Document().ScoreSeries();
     EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
     EXPECT_EQ(NoteWithoutHint(),
@@ -316,7 +317,7 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
 
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
-    EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(whole));
+    EXPECT_EQ(Document().ScoreSeries(), SeriesOf(whole));
     EXPECT_EQ(NoteWithoutHint(), lastLoaded);
     EXPECT_TRUE(dialogs.messages.empty());
   }
@@ -339,7 +340,7 @@ TEST_F(ChartWindowTest, FollowingStartsByShowingTheNewestSaveThere) {
     WriteBytes(autosave, SaveImage(newest));
     fs::last_write_time(PathFromUtf8(older), fs::last_write_time(PathFromUtf8(autosave)) - std::chrono::seconds(60));
     settings = MemorySettings{};
-    if (start == StartBy::LastRun) KeepRememberedViews(settings, {false, false, Utf8FromPath(saves)});
+    if (start == StartBy::LastRun) KeepRememberedViews(settings, Remembered(false, false, Utf8FromPath(saves)));
     if (start == StartBy::Menu) dialogs.folderAnswers.push_back(Utf8FromPath(saves));
     Start();
     if (start == StartBy::Menu) window->OnFollowSavesFolderClicked();

@@ -8,6 +8,7 @@
 
 #include "app/remembered_views.h"
 #include "platform/settings/memory_settings.h"
+#include "tests/support/remembered.h"
 #include "tests/support/test_files.h"
 
 #ifdef TALLYSCOPE_TEST_QT_SETTINGS
@@ -116,11 +117,11 @@ TEST(RememberedViews, AreTheViewsAndTheFollowedFolderAndNothingElse) {
   EXPECT_EQ(ReadRememberedViews(store), RememberedViews{});  // a first run
 
   const RememberedViews views[] = {
-      {true, true, "C:\\Games\\Civ3\\Saves"},
-      {false, true, std::nullopt, true, "smooth", 25},
-      {true, false, std::nullopt, false, "share", 100},
-      {true, false, "/saves"},
-      {false, false, std::nullopt},
+      Remembered(true, true, "C:\\Games\\Civ3\\Saves"),
+      Remembered(false, true, std::nullopt, RecordedValue::Culture, "smooth", 25),
+      Remembered(true, false, std::nullopt, RecordedValue::Score, "share", 100),
+      Remembered(true, false, "/saves"),
+      Remembered(false, false, std::nullopt),
   };
   for (const RememberedViews& kept : views) {
     ASSERT_TRUE(KeepRememberedViews(store, kept));
@@ -137,17 +138,17 @@ TEST(RememberedViews, AreTheViewsAndTheFollowedFolderAndNothingElse) {
 TEST(RememberedViews, ReadWhatCannotBeReadAsNotKeptAndSayWhenTheStoreRefuses) {
   MemorySettings store;
   store.values = {{"AllPlayers", std::string("yes")}, {"FitToGame", true}, {"FollowedFolder", std::string()}};
-  EXPECT_EQ(ReadRememberedViews(store), (RememberedViews{false, true, std::nullopt}));
+  EXPECT_EQ(ReadRememberedViews(store), Remembered(false, true, std::nullopt));
   store.values = {{"FollowedFolder", true}};
   EXPECT_EQ(ReadRememberedViews(store), RememberedViews{});
   // A number of turns that is no number is not kept.
   for (const char* turns : {"", "x1", "-5", "1000", "12a"}) {
     store.values = {{"SmoothedTurns", std::string(turns)}};
-    EXPECT_EQ(ReadRememberedViews(store).smoothedTurns, 10) << turns;
+    EXPECT_EQ(ReadRememberedViews(store).view.parameter, 10) << turns;
   }
 
   store.refuseWrites = true;
-  EXPECT_FALSE(KeepRememberedViews(store, {true, true, "/saves"}));
+  EXPECT_FALSE(KeepRememberedViews(store, Remembered(true, true, "/saves")));
   EXPECT_FALSE(KeepRememberedViews(store, {}));
 }
 

@@ -98,9 +98,11 @@ SeriesSlots ReferenceSlots(std::int32_t maxScore) {
 // What a paint of the lines draws, in units, in a client area of that size.
 RecordingCanvas Painted(std::int32_t maxScore, int width, int height, const std::vector<ChartLine>& lines) {
   RecordingCanvas canvas;
-  const PlotLayout layout(width, height, maxScore);
-  const ChartScene scene{layout, {ChartPaint{layout, lines}}};
-  PaintSceneItem(scene, scene.items[0], canvas, ScreenScale(1));
+  Figure figure;
+  figure.maxScore = maxScore;
+  figure.items = {SaveLines{"", lines}};
+  const ChartScene scene{PlotLayout(width, height, maxScore), std::make_shared<const Figure>(figure)};
+  PaintScene(scene, canvas, ScreenScale(1));
   return canvas;
 }
 

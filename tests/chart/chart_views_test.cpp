@@ -1,21 +1,25 @@
-// The views other than the chart's own: their scales, the clear look (a
-// light grid under lines two units wide, a mark where a line ends early),
-// the axis title, the zoom and the hint at lines too low to read.
+// The views other than the chart's own: the figure derived from the view
+// and what is drawn (its look, scales, title, legend and colours), the
+// clear look's painting (a light grid under lines two units wide, a mark
+// where a line ends early), the zoom, and the hint at lines too low to read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "chart/compose.h"
+#include "chart/chart_export.h"
+#include "chart/figure.h"
+#include "chart/lay_out.h"
 #include "chart/low_lines_hint.h"
 #include "platform/drawing/recording_canvas.h"
 #include "tests/support/chart_lines.h"
-#include "tests/support/expected_picture.h"  // SeriesOf
+#include "tests/support/loaded_saves.h"
 
 namespace {
 
 int SixUnitsAChar(std::string_view text) { return 6 * static_cast<int>(text.size()); }
+const TextMetrics kSixUnits{SixUnitsAChar, 13};
 
 // A line of `value` at turns 0 to last.
 PlottedLine Level(double value, int last) {
@@ -24,17 +28,19 @@ PlottedLine Level(double value, int last) {
   return points;
 }
 
-ChartRequest TwoCivilisations(const Measure& measure, RecordedValue value) {
-  ChartRequest request;
-  request.measure = &measure;
-  request.value = value;
-  request.fitToGame = true;
-  request.legend = LegendOf::Lines;
-  request.saves = {{"game.SAV",
-                    {{Level(300, 20), kRed, "English"},
-                     {Level(150, 12), kTeal, "Koreans", LineDash::Dashed, 12}}}};
-  return request;
+// The English at 300 for turns 0 to 20, the Koreans at 150 until turn 12.
+std::shared_ptr<const LoadedSave> TwoCivilisations() {
+  return SaveOf("game.SAV", {{1, "English", Steady(300, 21)}, {2, "Koreans", Steady(150, 13)}});
 }
+
+ChartView ViewOf(const char* measure, RecordedValue value = RecordedValue::Score) {
+  ChartView view;
+  view.measure = MeasureOfKey(measure);
+  view.value = value;
+  return view;
+}
+
+Drawn DrawnOf(std::vector<DrawnSave> saves) { return {std::move(saves)}; }
 
 std::vector<Stroke> StrokesIn(const RecordingCanvas& canvas, Color color) {
   std::vector<Stroke> strokes;
@@ -44,49 +50,66 @@ std::vector<Stroke> StrokesIn(const RecordingCanvas& canvas, Color color) {
   return strokes;
 }
 
-TEST(ChartsOwnPicture, IsTheScoresRunningAverageUnfittedOrNothingToPlot) {
-  ChartRequest request;
-  EXPECT_TRUE(ChartsOwnPicture(request));
-  request.saves = {{"game.SAV", {{Level(10, 5), kRed}}}};
-  EXPECT_TRUE(ChartsOwnPicture(request));
+std::vector<std::string> Texts(const std::vector<AxisLabel>& labels) {
+  std::vector<std::string> texts;
+  for (const AxisLabel& label : labels) texts.push_back(label.text);
+  return texts;
+}
+
+ChartScene Laid(const Figure& figure) { return LayOut(std::make_shared<const Figure>(figure), 540, 540, kSixUnits); }
+
+TEST(DeriveFigure, IsTheChartsOwnPictureInItsOwnViewOrWithNothingToPlot) {
+  const Drawn save = DrawnOf({{TwoCivilisations(), kRed}});
+  EXPECT_EQ(DeriveFigure(ChartView{}, save).look, PaintLook::ChartsOwn);
+  EXPECT_EQ(DeriveFigure(ChartView{}, Drawn{}).look, PaintLook::ChartsOwn);
   const struct {
     const char* name;
-    void (*change)(ChartRequest&);
+    void (*change)(ChartView&);
   } views[] = {
-      {"culture", [](ChartRequest& r) { r.value = RecordedValue::Culture; }},
-      {"turn by turn", [](ChartRequest& r) { r.measure = MeasureOfKey("turn"); }},
-      {"fitted", [](ChartRequest& r) { r.fitToGame = true; }},
-      {"zoomed", [](ChartRequest& r) { r.turns = TurnRange{2, 4}; }},
+      {"culture", [](ChartView& v) { v.value = RecordedValue::Culture; }},
+      {"turn by turn", [](ChartView& v) { v.measure = MeasureOfKey("turn"); }},
+      {"fitted", [](ChartView& v) { v.fit = true; }},
+      {"zoomed", [](ChartView& v) { v.zoom = TurnRange{2, 4}; }},
   };
   for (const auto& view : views) {
-    ChartRequest changed = request;
+    ChartView changed;
     view.change(changed);
-    EXPECT_FALSE(ChartsOwnPicture(changed)) << view.name;
-    changed.saves.clear();
-    EXPECT_TRUE(ChartsOwnPicture(changed)) << view.name << ", nothing drawn";
+    EXPECT_EQ(DeriveFigure(changed, save).look, PaintLook::Clear) << view.name;
+    EXPECT_EQ(DeriveFigure(changed, DrawnOf({{nullptr, clBlack}})).look, PaintLook::ChartsOwn)
+        << view.name << ", the reference curve alone";
   }
 }
 
-TEST(ComposeChart, AnotherViewIsTitledAndItsLegendSaysWhereALineEnds) {
-  const ChartScene scene =
-      ComposeChart(TwoCivilisations(*MeasureOfKey("turn"), RecordedValue::Culture), SixUnitsAChar);
-  EXPECT_EQ(scene.text.title, "Culture, turn by turn");
-  ASSERT_EQ(scene.text.legend.size(), 2u);
-  EXPECT_EQ(scene.text.legend[0], (LegendEntry{kRed, "English"}));
-  EXPECT_EQ(scene.text.legend[1], (LegendEntry{kTeal, "Koreans (last record at turn 12)", LineDash::Dashed}));
-  // Fitted: turns 0 to 20, values 0 to 300.
-  const ChartPaint& paint = std::get<ChartPaint>(scene.items.front());
-  EXPECT_EQ(paint.look, PaintLook::Clear);
-  EXPECT_EQ(paint.fit->turns.top, 20);
-  EXPECT_EQ(paint.fit->scores.top, 300);
-  EXPECT_TRUE(ComposeChart(ChartRequest{}, SixUnitsAChar).text.title.empty());
+TEST(DeriveFigure, AnotherViewIsTitledAndItsLegendSaysWhereALineEnds) {
+  ChartView view = ViewOf("turn", RecordedValue::Culture);
+  view.fit = true;
+  view.allPlayers = true;
+  const auto save = SaveOf("game.SAV", {{1, "English", Steady(300, 21), 0, Steady(300, 21)},
+                                        {2, "Koreans", Steady(150, 13), 0, Steady(150, 13)}});
+  const Figure figure = DeriveFigure(view, DrawnOf({{save, kRed}}));
+  EXPECT_EQ(figure.title, "Culture, turn by turn");
+  ASSERT_EQ(figure.legend.size(), 2u);
+  EXPECT_EQ(figure.legend[0].caption, "English");
+  EXPECT_EQ(figure.legend[0].color, kRed);  // the player in entry 0 takes the colour picked
+  EXPECT_EQ(figure.legend[1].caption, "Koreans (last record at turn 12)");
+  // Fitted: turns 0 to 20, the values to a round step above 300, so that
+  // no line lies on the plot's top edge.
+  ASSERT_TRUE(figure.scales);
+  EXPECT_EQ(figure.scales->turns.top, 20);
+  EXPECT_EQ(figure.scales->scores, (RoundScale{350, 50, 0}));
+  EXPECT_TRUE(DeriveFigure(ChartView{}, Drawn{}).title.empty());
 }
 
 TEST(PaintScene, TheClearLookPutsALightGridUnderTwoUnitLinesAndMarksAnEarlyEnd) {
-  const ChartScene scene =
-      ComposeChart(TwoCivilisations(*MeasureOfKey("turn"), RecordedValue::Score), SixUnitsAChar);
+  Figure figure;
+  figure.look = PaintLook::Clear;
+  figure.scales = FittedScales{{20, 2}, {300, 50}};
+  figure.items = {SaveLines{"game.SAV",
+                            {{Level(300, 20), kRed, "English"},
+                             {Level(150, 12), kTeal, "Koreans", LineDash::Dashed, 12}}},
+                  PlotFrame{}};
   RecordingCanvas canvas;
-  PaintScene(scene, canvas, ScreenScale(1));
+  PaintScene(Laid(figure), canvas, ScreenScale(1));
   EXPECT_TRUE(StrokesIn(canvas, clBlack).empty());
   EXPECT_FALSE(StrokesIn(canvas, kLightGrid).empty());
   // Two units wide: the polyline drawn at four offsets.
@@ -112,79 +135,105 @@ TEST(PaintScene, TheClearLookPutsALightGridUnderTwoUnitLinesAndMarksAnEarlyEnd) 
             0);
 }
 
-TEST(ComposeChart, AZoomShowsItsTurnsWithTheLinesFittedToThem) {
-  ChartRequest request = TwoCivilisations(*MeasureOfKey("turn"), RecordedValue::Score);
-  request.fitToGame = false;
-  request.saves.front().lines[0].points.push_back({21, 900});
-  request.turns = TurnRange{5, 15};
-  const ChartScene scene = ComposeChart(request, SixUnitsAChar);
-  const ChartPaint& paint = std::get<ChartPaint>(scene.items.front());
-  EXPECT_EQ(paint.fit->firstTurn, 5);
-  EXPECT_EQ(paint.fit->turns.top, 15);
-  EXPECT_EQ(paint.fit->scores.top, 300);  // turn 21's 900 lies outside
-  std::vector<std::string> turns;
-  for (const AxisLabel& label : scene.text.turns) turns.push_back(label.text);
-  EXPECT_EQ(turns, (std::vector<std::string>{"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
+TEST(DeriveFigure, AZoomShowsItsTurnsWithTheLinesFittedToThem) {
+  ChartView view = ViewOf("turn");
+  view.zoom = TurnRange{5, 15};
+  std::vector<std::int32_t> english = Steady(300, 21);
+  english.push_back(900);  // turn 21, outside the zoom
+  const Figure figure = DeriveFigure(view, DrawnOf({{SaveOf("game.SAV", {{1, "English", english}}), kRed}}));
+  ASSERT_TRUE(figure.scales);
+  EXPECT_EQ(figure.scales->firstTurn, 5);
+  EXPECT_EQ(figure.scales->turns.top, 15);
+  EXPECT_EQ(figure.scales->scores.top, 350);  // turn 21's 900 lies outside
+  const ChartScene scene = Laid(figure);
+  EXPECT_EQ(Texts(scene.text.turns),
+            (std::vector<std::string>{"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}));
   EXPECT_EQ(scene.text.turns.front().at, scene.layout.PlotArea().left);
   RecordingCanvas canvas;
   PaintScene(scene, canvas, ScreenScale(1));
-  const std::vector<Stroke> english = StrokesIn(canvas, kRed);
-  ASSERT_FALSE(english.empty());
-  EXPECT_EQ(english[0].points.size(), 11u);  // turns 5 to 15
+  const std::vector<Stroke> lines = StrokesIn(canvas, kRed);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].points.size(), 11u);  // turns 5 to 15
 }
 
-TEST(ComposeChart, AShareUnfittedRunsFromZeroToAHundred) {
-  ChartRequest request = TwoCivilisations(*MeasureOfKey("share"), RecordedValue::Score);
-  request.fitToGame = false;
-  const ChartScene scene = ComposeChart(request, SixUnitsAChar);
-  const ChartPaint& paint = std::get<ChartPaint>(scene.items.front());
-  EXPECT_EQ(paint.fit->scores.top, 100);
-  EXPECT_EQ(paint.fit->turns.top, 540);
-  EXPECT_EQ(scene.text.scores.back().text, "100%");
-  EXPECT_EQ(scene.text.title, "Share of all scores, %");
+// Unfitted, a share runs from 0 to a step above 100 %, so that a line at
+// 100 % stays off the plot's top edge; the share draws every player.
+TEST(DeriveFigure, AShareUnfittedRunsFromZeroToAStepAboveAHundred) {
+  const Figure figure = DeriveFigure(ViewOf("share"), DrawnOf({{TwoCivilisations(), kRed}}));
+  ASSERT_TRUE(figure.scales);
+  EXPECT_EQ(figure.scales->scores, (RoundScale{110, 10, 0}));
+  EXPECT_EQ(figure.scales->turns.top, 540);
+  EXPECT_EQ(figure.title, "Share of all scores, %");
+  EXPECT_EQ(figure.legend.size(), 2u);
+  EXPECT_EQ(Laid(figure).text.scores.back().text, "110%");
+}
+
+// Scales take the lowest value as they take the highest: a line below 0
+// lies inside the plot, and no line lies on its top edge.
+TEST(DeriveFigure, FittedScalesHoldTheLowestAndTheHighestValueInsideThePlot) {
+  ChartView view = ViewOf("turn");
+  view.fit = true;
+  const auto save = SaveOf("game.SAV", {{1, "English", {0, 12, 5}}, {2, "Celts", {0, -130, -40}}});
+  EXPECT_EQ(DeriveFigure(view, DrawnOf({{save, kRed}})).scales->scores, (RoundScale{14, 2, 0}));
+  view.allPlayers = true;
+  const Figure figure = DeriveFigure(view, DrawnOf({{save, kRed}}));
+  EXPECT_EQ(figure.scales->scores, (RoundScale{20, 20, -140}));
+  const ChartScene scene = Laid(figure);
+  EXPECT_EQ(Texts(scene.text.scores).front(), "-140");
+  const ChartAxes axes = AxesOf(scene.layout, figure);
+  const Rect plot = scene.layout.PlotArea();
+  for (const ChartLine& line : std::get<SaveLines>(figure.items.front()).lines) {
+    for (const PlottedPoint& point : line.points) {
+      const int y = axes.Y(point.value);
+      EXPECT_GT(y, plot.top) << line.title << " at turn " << point.turn;
+      EXPECT_LE(y, scene.layout.ZeroLineY()) << line.title << " at turn " << point.turn;
+    }
+  }
 }
 
 TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
-  ChartRequest request;
-  request.saves = {{"game.SAV", {AverageLine(SeriesOf({0, 371, 371}), kRed)}}};
-  const auto hint = [](const ChartRequest& r) { return LowLinesHint(r, ComposeChart(r, SixUnitsAChar)); };
-  EXPECT_EQ(hint(request), "Scores here reach 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
-  request.maxScore = 7420;  // 371 is 5 % of it
-  EXPECT_EQ(hint(request), "");
-  request.maxScore = 7421;
-  request.value = RecordedValue::Culture;
-  request.measure = MeasureOfKey("turn");
-  request.saves = {{"game.SAV", {{Level(371, 3), kRed}}}};
-  EXPECT_EQ(hint(request), "Culture here reaches 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
-  request.fitToGame = true;
-  EXPECT_EQ(hint(request), "");
-  request.fitToGame = false;
-  request.saves.front().path.clear();  // the reference curve's paint names no save
-  EXPECT_EQ(hint(request), "");
+  const auto hint = [](const ChartView& view, const std::shared_ptr<const LoadedSave>& save) {
+    return DeriveFigure(view, DrawnOf({{save, kRed}})).hint;
+  };
+  const auto low = SaveOf("game.SAV", {{1, "English", {0, 371, 371}}});
+  ChartView view;
+  EXPECT_EQ(hint(view, low), "Scores here reach 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  view.maxScore = 7420;  // 371 is 5 % of it
+  EXPECT_EQ(hint(view, low), "");
+  view.maxScore = 7421;
+  view.value = RecordedValue::Culture;
+  view.measure = MeasureOfKey("turn");
+  const auto culture = SaveOf("game.SAV", {{1, "English", {0, 1, 2, 3}, 0, {371, 371, 371, 371}}});
+  EXPECT_EQ(hint(view, culture), "Culture here reaches 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  view.fit = true;
+  EXPECT_EQ(hint(view, culture), "");
+  // The reference curve's paint names no save.
+  view = ChartView{};
+  view.maxScore = 1000000;
+  EXPECT_EQ(DeriveFigure(view, DrawnOf({{nullptr, clBlack}})).hint, "");
 }
-
-}  // namespace
-
-namespace {
 
 // Where the fitted view puts things, with 32 players reaching 1,000,000:
 // the plot ends above the band that holds the legend, the swatches lie in
 // the band right of the left margin, the left margin holds the widest
-// label ("1,000,000") whole, and each score label is centred on its grid
+// label ("1,100,000") whole, and each score label is centred on its grid
 // line.
-TEST(ComposeChart, TheFittedViewPlacesItsLabelsAndLegendAroundThePlot) {
-  ChartRequest request;
-  request.fitToGame = true;
-  request.legend = LegendOf::Lines;
+TEST(LayOut, TheFittedViewPlacesItsLabelsAndLegendAroundThePlot) {
+  Figure figure;
+  figure.look = PaintLook::Clear;
   SaveLines save{"many.SAV", {}};
+  std::vector<const PlottedLine*> lines;
   for (int k = 0; k < 32; ++k) save.lines.push_back({Level(31250.0 * (k + 1), 100), kRed, "Civilisation"});
-  request.saves = {save};
-  const ChartScene scene = ComposeChart(request, SixUnitsAChar);
+  for (const ChartLine& line : save.lines) lines.push_back(&line.points);
+  figure.scales = FitToGame(lines);
+  for (const ChartLine& line : save.lines) figure.legend.push_back({line.color, line.title});
+  figure.items = {save, PlotFrame{}};
+  const ChartScene scene = Laid(figure);
   const Rect plot = scene.layout.PlotArea();
   const int plotBottom = plot.top + plot.height;
   ASSERT_EQ(scene.text.places.size(), 32u);
-  EXPECT_EQ(scene.text.scores.back().text, "1,000,000");
-  EXPECT_GE(scene.layout.LeftMargin, 6 * 9 + kLabelGap);  // "1,000,000" whole
+  EXPECT_EQ(scene.text.scores.back().text, "1,100,000");
+  EXPECT_GE(scene.layout.LeftMargin, 6 * 9 + kLabelGap);  // "1,100,000" whole
   for (const LegendPlace& place : scene.text.places) {
     EXPECT_GT(place.swatch.top, plotBottom + 13);  // below the plot's frame and the turn labels
     EXPECT_GE(place.swatch.left, scene.layout.LeftMargin);

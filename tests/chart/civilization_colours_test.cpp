@@ -16,6 +16,12 @@ namespace {
 const std::vector<std::string> kEight = {"English", "Celts", "Mongols", "Koreans",
                                          "Romans",  "Dutch", "Aztecs",  "Zulus"};
 
+// The styles of one save's civilisations, alone in a figure.
+std::vector<LineStyle> CivilizationLineStyles(const std::vector<std::string>& civilizations,
+                                              std::optional<std::size_t> pickedLine, std::optional<Color> picked) {
+  return CivilizationStyles().StylesOf(civilizations, pickedLine, picked);
+}
+
 TEST(CivilizationLineStyles, ACivilisationKeepsItsColourWhateverOrderTheSaveListsItIn) {
   const std::vector<LineStyle> styles = CivilizationLineStyles(kEight, std::nullopt, std::nullopt);
   std::vector<std::string> reversed(kEight.rbegin(), kEight.rend());
@@ -48,6 +54,23 @@ TEST(CivilizationLineStyles, BeyondNineLinesSharingAColourDifferInDashes) {
   EXPECT_EQ(distinct.size(), 32u);
   EXPECT_EQ(std::ranges::count(styles, LineDash::Solid, &LineStyle::dash), 9);
   EXPECT_EQ(std::ranges::count(styles, LineDash::DashDotted, &LineStyle::dash), 5);
+}
+
+// Saves of one game drawn together, each picked in a colour of its own:
+// every civilisation keeps the style the first save gave it, and two
+// civilisations never share one, whatever colour a later save picks.
+TEST(CivilizationStyles, ACivilisationKeepsOneStyleAcrossTheSavesOfAFigure) {
+  CivilizationStyles styles;
+  const std::vector<std::string> late = {"English", "Celts", "Mongols", "Koreans"};
+  const std::vector<std::string> early = {"English", "Mongols", "Celts"};
+  const std::vector<LineStyle> first = styles.StylesOf(late, 0, clBlack);
+  const std::vector<LineStyle> second = styles.StylesOf(early, 0, Color{0, 0, 200});
+  const std::vector<LineStyle> third = styles.StylesOf(std::vector<std::string>{"Romans", "Mongols"}, 0, first[2].color);
+  EXPECT_EQ(first[0].color, clBlack);
+  EXPECT_EQ(second, (std::vector<LineStyle>{first[0], first[2], first[1]}));
+  EXPECT_EQ(third[1], first[2]);
+  // The Romans take the colour picked for them, dashed: the Mongols have it solid.
+  EXPECT_EQ(third[0], (LineStyle{first[2].color, LineDash::Dashed}));
 }
 
 TEST(ColoursBeside, LeavesOutThePalettesColourNearestAMistakablePickAndPutsTheOtherMistakableOnesLast) {

@@ -99,6 +99,47 @@ TEST(ScoreScaleFor, LeavesFiveToTenRoundStepsAndAHighestLineAboveFourFifthsOfThe
   }
 }
 
+// A fitted scale lies round the values: its top above the highest (no line
+// on the plot's top edge), its bottom at 0 or, for values below 0, at or
+// below the lowest, in at most kMostSteps steps up to the highest.
+TEST(ValueScaleAround, HoldsTheValuesWithTheTopAboveTheHighest) {
+  const struct {
+    double lowest;
+    double highest;
+    RoundScale scale;
+  } cases[] = {
+      {0, 0, {10, 2}},
+      {kInfinity, -kInfinity, {10, 2}},  // no values
+      {std::nan(""), 5, {10, 2}},
+      {0, 12, {14, 2, 0}},
+      {3, 12, {14, 2, 0}},
+      {0, 25, {30, 5, 0}},
+      {0, 100, {110, 10, 0}},
+      {0, 99.9, {100, 10, 0}},
+      {-130, 12, {20, 20, -140}},
+      {-186, 0, {20, 20, -200}},  // a gap to the leader: the leader on 0 below the top
+      {-5, -1, {1, 1, -5}},
+      {kInt32Min, kInt32Max, {2500000000, 500000000, -2500000000}},
+      {-4294967295.0, 0, {500000000, 500000000, -4500000000}},
+      {-1e300, 1e300, {5000000000, 1000000000, -5000000000}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ValueScaleAround(c.lowest, c.highest), c.scale) << c.lowest << " to " << c.highest;
+  }
+  for (double highest = 0.3; highest < 4.2e9; highest *= 1.07) {
+    for (const double lowest : {0.0, -highest / 3, -highest}) {
+      const RoundScale scale = ValueScaleAround(lowest, highest);
+      SCOPED_TRACE(std::to_string(lowest) + " to " + std::to_string(highest));
+      EXPECT_TRUE(IsRound(scale.step));
+      EXPECT_EQ(scale.top % scale.step, 0);
+      EXPECT_EQ(scale.bottom % scale.step, 0);
+      EXPECT_GT(static_cast<double>(scale.top), highest);
+      EXPECT_LE(static_cast<double>(scale.bottom), lowest);
+      EXPECT_LE((scale.top - scale.bottom) / scale.step, kMostSteps + 1);
+    }
+  }
+}
+
 TEST(TurnScaleFor, EndsAtTheLastTurnRoundedUpToTenWithLabelsAtRoundSteps) {
   const struct {
     std::int32_t lastTurn;
@@ -169,23 +210,23 @@ TEST(ChartAxes, At540TurnsAndMaxScoreGiveTheChartsOwnPoints) {
 // as its zero turns enter the average) to one of 540, and from scores below
 // 10 to 2,000,000,000: the line ends at the right-hand edge (or within the
 // last ten turns of it) and its highest point lies between 40 % of the
-// height and the top.
+// height and the top, below the top's row: no line lies on the frame.
 TEST(FitToGame, FillsThePlotWithAGameOfAnyLengthAndScore) {
   const struct {
     int turns;
     std::int32_t score;
     FittedScales scales;  // checked when given
   } cases[] = {
-      {10, 3, {{20, 2}, {3, 1}}},
-      {10, 9, {{20, 2}, {9, 1}}},
-      {10, 2000000000, {{20, 2}, {2000000000, 200000000}}},
-      {25, 140, {{30, 5}, {140, 20}}},
-      {259, 200, {{260, 50}, {200, 20}}},
+      {10, 3, {{20, 2}, {4, 1}}},
+      {10, 9, {{20, 2}, {10, 1}}},
+      {10, 2000000000, {{20, 2}, {2200000000, 200000000}}},
+      {25, 140, {{30, 5}, {160, 20}}},
+      {259, 200, {{260, 50}, {220, 20}}},
       {259, 12345, {{260, 50}, {14000, 2000}}},
-      {400, 7, {{400, 50}, {7, 1}}},
-      {540, 9, {{540, 50}, {9, 1}}},
-      {540, 30000, {{540, 50}, {30000, 5000}}},
-      {540, 2000000000, {{540, 50}, {2000000000, 200000000}}},
+      {400, 7, {{400, 50}, {8, 1}}},
+      {540, 9, {{540, 50}, {10, 1}}},
+      {540, 30000, {{540, 50}, {35000, 5000}}},
+      {540, 2000000000, {{540, 50}, {2200000000, 200000000}}},
       {540, kInt32Max, {{540, 50}, {2500000000, 500000000}}},
   };
   for (const auto& c : cases) {
@@ -204,7 +245,7 @@ TEST(FitToGame, FillsThePlotWithAGameOfAnyLengthAndScore) {
     EXPECT_GT(points.back().x, right - kStartBox.width * 10 / scales->turns.top) << name;
     int highest = kStartBox.zeroY;
     for (const Point& point : points) highest = std::min(highest, point.y);
-    EXPECT_GE(highest, top) << name;
+    EXPECT_GT(highest, top) << name;
     EXPECT_LE(highest, kStartBox.zeroY - kStartBox.height * 2 / 5) << name;
   }
 }
@@ -245,14 +286,14 @@ TEST(FitToGame, FitsAllLinesTogetherAndNothingWithoutOne) {
   const PlottedLine shortAndHigh = Averages(Game(40, 900));
   const PlottedLine longAndLow = Averages(Game(300, 150));
   const PlottedLine* lines[] = {&shortAndHigh, &longAndLow};
-  EXPECT_EQ(FitToGame(lines), (FittedScales{{300, 50}, {900, 100}}));
+  EXPECT_EQ(FitToGame(lines), (FittedScales{{300, 50}, {1000, 100}}));
   const PlottedLine* longestFirst[] = {&longAndLow, &shortAndHigh};
-  EXPECT_EQ(FitToGame(longestFirst), (FittedScales{{300, 50}, {900, 100}}));
+  EXPECT_EQ(FitToGame(longestFirst), (FittedScales{{300, 50}, {1000, 100}}));
   EXPECT_EQ(FitToGame({}), std::nullopt);
 }
 
-// Scores at the ends of 32 bits: nothing overflows, and a line far below
-// the zero line stays below it rather than wrapping onto the plot.
+// Scores at the ends of 32 bits: nothing overflows, and the scale holds
+// the lowest line as it holds the highest, inside the plot.
 TEST(FitToGame, Holds32BitExtremesWithoutOverflowOrWrapping) {
   const PlottedLine highest = Averages(Game(540, kInt32Max));
   const PlottedLine lowest = Averages(Game(540, kInt32Min));
@@ -261,19 +302,21 @@ TEST(FitToGame, Holds32BitExtremesWithoutOverflowOrWrapping) {
     std::vector<const PlottedLine*> lines;
     RoundScale scores;
   } cases[] = {
-      {"the lowest alone", {&lowest}, {10, 2}},
-      {"both together", {&highest, &lowest}, {2500000000, 500000000}},
+      {"the lowest alone", {&lowest}, {500000000, 500000000, -2500000000}},
+      {"both together", {&highest, &lowest}, {2500000000, 500000000, -2500000000}},
   };
   for (const auto& c : cases) {
     const std::optional<FittedScales> scales = FitToGame(c.lines);
     ASSERT_TRUE(scales) << c.name;
     EXPECT_EQ(scales->scores, c.scores) << c.name;
-    const ChartAxes axes(kStartBox, static_cast<std::int32_t>(scales->turns.top), scales->scores.top);
-    for (const Point& point : PointsOf(lowest, axes)) {
-      EXPECT_GE(point.y, kStartBox.zeroY) << c.name << ", turn at x " << point.x;
+    const ChartAxes axes(kStartBox, static_cast<std::int32_t>(scales->turns.top), scales->scores.top,
+                         FarValues::Held, 0, scales->scores.bottom);
+    for (const PlottedLine* line : c.lines) {
+      for (const Point& point : PointsOf(*line, axes)) {
+        EXPECT_GT(point.y, kStartBox.zeroY - kStartBox.height) << c.name << ", turn at x " << point.x;
+        EXPECT_LE(point.y, kStartBox.zeroY) << c.name << ", turn at x " << point.x;
+      }
     }
-    const std::vector<Point> high = PointsOf(highest, axes);
-    EXPECT_EQ(high.back(), (Point{499, c.scores.top == 10 ? -(1 << 30) : 105})) << c.name;
   }
 }
 

@@ -13,18 +13,6 @@
 
 namespace {
 
-// The Windows colour dialog's 48 basic colours: what a player most often picks.
-const Color kBasicColors[] = {
-    {255, 128, 128}, {255, 255, 128}, {128, 255, 128}, {0, 255, 128},  {128, 255, 255}, {0, 128, 255},
-    {255, 128, 192}, {255, 128, 255}, {255, 0, 0},     {255, 255, 0},  {128, 255, 0},   {0, 255, 64},
-    {0, 255, 255},   {0, 128, 192},   {128, 128, 192}, {255, 0, 255},  {128, 64, 64},   {255, 128, 64},
-    {0, 255, 0},     {0, 128, 128},   {0, 64, 128},    {128, 128, 255}, {128, 0, 64},   {255, 0, 128},
-    {128, 0, 0},     {255, 128, 0},   {0, 128, 0},     {0, 128, 64},   {0, 0, 255},     {0, 0, 160},
-    {128, 0, 128},   {128, 0, 255},   {64, 0, 0},      {128, 64, 0},   {0, 64, 0},      {0, 64, 64},
-    {0, 0, 128},     {0, 0, 64},      {64, 0, 64},     {64, 0, 128},   {0, 0, 0},       {128, 128, 0},
-    {128, 128, 64},  {128, 128, 128}, {64, 128, 128},  {192, 192, 192}, {64, 0, 64},    {255, 255, 255},
-};
-
 // Values worked out apart from the program, one sight at a time.
 TEST(LeastSeenDifference, IsTheLeastCie1976DifferenceOverNormalSightAndTheThreeDichromacies) {
   const struct {
@@ -67,73 +55,6 @@ TEST(PlayerPalette, StartsAgainAfterItsLastColour) {
   }
 }
 
-std::vector<PlayerSeries> PlayersNumbered(const std::vector<std::int32_t>& numbers) {
-  std::vector<PlayerSeries> players;
-  for (const std::int32_t number : numbers) players.push_back({number, {}});
-  return players;
-}
-
-TEST(PlayerLineColors, GivesThePaletteInTurnAndTheChosenColourToThePlayerInEntryZero) {
-  constexpr Color kChosen{0, 0, 0};  // unlike every palette colour
-  const struct {
-    std::string name;
-    std::vector<std::int32_t> players;
-    std::optional<std::int32_t> entryZero;
-    std::optional<Color> chosen;
-    std::vector<Color> colors;
-  } cases[] = {
-      {"entry 0 holds the second player", {1, 4, 7}, 4, kChosen, {kPlayerPalette[0], kChosen, kPlayerPalette[2]}},
-      {"no colour chosen", {1, 4, 7}, 4, std::nullopt, {kPlayerPalette[0], kPlayerPalette[1], kPlayerPalette[2]}},
-      {"no player in entry 0", {2, 3}, std::nullopt, kChosen, {kPlayerPalette[0], kPlayerPalette[1]}},
-      {"no players", {}, std::nullopt, kChosen, {}},
-      {"ten players: the palette starts again",
-       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-       1,
-       kChosen,
-       {kChosen, kPlayerPalette[1], kPlayerPalette[2], kPlayerPalette[3], kPlayerPalette[4], kPlayerPalette[5],
-        kPlayerPalette[6], kPlayerPalette[7], kPlayerPalette[8], kPlayerPalette[0]}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(PlayerLineColors(PlayersNumbered(c.players), c.entryZero, c.chosen), c.colors) << c.name;
-  }
-}
-
-// With a colour picked for the player in entry 0 (wherever that player lies
-// among the others), no other line of a game of eight takes a colour that
-// could be mistaken for it, and they stay apart from one another while the
-// palette has colours enough.
-TEST(PlayerLineColors, NoOtherLineLooksLikeThePickedColour) {
-  std::vector<Color> picks(std::begin(kBasicColors), std::end(kBasicColors));
-  picks.insert(picks.end(), kPlayerPalette.begin(), kPlayerPalette.end());
-  for (int red = 0; red <= 255; red += 51) {
-    for (int green = 0; green <= 255; green += 51) {
-      for (int blue = 0; blue <= 255; blue += 51) {
-        picks.push_back({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)});
-      }
-    }
-  }
-  const std::vector<PlayerSeries> eight = PlayersNumbered({1, 2, 3, 4, 5, 6, 7, 8});
-  for (const Color pick : picks) {
-    const std::size_t around = PaletteAround(pick).size();
-    EXPECT_GE(around, 4u) << ToHex(pick);
-    for (const std::int32_t entryZero : {1, 5}) {
-      const std::vector<Color> colors = PlayerLineColors(eight, entryZero, pick);
-      ASSERT_EQ(colors.size(), 8u);
-      for (std::size_t k = 0; k < colors.size(); ++k) {
-        if (eight[k].Player == entryZero) {
-          EXPECT_EQ(colors[k], pick) << ToHex(pick);
-          continue;
-        }
-        EXPECT_GE(LeastSeenDifference(colors[k], pick), 20)
-            << ToHex(pick) << ": player " << eight[k].Player << " in " << ToHex(colors[k]);
-        for (std::size_t other = 0; other < k && entryZero == 1 && around >= 7; ++other) {
-          EXPECT_NE(colors[other], colors[k]) << ToHex(pick) << ": players " << other + 1 << " and " << k + 1;
-        }
-      }
-    }
-  }
-}
-
 }  // namespace
 
 // A dark swatch on a dark band gets an outline; on a light band it needs none.
@@ -141,6 +62,7 @@ TEST(SwatchOutline, IsDrawnWhereTheSwatchWouldBeLostOnTheBand) {
   const Color darkBand{0x30, 0x30, 0x30};
   const Color lightBand{0xF0, 0xF0, 0xF0};
   EXPECT_TRUE(SwatchNeedsOutline(Color{0, 0, 0}, darkBand));
+  EXPECT_TRUE(SwatchNeedsOutline(Color{0, 0, 0}, Color{0x32, 0x32, 0x32}));  // a dark theme's band, 20.8 apart
   EXPECT_TRUE(SwatchNeedsOutline(Color{0x40, 0x40, 0x48}, darkBand));
   EXPECT_FALSE(SwatchNeedsOutline(Color{0xCC, 0x66, 0x77}, darkBand));
   EXPECT_FALSE(SwatchNeedsOutline(Color{0, 0, 0}, lightBand));

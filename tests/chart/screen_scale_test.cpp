@@ -23,7 +23,7 @@ Image PaintedAt(double ratio, const SeriesSlots& series, std::int32_t maxScore) 
   Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
   RasterCanvas canvas(picture);
   const PlotLayout layout(540, 540, maxScore);
-  PaintScene({layout, {ChartPaint{layout, {AverageLine(series, kRed)}}, PlotFrame{}}}, canvas, scale);
+  PaintScene(OwnScene(layout, {SaveLines{"", {AverageLine(series, kRed)}}, PlotFrame{}}), canvas, scale);
   return picture;
 }
 
@@ -141,7 +141,7 @@ TEST(ScreenChart, TheFramesCornersAreTheOnePixelFramesAtEveryRatio) {
     const ScreenScale scale(c.ratio);
     Image picture(scale.PixelsIn(540), scale.PixelsIn(540), kGreen);
     RasterCanvas canvas(picture);
-    PaintSceneItem({PlotLayout(540, 540, 0), {}}, PlotFrame{}, canvas, scale);
+    PaintItem(OwnScene(PlotLayout(540, 540, 0), {}), PlotFrame{}, canvas, scale);
     EXPECT_EQ(picture.PixelAt(c.x, c.y), c.color) << c.x << "," << c.y << " at " << c.ratio;
   }
 }
@@ -155,8 +155,7 @@ TEST(ScreenChart, TheFrameBordersThePlotAreaOnScreen) {
       const ScreenScale scale(ratio);
       Image picture(scale.PixelsIn(width), scale.PixelsIn(height), kBackground);
       RasterCanvas canvas(picture);
-      const ChartScene scene{PlotLayout(width, height, 0), {}};
-      PaintSceneItem(scene, PlotFrame{}, canvas, scale);
+      PaintItem(OwnScene(PlotLayout(width, height, 0), {}), PlotFrame{}, canvas, scale);
       int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
       for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -193,7 +192,7 @@ class CountingCanvas final : public Canvas {
 CountingCanvas CountedPaint(double ratio, std::int32_t maxScore, const std::vector<ChartLine>& lines) {
   CountingCanvas canvas;
   const PlotLayout layout(540, 540, maxScore);
-  PaintScene({layout, {ChartPaint{layout, lines}}}, canvas, ScreenScale(ratio));
+  PaintScene(OwnScene(layout, {SaveLines{"", lines}}), canvas, ScreenScale(ratio));
   return canvas;
 }
 

@@ -491,8 +491,8 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   // The reference curve, the three players, the frame's two strokes.
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].color, "#000000");
-  const std::vector<Color> around = std::vector<Color>{{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}, {0x88, 0x22, 0x55}, {0x44, 0xAA, 0x99}, {0xAA, 0x44, 0x99}, {0x88, 0xCC, 0xEE}, {0xDD, 0xCC, 0x77}};  // the palette around #c80000
-  const std::string colors[] = {"#c80000", ToHex(around[1]), ToHex(around[2])};
+  // The others in their civilisations' colours, as every view draws them.
+  const std::string colors[] = {"#c80000", "#882255", "#cc6677"};
   for (int player = 1; player <= 3; ++player) {
     // Each player's line is the line of a save that holds their scores alone.
     const std::string alone = Save("alone.SAV", SaveImage(scores[player]));
@@ -504,17 +504,20 @@ TEST_F(CliTest, RenderWithPlayersDrawsEachPlayersLineInItsColour) {
   // The player in entry 0 draws the line that the save draws without --players.
   EXPECT_EQ(lines[1].points, Polylines(RunCli("render --max 5000 " + Quoted(save)).output)[1].points);
 
+  // Without a colour, player 1 too takes their civilisation's.
   const std::vector<Polyline> palette = Polylines(RunCli("render --max 5000 " + Quoted(save) + " --players").output);
   ASSERT_EQ(palette.size(), 6u);
-  EXPECT_EQ(palette[1].color, ToHex(PlayerLineColor(0)));
+  EXPECT_EQ(palette[1].color, "#999933");
 
-  // As a PNG image too: each player's line in its palette colour.
+  // As a PNG image too: each player's line in its colour.
   const std::string png = dir_.File("players.png");
   EXPECT_EQ(RunCli("render --players --out " + Quoted(png) + " " + Quoted(save)).exitStatus, 0);
   const PngPicture picture = ReadPicture(png);
   ASSERT_EQ(picture.width, 540);
   ASSERT_EQ(picture.height, 540);
-  for (std::size_t k = 0; k < 3; ++k) EXPECT_GT(picture.CountOf(PlayerLineColor(k)), 10) << "player " << k + 1;
+  for (const Color colour : {Color{0x99, 0x99, 0x33}, Color{0x88, 0x22, 0x55}, Color{0xCC, 0x66, 0x77}}) {
+    EXPECT_GT(picture.CountOf(colour), 10) << ToHex(colour);
+  }
   const CliRun missing = RunCli("render --players " + Quoted(dir_.File("missing.SAV")));
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.errors, "tallyscope-cli: Cannot open '" + dir_.File("missing.SAV") + "': " + NoSuchFileReason() + ".\n");
@@ -528,10 +531,9 @@ TEST_F(CliTest, RenderWithPlayersGivesTheColourToThePlayerInTheFirstEntry) {
   const std::string save = Save("players.SAV", SaveImageOfRecords(turns));
   const std::vector<Polyline> lines = Polylines(RunCli("render --max 5000 --players " + Quoted(save + "=#C80000")).output);
   ASSERT_EQ(lines.size(), 6u);  // the reference curve, three players, the frame's two strokes
-  const std::vector<Color> around = std::vector<Color>{{0x33, 0x22, 0x88}, {0xCC, 0x66, 0x77}, {0x88, 0x22, 0x55}, {0x44, 0xAA, 0x99}, {0xAA, 0x44, 0x99}, {0x88, 0xCC, 0xEE}, {0xDD, 0xCC, 0x77}};  // the palette around #c80000
-  EXPECT_EQ(lines[1].color, ToHex(around[0]));  // player 2
-  EXPECT_EQ(lines[2].color, "#c80000");        // player 5
-  EXPECT_EQ(lines[3].color, ToHex(around[2]));  // player 7
+  EXPECT_EQ(lines[1].color, "#882255");  // player 2
+  EXPECT_EQ(lines[2].color, "#c80000");  // player 5
+  EXPECT_EQ(lines[3].color, "#44aa99");  // player 7
 }
 
 TEST_F(CliTest, RenderWithPlayersTitlesEachLineWithItsCivilisation) {
@@ -577,7 +579,8 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   // offsets), and the frame's two strokes.
   const std::vector<Polyline> lines = Polylines(run.output);
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(Texts(RunCli("render --players " + Quoted(save)).output), std::vector<std::string>{});
+  // The window's own picture names the players too, without labels.
+  EXPECT_EQ(Texts(RunCli("render --players " + Quoted(save)).output), (std::vector<std::string>{"Player 1", "Player 3"}));
 
   // In PNG: the labels left of the plot and under it, the legend's swatches
   // in the band in the lines' colours.
@@ -687,9 +690,9 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
       {"--plot smooth:5 --turns 10-20 --players",
        {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
         "17", "18", "19", "20", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
-      // The share draws every player, on a scale of 0 to 100 % unless fitted.
+      // The share draws every player, on a scale of 0 to a step above 100 % unless fitted.
       {"--plot share",
-       {"Share of all scores, %", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%", "0",
+       {"Share of all scores, %", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%", "110%", "0",
         "50", "100", "150", "200", "250", "300", "350", "400", "450", "500", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
   };
   for (const auto& c : cases) {
@@ -699,15 +702,23 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
   }
 }
 
-// The options' defaults are the window's own picture, byte for byte.
+// The options' defaults are the window's own picture, byte for byte: no
+// title, no labels, and the players' legend when every player is drawn.
 TEST_F(CliTest, RenderWithTheDefaultMeasureAndPlotDrawsTheWindowsOwnPicture) {
   const std::string save = Save("race.SAV", RaceSave());
-  for (const std::string players : {"", "--players "}) {
-    const CliRun plain = RunCli("render " + players + Quoted(save));
-    const CliRun spelt = RunCli("render --measure score --plot average " + players + Quoted(save));
+  const struct {
+    std::string players;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"", {}},
+      {"--players ", {"Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun plain = RunCli("render " + c.players + Quoted(save));
+    const CliRun spelt = RunCli("render --measure score --plot average " + c.players + Quoted(save));
     EXPECT_EQ(plain.exitStatus, 0);
-    EXPECT_EQ(plain.output, spelt.output) << players;
-    EXPECT_EQ(Texts(plain.output), std::vector<std::string>{});
+    EXPECT_EQ(plain.output, spelt.output) << c.players;
+    EXPECT_EQ(Texts(plain.output), c.texts) << c.players;
   }
 }
 

@@ -13,3 +13,11 @@ inline ChartLine AverageLine(const SeriesSlots& series, Color color) {
   recorded.values = series;
   return {PlotRunningAverages({&recorded, 1}).front(), color};
 }
+
+// The chart's own picture laid out so, drawing the items in order.
+inline ChartScene OwnScene(const PlotLayout& layout, std::vector<FigureItem> items) {
+  Figure figure;
+  figure.maxScore = layout.MaxScore;
+  figure.items = std::move(items);
+  return {layout, std::make_shared<const Figure>(std::move(figure))};
+}

@@ -132,9 +132,9 @@ class ChartWindowTest : public testing::Test {
 
   const ChartDocument& Document() const { return window->Document(); }
   // The layout of the client area at the last full repaint.
-  const PlotLayout& LayoutShown() const { return Document().Shown.layout; }
+  const PlotLayout& LayoutShown() const { return window->Shown().layout; }
   // What the margins say, as the chart shown carries it.
-  const MarginText& Margins() const { return Document().Shown.text; }
+  const MarginText& Margins() const { return window->Shown().text; }
   // The band's note without the hint that a save's lines lie too low.
   std::string NoteWithoutHint() const {
     const std::string& note = Margins().note;

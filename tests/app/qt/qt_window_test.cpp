@@ -514,12 +514,12 @@ class QtWindowTest : public QObject {
     std::vector<TurnRecord> records;
     for (int turn = 0; turn < 40; ++turn) records.push_back({{1, 100 * turn}, {2, 4000}});
     Open(WriteFile("two.SAV", SaveImageOfRecords(records)), kRed);
-    QCOMPARE(Window().Chart().Document().Shown.text.legend.size(), std::size_t{0});
+    QCOMPARE(Window().Chart().Shown().text.legend.size(), std::size_t{0});
 
     QTest::keyClick(&Window(), Qt::Key_P, Qt::ControlModifier);
     Settle();
     QVERIFY(Window().Action(Command::AllPlayers)->isChecked());
-    const std::vector<LegendEntry> legend = Window().Chart().Document().Shown.text.legend;
+    const std::vector<LegendEntry> legend = Window().Chart().Shown().text.legend;
     QCOMPARE(legend.size(), std::size_t{2});
     QCOMPARE(legend[1].caption, std::string("Player 2"));
     // The client area's bottom band, below the plot area.
@@ -536,7 +536,7 @@ class QtWindowTest : public QObject {
     QTest::keyClick(&Window(), Qt::Key_F, Qt::ControlModifier);
     Settle();
     QVERIFY(Window().Action(Command::FitToGame)->isChecked());
-    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4000"));
+    QCOMPARE(QString::fromStdString(Window().MemoMaxScore->Text()), QString("4500"));  // a step above 4000
     // The score labels stand in for LabelMax and LabelZero.
     QVERIFY(!Window().LabelMax->isVisible());
 

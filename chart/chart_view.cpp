@@ -1,0 +1,7 @@
+#include "chart/chart_view.h"
+
+bool ChartsOwnView(const ChartView& view) {
+  return view.value == RecordedValue::Score && view.measure == &DefaultMeasure() && !view.fit && !view.zoom;
+}
+
+bool DrawsEveryPlayer(const ChartView& view) { return view.allPlayers || view.measure->needsEveryPlayer; }

@@ -1,0 +1,171 @@
+#include "chart/figure.h"
+
+#include <algorithm>
+#include <bitset>
+#include <limits>
+
+#include "chart/low_lines_hint.h"
+#include "chart/save_lines.h"
+
+namespace {
+
+// A drawn save's file name without its folder, as the legend and the tip name it.
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
+
+// What a paint of the chart's own picture draws of each entry, in the order drawn.
+std::vector<SaveLines> OwnPaints(const ChartView& view, std::span<const DrawnSave> drawn, CivilizationStyles& styles) {
+  std::vector<SaveLines> paints;
+  for (const DrawnSave& entry : drawn) {
+    paints.push_back(entry.save ? LinesOfSave(*entry.save, view, true, entry.color, styles)
+                                : ReferenceCurveLines(view.maxScore, entry.color.value_or(clBlack)));
+  }
+  return paints;
+}
+
+// The saves any other picture draws: each file's latest paint, in the order
+// of those paints; the reference curve has no place there.
+std::vector<DrawnSave> LatestOfEachSave(std::span<const DrawnSave> drawn) {
+  std::vector<DrawnSave> latest;
+  for (const DrawnSave& entry : drawn) {
+    if (!entry.save) continue;
+    std::erase_if(latest, [&](const DrawnSave& earlier) { return earlier.save->path == entry.save->path; });
+    latest.push_back(entry);
+  }
+  return latest;
+}
+
+bool AnyLine(const std::vector<SaveLines>& paints) {
+  return std::ranges::any_of(paints, [](const SaveLines& paint) { return !paint.lines.empty(); });
+}
+
+// 540 turns and the measure's own top or the maximum score, for values
+// from 0 up, or down from 0 for a measure whose values lie below it.
+std::optional<FittedScales> UnfittedScales(const ChartView& view) {
+  const Measure& measure = *view.measure;
+  RoundScale values;
+  if (measure.fixedTop) {
+    values = ValueScaleAround(0, *measure.fixedTop);
+  } else if (view.maxScore > 0) {
+    values = ScoreScaleFor(view.maxScore);
+  } else {
+    return std::nullopt;
+  }
+  if (measure.range == ValueRange::ZeroAndBelow) values = {values.step, values.step, -values.top};
+  return FittedScales{TurnScaleFor(kLastTurn), values, 0, measure.leading == Leading::Lowest};
+}
+
+// The scales of a picture other than the chart's own: fitted to its lines
+// (or to a zoom's turns), else the unfitted ones.
+std::optional<FittedScales> ScalesOf(const ChartView& view, const std::vector<SaveLines>& paints) {
+  if (!view.fit && !view.zoom) return UnfittedScales(view);
+  std::vector<const PlottedLine*> lines;
+  for (const SaveLines& paint : paints) {
+    for (const ChartLine& line : paint.lines) lines.push_back(&line.points);
+  }
+  std::optional<FittedScales> scales = FitToGame(lines, view.zoom);
+  if (scales) scales->lowestOnTop = view.measure->leading == Leading::Lowest;
+  return scales;
+}
+
+// A line's name in the legend, with the turn its records end at when they end early.
+std::string LegendCaption(const ChartLine& line) {
+  if (!line.lastRecord) return line.title;
+  return line.title + " (last record at turn " + std::to_string(*line.lastRecord) + ")";
+}
+
+// Every player's line of every save's paint, each entry once.
+std::vector<LegendEntry> LinesLegend(const std::vector<SaveLines>& paints) {
+  std::vector<LegendEntry> legend;
+  for (const SaveLines& paint : paints) {
+    if (paint.path.empty()) continue;  // the reference curve
+    for (const ChartLine& line : paint.lines) {
+      const LegendEntry entry{line.color, LegendCaption(line), line.dash};
+      if (std::ranges::find(legend, entry) == legend.end()) legend.push_back(entry);
+    }
+  }
+  return legend;
+}
+
+// Each save painted, by its file name in the colour of its first line, once
+// for each colour it was drawn in; nothing while fewer than two such
+// entries are drawn: one save alone needs no legend of saves.
+std::vector<LegendEntry> SavesLegend(const std::vector<SaveLines>& paints) {
+  std::vector<LegendEntry> legend;
+  for (const SaveLines& paint : paints) {
+    if (paint.path.empty() || paint.lines.empty()) continue;
+    const LegendEntry entry{paint.lines.front().color, FileNameOf(paint.path)};
+    if (std::ranges::find(legend, entry) == legend.end()) legend.push_back(entry);
+  }
+  if (legend.size() < 2) legend.clear();
+  return legend;
+}
+
+// The lines of the current save (or the reference curve) as the tip names
+// them: the players by their civilisations, else the save by its file name.
+std::vector<ShownLine> TipLines(const DrawnSave& current, const SaveLines& paint, bool players) {
+  std::vector<ShownLine> shown;
+  if (!current.save) {
+    // The reference curve holds every turn.
+    for (const ChartLine& line : paint.lines) {
+      shown.push_back({line.color, "Reference curve", line.points, std::bitset<kScoreSlots>().set()});
+    }
+    return shown;
+  }
+  const LoadedSave& save = *current.save;
+  for (std::size_t k = 0; k < paint.lines.size(); ++k) {
+    const ChartLine& line = paint.lines[k];
+    if (players && k < save.players.size()) {
+      shown.push_back({line.color, line.title, line.points, save.players[k].Recorded.held, line.lastRecord});
+    } else {
+      shown.push_back({line.color, FileNameOf(save.path), line.points, save.series.held});
+    }
+  }
+  return shown;
+}
+
+// The paints in the order drawn, the frame over the first `underFrame`.
+std::vector<FigureItem> ItemsOf(std::vector<SaveLines> paints, std::size_t underFrame) {
+  std::vector<FigureItem> items;
+  for (std::size_t k = 0; k < paints.size(); ++k) {
+    if (k == underFrame) items.emplace_back(PlotFrame{});
+    items.emplace_back(std::move(paints[k]));
+  }
+  if (underFrame >= paints.size()) items.emplace_back(PlotFrame{});
+  return items;
+}
+
+}  // namespace
+
+Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
+  Figure figure;
+  figure.measure = view.measure;
+  CivilizationStyles styles;
+  std::vector<DrawnSave> shown = LatestOfEachSave(drawn.saves);
+  std::vector<SaveLines> paints;
+  if (!ChartsOwnView(view)) {
+    for (const DrawnSave& entry : shown) paints.push_back(LinesOfSave(*entry.save, view, false, entry.color, styles));
+  }
+  std::size_t underFrame = paints.size();
+  if (AnyLine(paints)) {
+    figure.look = PaintLook::Clear;
+    figure.scales = ScalesOf(view, paints);
+    figure.title = view.measure->title(view.value, view.parameter);
+  } else {
+    styles = {};
+    shown = drawn.saves;
+    paints = OwnPaints(view, drawn.saves, styles);
+    underFrame = drawn.underFrame;
+    figure.maxScore = view.maxScore;
+  }
+  figure.legend = DrawsEveryPlayer(view) ? LinesLegend(paints) : SavesLegend(paints);
+  if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view));
+  figure.items = ItemsOf(std::move(paints), underFrame);
+  if (!view.fit && !view.zoom) figure.hint = LowLinesHint(view.value, figure);
+  return figure;
+}
+
+bool HasScale(const Figure& figure) { return figure.scales || figure.maxScore > 0; }
+
+double ValueTop(const Figure& figure) {
+  return figure.scales ? static_cast<double>(figure.scales->scores.top) : figure.maxScore;
+}

@@ -1,0 +1,83 @@
+#include "chart/lay_out.h"
+
+#include <algorithm>
+
+#include "platform/drawing/label_font.h"
+
+namespace {
+
+constexpr LegendMetrics kMetrics{};
+// Room left of the widest score label, in units.
+constexpr int kLabelRoom = 3;
+
+// The left margin: the form's, or wide enough for the widest score label.
+int LeftMargin(const Figure& figure, const TextWidth& width) {
+  int left = PlotLayout::kMargin;
+  if (!figure.scales) return left;
+  const RoundScale& scores = figure.scales->scores;
+  for (std::int64_t value = scores.bottom; value <= scores.top && scores.step > 0; value += scores.step) {
+    left = std::max(left, width(figure.measure->label(static_cast<double>(value))) + kLabelGap + kLabelRoom);
+  }
+  return left;
+}
+
+// The bottom band's text from its top, in the band's units: the turn
+// labels, the note, the legend; and the height it needs.
+struct BandText {
+  Rect noteBox;
+  std::vector<LegendPlace> places;
+  int height = 0;
+};
+
+BandText LayOutBand(const Figure& figure, const std::string& note, int bandWidth, const TextWidth& width) {
+  BandText band;
+  int top = figure.scales ? kMetrics.rowHeight + 1 : 0;
+  if (!note.empty()) {
+    band.noteBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
+    top += kMetrics.padding + kMetrics.rowHeight;
+  }
+  std::vector<std::string> names;
+  for (const LegendEntry& entry : figure.legend) names.push_back(entry.caption);
+  LegendLayout legend = LayOutLegend(names, bandWidth, kMetrics, width);
+  for (LegendPlace& place : legend.places) {
+    place.swatch.top += top;
+    place.nameBox.top += top;
+  }
+  band.places = std::move(legend.places);
+  band.height = top + (figure.legend.empty() ? (top > 0 ? kMetrics.padding : 0) : legend.height);
+  return band;
+}
+
+Rect Moved(Rect box, int left, int top) { return {box.left + left, box.top + top, box.width, box.height}; }
+
+}  // namespace
+
+TextMetrics FileTextMetrics() { return {LabelTextWidth, kLabelFontHeight}; }
+
+ChartScene LayOut(std::shared_ptr<const Figure> figure, int width, int height, const TextMetrics& metrics,
+                  const std::string& note) {
+  const int left = LeftMargin(*figure, metrics.width);
+  const int bandWidth = std::max(0, width - left - PlotLayout::kMargin);
+  const BandText band = LayOutBand(*figure, note, bandWidth, metrics.width);
+  const int bottom = std::max(PlotLayout::kMargin, band.height);
+
+  ChartScene scene{PlotLayout(width, height, figure->maxScore, left, bottom), figure, {}};
+  MarginText& text = scene.text;
+  text.textHeight = metrics.lineHeight;
+  text.title = figure->title;
+  const int bandTop = height - bottom;
+  if (!note.empty()) {
+    text.note = note;
+    text.noteBox = Moved(band.noteBox, left, bandTop);
+  }
+  text.legend = figure->legend;
+  for (const LegendPlace& place : band.places) {
+    text.places.push_back({Moved(place.swatch, left, bandTop), Moved(place.nameBox, left, bandTop), place.name});
+  }
+  if (figure->scales) {
+    const ChartAxes axes = AxesOf(scene.layout, *figure);
+    text.scores = ScoreLabels(axes, figure->scales->scores, *figure->measure);
+    text.turns = TurnLabels(axes, figure->scales->turns);
+  }
+  return scene;
+}
