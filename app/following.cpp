@@ -121,7 +121,7 @@ std::string NameInFolder(const std::string& folder, const std::string& path) {
 std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
                           const std::vector<std::string>& problems) {
   std::string note = "Following " + folder;
-  if (!lastLoaded.empty()) note += " - last loaded: " + NameInFolder(folder, lastLoaded);
   for (std::size_t k = 0; k < problems.size(); ++k) note += (k == 0 ? " - " : " ") + problems[k];
+  if (!lastLoaded.empty()) note += " - last loaded: " + NameInFolder(folder, lastLoaded);
   return note;
 }

@@ -60,8 +60,9 @@ class Following {
 // it lies inside the folder, else its whole path.
 std::string NameInFolder(const std::string& folder, const std::string& path);
 
-// The line the window shows while it follows a folder: the folder, the save
-// loaded last (named from the folder on), if any, then the sentences on
-// what could not be followed or read, one after the other.
+// The line the window shows while it follows a folder, what matters most
+// first: the folder, the sentences on what could not be followed or read,
+// one after the other, then the save loaded last (named from the folder
+// on), if any.
 std::string FollowingNote(const std::string& folder, const std::string& lastLoaded,
                           const std::vector<std::string>& problems = {});

@@ -37,6 +37,29 @@ std::string ElidedToWidth(const std::string& text, int maxWidth, const TextWidth
   return text.substr(0, boundaries[fits]) + std::string(kEllipsis);
 }
 
+std::string MiddleElidedToWidth(const std::string& text, int maxWidth, const TextWidth& width) {
+  if (width(text) <= maxWidth) return text;
+  if (width(kEllipsis) > maxWidth) return "";
+  const std::vector<std::size_t> boundaries = CharacterBoundaries(text);
+  const std::size_t characters = boundaries.size() - 1;
+  // The text with `kept` of its characters, the start's half the larger.
+  const auto keeping = [&](std::size_t kept) {
+    const std::size_t end = kept / 2;
+    return text.substr(0, boundaries[kept - end]) + std::string(kEllipsis) + text.substr(boundaries[characters - end]);
+  };
+  std::size_t fits = 0;
+  std::size_t tooMany = characters;  // the whole text does not fit
+  while (tooMany - fits > 1) {
+    const std::size_t middle = (fits + tooMany) / 2;
+    if (width(keeping(middle)) <= maxWidth) {
+      fits = middle;
+    } else {
+      tooMany = middle;
+    }
+  }
+  return keeping(fits);
+}
+
 LegendLayout LayOutLegend(std::span<const std::string> names, int bandWidth, const LegendMetrics& metrics,
                           const TextWidth& width) {
   LegendLayout layout;

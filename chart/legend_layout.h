@@ -60,3 +60,9 @@ LegendLayout LayOutLegend(std::span<const std::string> names, int bandWidth, con
 // after it is at most maxWidth wide; text itself when it fits whole, "" when
 // not even "…" fits.
 std::string ElidedToWidth(const std::string& text, int maxWidth, const TextWidth& width);
+
+// The text cut in its middle to at most maxWidth: as many characters of its
+// start and of its end as fit, as many of each (the start one more), with
+// "…" between them; text itself when it fits whole, "" when not even "…"
+// fits. A folder's path keeps its root and its last folders so.
+std::string MiddleElidedToWidth(const std::string& text, int maxWidth, const TextWidth& width);

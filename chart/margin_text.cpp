@@ -1,5 +1,6 @@
 #include "chart/margin_text.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,14 +13,16 @@ constexpr std::string_view kClauseBreak = " - ";
 
 }  // namespace
 
-// The note's first clause names the followed folder; the clauses after it
-// name files ("last loaded: a.SAV", "'b.SAV' is empty."), which stay whole.
+// The note's clauses come in the order of what matters most: the first
+// (the folder followed) keeps its start and its end, cut in its middle to
+// what the others leave it, but never below half the room; the note is
+// then cut at its end, where what matters least stands.
 std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width) {
   const std::size_t firstBreak = note.find(kClauseBreak);
   if (width(note) <= maxWidth || firstBreak == std::string::npos) return ElidedToWidth(note, maxWidth, width);
   const std::string rest = note.substr(firstBreak);
-  if (width(rest) > maxWidth) return ElidedToWidth(rest, maxWidth, width);
-  return ElidedToWidth(note.substr(0, firstBreak), maxWidth - width(rest), width) + rest;
+  const int firstRoom = std::max(maxWidth / 2, maxWidth - width(rest));
+  return ElidedToWidth(MiddleElidedToWidth(note.substr(0, firstBreak), firstRoom, width) + rest, maxWidth, width);
 }
 
 // The title is centred upright in the top band, from the plot's left edge

@@ -69,10 +69,10 @@ struct MarginPicture {
   friend bool operator==(const MarginPicture&, const MarginPicture&) = default;
 };
 
-// The band's note cut to maxWidth: its first clause (up to its first " - ",
-// the folder followed) gives way first so that the clauses after it, which
-// name files, stay whole; when even they are too wide, the folder goes and
-// they are cut at their end.
+// The band's note cut to maxWidth, its clauses (parted by " - ") in the
+// order of what matters most: the first clause (what is followed) keeps its
+// start and its end, cut in its middle to what the others leave it but to
+// no less than half the room, and the note is cut at its end.
 std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width);
 
 // The margins' text laid out around the layout's plot area, the title and

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "chart/chart_export.h"
+#include "platform/drawing/label_font.h"
 #include "platform/files/system_reason.h"
 #include "tests/support/chart_window_fixture.h"
 #include "tests/support/png_file.h"
+#include "tests/support/run_cli.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -170,6 +172,25 @@ TEST_F(ChartWindowTest, AfterAFullRepaintTheSvgHoldsTheLatestSaveAlone) {
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.find(ToHex(kRed)), std::string::npos);
   EXPECT_NE(text.find(ToHex(kBlue)), std::string::npos);
+}
+
+// A screen whose font is narrower than the file's lays its legend out
+// tighter; a saved chart is laid out with the file's font, as render lays
+// it out, so that its names never run under the next entry's swatch.
+TEST_F(ChartWindowTest, SaveChartAsLaysTheChartOutAsRenderDoes) {
+  view.textWidth = [](std::string_view text) { return LabelTextWidth(text) / 2; };
+  Start();
+  window->OnAllPlayersClicked();
+  window->OnFitToGameClicked();
+  const std::string save = Save("race.SAV", SaveImageOfRecords(ThreePlayers(), LeaderSections({0, 16, 21, 5})));
+  Open(save, kRed);
+  for (const std::string name : {"chart.svg", "chart.png"}) {
+    dialogs.saveAnswers.push_back(folder.File(name));
+    window->OnSaveChartAsClicked();
+    const std::string rendered = folder.File("rendered-" + name);
+    ASSERT_EQ(RunCli("render --fit --players --out " + Quoted(rendered) + " " + Quoted(save + "=#c80000")).exitStatus, 0);
+    EXPECT_EQ(ReadBytes(folder.File(name)), ReadBytes(rendered)) << name;
+  }
 }
 
 TEST_F(ChartWindowTest, CopyChartPutsThePictureShownOnTheClipboardAtAnyScale) {

@@ -796,3 +796,81 @@ TEST_F(ChartWindowTest, AFittedTopAbove32BitsShowsAsTheLargestScore) {
 }
 
 }  // namespace
+
+namespace {
+
+// What is drawn changes once for a view chosen, and the figure is derived
+// once; a new size or a pointer's move only lays it out again.
+TEST_F(ChartWindowTest, AViewClickDerivesTheFigureOnceAndAResizeOrAPointerMoveNever) {
+  Start();
+  Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    int derived;
+  } cases[] = {
+      {"Culture", [this] { window->OnMenuCommand(Command::Culture); }, 1},
+      {"Turn by Turn", [this] { window->OnMenuCommand(MeasureCommand(1)); }, 1},
+      {"All Players", [this] { window->OnMenuCommand(Command::AllPlayers); }, 1},
+      {"Fit to Game", [this] { window->OnMenuCommand(Command::FitToGame); }, 1},
+      {"Score", [this] { window->OnMenuCommand(Command::Score); }, 1},
+      {"a resize",
+       [this] {
+         view.Resize(700, 600);
+         window->OnResized();
+       },
+       0},
+      {"a pointer's moves",
+       [this] {
+         for (int x = 100; x < 400; x += 7) window->OnPointerMoved(x, 300);
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    const int before = Document().FiguresDerived();
+    c.act();
+    view.RunEventLoop();
+    EXPECT_EQ(Document().FiguresDerived() - before, c.derived) << c.what;
+  }
+}
+
+// A zoom into the chart's own picture fits the zoom's turns for a while;
+// Esc, Whole Game or a double-click give back the picture before it: the
+// maximum typed, the hint, and every pixel.
+TEST_F(ChartWindowTest, WholeGameGivesBackThePictureBeforeTheZoom) {
+  const struct {
+    const char* how;
+    std::function<void()> wholeGame;
+  } cases[] = {
+      {"Esc", [this] { window->OnEscapePressed(); }},
+      {"Whole Game", [this] { window->OnMenuCommand(Command::WholeGame); }},
+      {"a double-click", [this] { window->OnDoubleClicked(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    view = TestFormView{};
+    Start();
+    Open(Save("low.SAV", SaveImage(RisingScores(200, 100, 3))), kRed);
+    window->OnResized();
+    view.RunEventLoop();
+    const Image before = view.picture;
+    const std::string hint = Margins().note;
+    ASSERT_NE(hint, "");
+    window->OnPointerPressed(41 + 50 * 458 / 540, 300);
+    window->OnPointerReleased(41 + 150 * 458 / 540, 300);
+    view.RunEventLoop();
+    ASSERT_TRUE(Document().View().zoom);
+    EXPECT_NE(view.memo, "30000");  // the zoom's fitted top
+    EXPECT_EQ(Margins().note, "");
+    c.wholeGame();
+    view.RunEventLoop();
+    EXPECT_FALSE(Document().View().zoom);
+    EXPECT_EQ(Document().View().maxScore, 30000);
+    EXPECT_EQ(view.memo, "30000");
+    EXPECT_EQ(view.maxLabel, "30000");
+    EXPECT_EQ(Margins().note, hint);
+    EXPECT_EQ(FirstDifference(view.picture, before), "");
+  }
+}
+
+}  // namespace

@@ -313,7 +313,8 @@ TEST_F(ChartWindowTest, AFollowedSaveCutShortIsShownOnlyWhenCompleteAndWhatWasSa
     EXPECT_NE(asFarAsItGoes, SeriesOf(whole));
     ExpectPicture(ExpectedPicture(540, 540).Repainted(asFarAsItGoes, 30000, kRed).Picture());
     EXPECT_EQ(NoteWithoutHint(),
-              lastLoaded + (c.damaged ? " - 'game.SAV' is damaged: only part of its history could be read." : ""));
+              followed.following + (c.damaged ? " - 'game.SAV' is damaged: only part of its history could be read." : "") +
+                  " - last loaded: game.SAV");
 
     WriteBytes(save, c.complete);
     SettleAfterChange(notifier, timer, view);
@@ -396,6 +397,24 @@ TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Fitted, each followed save is the same game later: it takes the place of
+// the followed save before it, while the saves opened stay drawn beside it.
+TEST_F(ChartWindowTest, FittedAFollowedSaveTakesThePlaceOfTheFollowedSaveBeforeIt) {
+  const TempDir games;
+  Start();
+  window->OnFitToGameClicked();
+  Open(Save("opened.SAV", SaveImage(RisingScores(80, 1000, 10))), kRed);
+  window->FollowFromCommandLine(Utf8FromPath(games.Path()));
+  view.RunEventLoop();
+  for (const char* name : {"Autosave 1.SAV", "Autosave 2.SAV", "Autosave 3.SAV"}) {
+    WriteBytes(Utf8FromPath(games.Path() / name), SaveImage(RisingScores(60, 500, 20)));
+    SettleAfterChange(notifier, timer, view);
+  }
+  std::vector<std::string> named;
+  for (const LegendEntry& entry : Margins().legend) named.push_back(entry.caption);
+  EXPECT_EQ(named, (std::vector<std::string>{"opened.SAV", "Autosave 3.SAV"}));
+}
+
 // Folders that cannot be followed are named in the band with the reason,
 // never in a box.
 TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
@@ -409,12 +428,13 @@ TEST_F(ChartWindowTest, AFolderThatCannotBeWatchedIsNamedInTheBand) {
   EXPECT_EQ(NoteWithoutHint(), following + " - Cannot follow '" + inside.string() + "': No space left on device.");
   WriteBytes(folder.File("game.SAV"), SaveImage({100, 200}));
   SettleAfterChange(notifier, timer, view);
-  EXPECT_EQ(NoteWithoutHint(), following + " - last loaded: game.SAV - Cannot follow '" + inside.string() +
-                                "': No space left on device.");
+  EXPECT_EQ(NoteWithoutHint(), following + " - Cannot follow '" + inside.string() +
+                                "': No space left on device. - last loaded: game.SAV");
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST(FollowingNote, NamesTheFolderTheSaveLoadedLastFromTheFolderOnAndWhatWentWrong) {
+// What matters most comes first: the folder, what went wrong, the save loaded last.
+TEST(FollowingNote, NamesTheFolderWhatWentWrongAndTheSaveLoadedLastFromTheFolderOn) {
   const fs::path folder = fs::path("games") / "Saves";
   const std::string following = "Following " + folder.string();
   const struct {
@@ -430,7 +450,7 @@ TEST(FollowingNote, NamesTheFolderTheSaveLoadedLastFromTheFolderOnAndWhatWentWro
       {"", {"'c.SAV' is empty."}, following + " - 'c.SAV' is empty."},
       {(folder / "a.SAV").string(),
        {"Cannot follow 'x': Permission denied.", "'c.SAV' is empty."},
-       following + " - last loaded: a.SAV - Cannot follow 'x': Permission denied. 'c.SAV' is empty."},
+       following + " - Cannot follow 'x': Permission denied. 'c.SAV' is empty. - last loaded: a.SAV"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FollowingNote(folder.string(), c.lastLoaded, c.problems), c.note) << c.lastLoaded;

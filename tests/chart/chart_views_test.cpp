@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "chart/chart_export.h"
+#include "chart/civilization_colours.h"
 #include "chart/figure.h"
 #include "chart/lay_out.h"
 #include "chart/low_lines_hint.h"
+#include "platform/drawing/image.h"
 #include "platform/drawing/recording_canvas.h"
 #include "tests/support/chart_lines.h"
 #include "tests/support/loaded_saves.h"
@@ -189,6 +193,70 @@ TEST(DeriveFigure, FittedScalesHoldTheLowestAndTheHighestValueInsideThePlot) {
       EXPECT_LE(y, scene.layout.ZeroLineY()) << line.title << " at turn " << point.turn;
     }
   }
+}
+
+// The styles of every line the figure draws, by the civilisation's name.
+std::vector<std::pair<std::string, LineStyle>> StylesDrawn(const Figure& figure) {
+  std::vector<std::pair<std::string, LineStyle>> styles;
+  for (const FigureItem& item : figure.items) {
+    if (const SaveLines* paint = std::get_if<SaveLines>(&item)) {
+      for (const ChartLine& line : paint->lines) styles.push_back({line.title, {line.color, line.dash}});
+    }
+  }
+  return styles;
+}
+
+// Cuts of one game, and a start, drawn together, each save picked in a
+// colour of its own: a civilisation keeps one style in every save and in
+// every view, fitted or not, and two civilisations never share one.
+TEST(DeriveFigure, ACivilisationKeepsOneStyleAcrossSavesViewsAndFit) {
+  const std::vector<std::string> late = {"English", "Celts", "Mongols", "Koreans"};
+  const auto game = [&](const char* path, int turns, const std::vector<std::string>& civilisations) {
+    std::vector<PlayerLine> players;
+    for (std::size_t k = 0; k < civilisations.size(); ++k) {
+      players.push_back({static_cast<std::int32_t>(k + 1), civilisations[k], Steady(100 * static_cast<int>(k + 1), turns)});
+    }
+    return SaveOf(path, players);
+  };
+  const Drawn drawn = DrawnOf({{game("game-259.SAV", 259, late), clBlack},
+                               {game("game-60.SAV", 60, late), Color{0, 0, 200}},
+                               {game("start.SAV", 1, {"English", "Chinese", "Mongols"}), Color{0, 200, 0}}});
+  std::map<std::string, LineStyle> styles;
+  for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("share")}) {
+    view.allPlayers = true;
+    for (const bool fit : {false, true}) {
+      view.fit = fit;
+      for (const auto& [civilisation, style] : StylesDrawn(DeriveFigure(view, drawn))) {
+        const auto [kept, first] = styles.emplace(civilisation, style);
+        EXPECT_EQ(kept->second, style) << civilisation << " in " << view.measure->key << (fit ? ", fitted" : "");
+      }
+    }
+  }
+  EXPECT_EQ(styles.size(), 5u);
+  EXPECT_EQ(styles["English"].color, clBlack);  // the first save's pick
+  std::set<std::pair<std::uint32_t, LineDash>> distinct;
+  for (const auto& [civilisation, style] : styles) distinct.insert({Image::WordOf(style.color), style.dash});
+  EXPECT_EQ(distinct.size(), styles.size());
+}
+
+// Ten players in the chart's own picture: nine colours, then dashes, as in
+// every other view.
+TEST(DeriveFigure, TheChartsOwnPictureDrawsTenPlayersInNineColoursThenDashes) {
+  std::vector<PlayerLine> players;
+  for (int k = 1; k <= 10; ++k) players.push_back({k, "Civilisation " + std::to_string(k), Steady(100 * k, 40)});
+  ChartView view;
+  view.allPlayers = true;
+  const Figure figure = DeriveFigure(view, DrawnOf({{SaveOf("ten.SAV", players), Color{0x12, 0x34, 0x56}}}));
+  ASSERT_EQ(figure.look, PaintLook::ChartsOwn);
+  std::set<std::pair<std::uint32_t, LineDash>> distinct;
+  std::set<std::uint32_t> colours;
+  for (const auto& [civilisation, style] : StylesDrawn(figure)) {
+    distinct.insert({Image::WordOf(style.color), style.dash});
+    colours.insert(Image::WordOf(style.color));
+  }
+  EXPECT_EQ(distinct.size(), 10u);
+  EXPECT_GE(colours.size(), 9u);
+  EXPECT_EQ(std::ranges::count(figure.legend, LineDash::Dashed, &LegendEntry::dash), 1);
 }
 
 TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {

@@ -165,24 +165,44 @@ TEST(ElidedToWidth, KeepsTheLongestStartThatFitsWithAnEllipsisCutBetweenCharacte
   for (const auto& c : cases) EXPECT_EQ(ElidedToWidth(c.text, c.maxWidth, width), c.shown) << c.text << " in " << c.maxWidth;
 }
 
-// A long folder gives way to what follows it in the band's note: the names
-// of the saves and what is wrong with them stay whole.
-TEST(NoteWithin, ElidesTheFolderFirstAndKeepsTheFileNames) {
+// The band's note keeps what matters most, its start: the folder followed
+// keeps its start and its end, cut in its middle to leave room for what
+// went wrong, and the note is cut at its end, where the save loaded last
+// stands.
+TEST(NoteWithin, KeepsTheFolderAndWhatWentWrongAndCutsWhatMattersLeast) {
   const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
-  const std::string head = "Following /home/player/games/civ3/Saves";       // 39 bytes
-  const std::string rest = " - last loaded: Auto/game.SAV - 'x.SAV' is empty.";  // 49 bytes
+  const std::string head = "Following /home/player/games/civ3/Saves";           // 39 bytes
+  const std::string rest = " - 'x.SAV' is empty. - last loaded: Auto/game.SAV";  // 49 bytes
   const struct {
     int width;
     std::string note;
   } cases[] = {
       {39 + 49, head + rest},
-      {39 + 49 - 1, "Following /home/player/games/civ3/S\u2026" + rest},  // "…" is 3 bytes
-      {3 + 49, "\u2026" + rest},
-      {2 + 49, rest},
-      {48, " - last loaded: Auto/game.SAV - 'x.SAV' is em\u2026"},  // even the rest too long: cut at its end
+      {39 + 49 - 1, head + " - 'x.SAV' is empty. - last loaded: Auto/game\u2026"},  // "…" is 3 bytes
+      {60, "Following /hom\u2026es/civ3/Saves - 'x.SAV' is empty. - last\u2026"},
+      {20, "Foll\u2026ves - 'x.S\u2026"},
   };
   for (const auto& c : cases) EXPECT_EQ(NoteWithin(head + rest, c.width, onePerByte), c.note) << c.width;
   EXPECT_EQ(NoteWithin(head, 20, onePerByte), "Following /home/p\u2026");  // one clause: cut at its end
+}
+
+TEST(MiddleElidedToWidth, KeepsTheStartAndTheEnd) {
+  const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
+  const struct {
+    std::string text;
+    int maxWidth;
+    std::string shown;
+  } cases[] = {
+      {"/home/player/Saves", 18, "/home/player/Saves"},
+      {"/home/player/Saves", 17, "/home/p\u2026r/Saves"},
+      {"/home/player/Saves", 4, "/\u2026"},
+      {"/home/player/Saves", 3, "\u2026"},
+      {"/home/player/Saves", 2, ""},
+      {"\u5143\u671d\u4eba\u5143", 9, "\u5143\u2026\u5143"},  // whole characters only
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MiddleElidedToWidth(c.text, c.maxWidth, onePerByte), c.shown) << c.text << " in " << c.maxWidth;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ class TestFormView final : public FormView {
   std::map<Command, bool> checks;  // every check mark set
   FormMargins margins;
   MarginPicture marginText;
+  // How wide the window's font draws a text: the labels' font, unless a test
+  // gives the window another.
+  int (*textWidth)(std::string_view) = LabelTextWidth;
   // The tip shown, in plain text, and where; empty when hidden.
   std::string tip;
   Point tipAt;
@@ -68,8 +71,7 @@ class TestFormView final : public FormView {
   }
   void SetMargins(const FormMargins& newMargins) override { margins = newMargins; }
   void ShowMarginText(const MarginPicture& picture) override { marginText = picture; }
-  // The labels' font stands in for the window's.
-  int TextWidth(const std::string& text) const override { return LabelTextWidth(text); }
+  int TextWidth(const std::string& text) const override { return textWidth(text); }
   int TextHeight() const override { return 13; }
   void ShowTip(const std::string& text, const std::string&, Point where) override {
     tip = text;
