@@ -195,8 +195,10 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   for (const auto& c : bad) {
     const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.exitStatus, 2) << c.arguments;
-    EXPECT_NE(run.errors.find(c.problem), std::string::npos) << c.arguments << ": " << run.errors;
-    EXPECT_NE(run.errors.find("\nusage: tallyscope-cli"), std::string::npos) << c.arguments;
+    EXPECT_NE(FirstLine(run.errors).find(c.problem), std::string::npos) << c.arguments << ": " << run.errors;
+    // One line more, pointing to the help rather than repeating the usage.
+    const std::string help = c.arguments.starts_with("render") ? "tallyscope-cli render --help" : "tallyscope-cli --help";
+    EXPECT_EQ(run.errors.substr(FirstLine(run.errors).size()), "Try '" + help + "'.\n") << c.arguments;
   }
 
   // The system's reason, in its own words.
@@ -635,14 +637,18 @@ TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {
       EXPECT_EQ(run.exitStatus, 0) << other;
       EXPECT_EQ(run.output, help.output) << other;
     }
-    // The help's usage line is the one that errors show.
+    // An error points to the help, under a spelling that gives it.
     const CliRun wrong = RunCli(command + " --no-such-option");
     EXPECT_EQ(wrong.exitStatus, 2) << command;
-    EXPECT_NE(wrong.errors.find("\n" + FirstLine(help.output)), std::string::npos) << command << ": " << wrong.errors;
+    EXPECT_TRUE(wrong.errors.ends_with("\nTry 'tallyscope-cli " + command + " --help'.\n")) << wrong.errors;
   }
-  EXPECT_EQ(RunCli("help paint").exitStatus, 2);
-  EXPECT_NE(RunCli("help paint").errors.find("unknown command 'paint'"), std::string::npos);
-  EXPECT_EQ(RunCli("help render scores").exitStatus, 2);
+  // Bad arguments to help, as before any command, point to the program's help.
+  for (const std::string arguments : {"help paint", "help render scores"}) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitStatus, 2) << arguments;
+    EXPECT_EQ(run.errors.substr(FirstLine(run.errors).size()), "Try 'tallyscope-cli --help'.\n") << arguments;
+  }
+  EXPECT_EQ(FirstLine(RunCli("help paint").errors), "tallyscope-cli: unknown command 'paint'\n");
 }
 
 // The fixture's English: culture 473, 489 and 505 at turns 100 to 102.
