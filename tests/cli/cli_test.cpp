@@ -219,6 +219,26 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   }
 }
 
+// A chart file the user made read-only stays as it was, and any name the
+// folder takes can be written: the temporary file's name is short.
+TEST_F(CliTest, RenderRefusesAReadOnlyFileAndWritesAnyNameTheFolderTakes) {
+  const std::string readOnly = dir_.File("ro.png");
+  const Bytes precious = {'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'};
+  WriteBytes(readOnly, precious);
+  namespace fs = std::filesystem;
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const CliRun refused = RunCli("render --out " + Quoted(readOnly));
+  fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);  // for the folder's removal
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.errors, "tallyscope-cli: Cannot write '" + readOnly + "': it is read-only.\n");
+  EXPECT_EQ(ReadBytes(readOnly), precious);
+
+  const std::string longest = dir_.File(std::string(231, 'a') + ".png");
+  const CliRun written = RunCli("render --out " + Quoted(longest));
+  EXPECT_EQ(written.exitStatus, 0) << written.errors;
+  EXPECT_EQ(ReadPicture(longest).width, 540);
+}
+
 #ifndef _WIN32
 // A limit on the size of the files the processes started from here write,
 // while it lasts; past it a write fails (SIGXFSZ, which would end the
