@@ -23,8 +23,8 @@ constexpr int kMostLinksFollowed = 40;
 FileWriteResult Failed(int number) { return {false, ReasonOfErrno(number)}; }
 
 // The file that writing to `named` replaces: where a symbolic link there
-// points, through any number of links, whether that file is there or not
-// yet. Nothing for links that run in a loop.
+// points, through a chain of links, whether that file is there or not yet.
+// Nothing for a chain longer than the system follows (a loop).
 std::optional<fs::path> FileToReplace(fs::path named) {
   for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
     std::error_code error;
