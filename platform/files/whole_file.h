@@ -25,9 +25,9 @@ inline constexpr char kReadOnly[] = "it is read-only";
 // temporary name (part_files.h), and the next write into that folder removes
 // such leftovers. Any name that the folder takes can be written.
 //
-// A symbolic link stays, and the file it points to is written, whether that
-// is there or not yet; a hard link is split from the file's other names,
-// which keep what they held. On Linux a file that was there keeps its
+// A hard link is split from the file's other names, which keep what they
+// held. On Linux a symbolic link stays, and the file it points to is
+// written, whether that is there or not yet; a file that was there keeps its
 // permissions. Refused, and left as they are: a device, a named pipe or a
 // link to one (kNotARegularFile); a file marked read-only (kReadOnly: on
 // Linux no one may write it, on Windows its read-only attribute); on Linux a
