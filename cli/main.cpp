@@ -12,14 +12,8 @@
 
 namespace {
 
-constexpr std::string_view kProgramUsage =
-    "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
-    "                             [--fit] [--measure score|culture]\n"
-    "                             [--plot average|turn|smooth:N|share]\n"
-    "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
-    "       tallyscope-cli scores SAVE\n"
-    "       tallyscope-cli history SAVE\n"
-    "       tallyscope-cli explode IN OUT";
+// The program as called, which bad arguments before a command point to.
+constexpr std::string_view kProgram = "tallyscope-cli";
 
 constexpr std::string_view kHelp =
     "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
@@ -68,7 +62,7 @@ const Command* FindCommand(std::string_view name) {
   return found == std::ranges::end(kCommands) ? nullptr : found;
 }
 
-int UnknownCommand(std::string_view name) { return UsageError("unknown command '" + std::string(name) + "'", kProgramUsage); }
+int UnknownCommand(std::string_view name) { return UsageError("unknown command '" + std::string(name) + "'", kProgram); }
 
 // Writes text to standard output; exit status 1, said, when it cannot be written.
 int Print(std::string_view text) { return PrintToStandardOutput(text) ? 0 : 1; }
@@ -80,7 +74,7 @@ int PrintCommandHelp(const CommandHelp& help) {
 // tallyscope-cli help [COMMAND]
 int RunHelp(Arguments args) {
   if (args.empty()) return Print(kHelp);
-  if (args.size() > 1) return UsageError("too many arguments", "tallyscope-cli help [COMMAND]");
+  if (args.size() > 1) return UsageError("too many arguments", kProgram);
   const Command* command = FindCommand(args[0]);
   return command ? PrintCommandHelp(command->help) : UnknownCommand(args[0]);
 }
@@ -90,7 +84,7 @@ int RunHelp(Arguments args) {
 int main(int argc, char** argv) {
   UseBinaryStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (args.empty()) return UsageError("missing command", kProgramUsage);
+  if (args.empty()) return UsageError("missing command", kProgram);
   if (IsHelpOption(args[0])) return Print(kHelp);
   if (args[0] == "--version") return Print(std::string("tallyscope-cli ") + kVersion + "\n");
   const Arguments rest = Arguments(args).subspan(1);

@@ -1,9 +1,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <random>
+#include <filesystem>
 
+#include "platform/files/part_files.h"
 #include "platform/files/system_reason.h"
 #include "platform/files/whole_file.h"
 #include "platform/utf16.h"
@@ -23,15 +23,26 @@ bool IsSpecialFile(const std::wstring& target) {
   return special;
 }
 
-// A new file beside `target`, created exclusively; INVALID_HANDLE_VALUE with
-// the last error set when it cannot be created.
-HANDLE CreateBeside(const std::wstring& target, std::wstring& created) {
-  std::random_device seed;
-  std::mt19937_64 random(seed());
+// True when the file there is marked read-only: the user meant to keep it.
+// A folder's mark means something else, and the rename refuses a folder.
+bool IsReadOnly(const std::wstring& target) {
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+         (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::filesystem::path FolderOf(const std::wstring& target) {
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  return folder.empty() ? std::filesystem::path(L".") : folder;
+}
+
+// A new file under a temporary name in `folder`, created exclusively and
+// shared with no one, so that another write's removal of leftovers passes
+// it by while it is open; INVALID_HANDLE_VALUE with the last error set when
+// it cannot be created.
+HANDLE CreatePart(const std::filesystem::path& folder, std::wstring& created) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    wchar_t suffix[32];
-    std::swprintf(suffix, 32, L".%016llx.part", static_cast<unsigned long long>(random()));
-    created = target + suffix;
+    created = NewPartPath(folder).wstring();
     const HANDLE file =
         CreateFileW(created.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
@@ -51,11 +62,17 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
+// A file that a write holds open is shared with no one: it cannot be removed.
+void RemoveUnlessHeld(const std::filesystem::path& part) { DeleteFileW(part.c_str()); }
+
 FileWriteResult WriteWholeFile(const std::string& path, std::string_view bytes) {
   const std::wstring target = WideFromUtf8(path);
   if (IsSpecialFile(target)) return {false, kNotARegularFile};
+  if (IsReadOnly(target)) return {false, kReadOnly};
+  const std::filesystem::path folder = FolderOf(target);
+  RemoveLeftoverParts(folder);
   std::wstring part;
-  const HANDLE file = CreateBeside(target, part);
+  const HANDLE file = CreatePart(folder, part);
   if (file == INVALID_HANDLE_VALUE) return Failed(GetLastError());
 
   bool complete = WriteAll(file, bytes) && FlushFileBuffers(file);

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/background_load.h"
 #include "chart/player_palette.h"
+#include "platform/tasks/manual_task_runner.h"
+#include "platform/watch/manual_one_shot_timer.h"
 #include "tests/support/chart_window_fixture.h"
 #include "tests/support/implode_encoder.h"
 
@@ -81,19 +86,32 @@ TEST_F(BackgroundLoadTest, TheBandTellsHowFarALoadHasComeOnceItTakesLongerThanAM
 }
 
 // A load stopped by Esc or by the next Open draws nothing and says nothing,
-// and the choices made for it do not count.
+// and the choices made for it do not count. Stopped before the worker reads
+// it, it reads no further than its first block; stopped once the worker has
+// read it all, what the worker sent comes to nothing, however late.
 TEST_F(BackgroundLoadTest, EscAndANewOpenStopALoadWhichThenDrawsAndSaysNothing) {
   Start();
   const Image started = view.picture;
   tasks.Hold();
-  Open(folder.File("missing.SAV"), kRed);
-  window->OnEscapePressed();
-  tasks.RunWork();
-  tasks.DeliverMessages();
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(Document().SaveFile, "");
-  EXPECT_EQ(Document().SaveColor, clBlack);
-  EXPECT_EQ(FirstDifference(view.picture, started), "");
+  for (const bool escFirst : {true, false}) {
+    SCOPED_TRACE(escFirst ? "Esc before the worker reads" : "Esc once the worker has read it all");
+    Open(LongSave("long.SAV", RisingScores(100, 1000, 150)), kRed);
+    if (escFirst) {
+      window->OnEscapePressed();
+      tasks.RunWork();
+      EXPECT_EQ(tasks.MessagesWaiting(), 1u);  // its end alone
+    } else {
+      tasks.RunWork();
+      window->OnEscapePressed();
+    }
+    timer.Advance(BackgroundLoad::kMomentMilliseconds);
+    tasks.DeliverMessages();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(Margins().note, "");
+    EXPECT_EQ(Document().SaveFile, "");
+    EXPECT_EQ(Document().SaveColor, clBlack);
+    EXPECT_EQ(FirstDifference(view.picture, started), "");
+  }
 
   const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
   Open(LongSave("first.SAV", RisingScores(100, 1000, 150)), kRed);
@@ -133,6 +151,83 @@ TEST_F(BackgroundLoadTest, DroppedSavesLoadInTurnAndEscStopsThoseWaiting) {
                     .Repainted(ReferenceCurve(30000), 30000, clBlack)
                     .PaintedOver(SeriesOf(first), 30000, Color{0x33, 0x22, 0x88})  // not the curve's black
                     .Picture());
+}
+
+// BackgroundLoad on its own, its runner and clock held by the test: a long
+// load, and what came of it.
+struct HeldLoad {
+  HeldLoad() { tasks.Hold(); }
+
+  void Start(const std::string& path) {
+    loads->Start(path, [this](const BackgroundLoad::Read& read) { loaded.push_back(read().path); });
+  }
+  // The worker has done its work; the clock passes the moment after which a
+  // load's note shows, then the messages come.
+  void DeliverPastTheMoment() {
+    clock.Advance(BackgroundLoad::kMomentMilliseconds);
+    tasks.DeliverMessages();
+  }
+
+  ManualTaskRunner tasks;
+  ManualOneShotTimer clock;
+  int noteChanges = 0;
+  std::vector<std::string> loaded;  // the paths of the loads that came to something
+  std::unique_ptr<BackgroundLoad> loads = std::make_unique<BackgroundLoad>(tasks, clock, [this] { ++noteChanges; });
+};
+
+// A compressed save that is read in many blocks.
+std::string WriteLongSave(const TempDir& dir) {
+  const std::string path = dir.File("long.SAV");
+  WriteBytes(path, ImplodeCompress(SaveImageOfRecords({{{0, 100}}}, Incompressible(200000)), 6));
+  return path;
+}
+
+// However a load is stopped before the worker reads it (Cancel, another
+// Start, the window closing), the worker reads no further than its first
+// block and sends only its end, which comes to nothing.
+TEST(BackgroundLoadAlone, ALoadStoppedBeforeItIsReadStopsAtItsFirstBlockAndComesToNothing) {
+  const TempDir dir;
+  const std::string longSave = WriteLongSave(dir);
+  const std::string missing = dir.File("missing.SAV");
+  const struct {
+    const char* stoppedBy;
+    std::function<void(HeldLoad&)> stop;
+    std::size_t sent;  // the messages the work sends
+    std::vector<std::string> loaded;
+  } cases[] = {
+      {"Cancel", [](HeldLoad& held) { held.loads->Cancel(); }, 1, {}},
+      {"another Start", [&](HeldLoad& held) { held.Start(missing); }, 2, {missing}},
+      {"the window closing", [](HeldLoad& held) { held.loads.reset(); }, 1, {}},
+  };
+  for (const auto& c : cases) {
+    HeldLoad held;
+    held.Start(longSave);
+    c.stop(held);
+    held.tasks.RunWork();
+    ASSERT_EQ(held.tasks.MessagesWaiting(), c.sent) << c.stoppedBy;
+    held.DeliverPastTheMoment();
+    EXPECT_EQ(held.loaded, c.loaded) << c.stoppedBy;
+    EXPECT_EQ(held.noteChanges, 0) << c.stoppedBy;
+  }
+}
+
+// A load cancelled once the worker has read it all: how far it came, sent
+// meanwhile, shows no note once the moment has passed, and its end nothing.
+// Not cancelled, the same load shows its note.
+TEST(BackgroundLoadAlone, ALoadCancelledWithItsProgressUnderWayShowsNoNote) {
+  const TempDir dir;
+  const std::string longSave = WriteLongSave(dir);
+  for (const bool cancelled : {true, false}) {
+    HeldLoad held;
+    held.Start(longSave);
+    held.tasks.RunWork();
+    ASSERT_GE(held.tasks.MessagesWaiting(), 4u);
+    if (cancelled) held.loads->Cancel();
+    held.DeliverPastTheMoment();
+    EXPECT_EQ(held.noteChanges > 0, !cancelled) << cancelled;
+    EXPECT_EQ(held.loaded, cancelled ? std::vector<std::string>{} : std::vector<std::string>{longSave}) << cancelled;
+    EXPECT_EQ(held.loads->Note(), "") << cancelled;
+  }
 }
 
 }  // namespace

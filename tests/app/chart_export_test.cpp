@@ -154,9 +154,19 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   EXPECT_EQ(FirstDifference(view.picture, before), "");
   EXPECT_FALSE(fs::exists(unwritable));
 
+  // A file the user made read-only stays as it was, and the message says so.
+  const std::string readOnly = folder.File("ro.png");
+  WriteBytes(readOnly, {'k', 'e', 'e', 'p'});
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  dialogs.saveAnswers.push_back(readOnly);
+  window->OnSaveChartAsClicked();
+  fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);  // for the folder's removal
+  EXPECT_EQ(dialogs.messages.back(), "Cannot write '" + readOnly + "': it is read-only.");
+  EXPECT_EQ(ReadBytes(readOnly), (Bytes{'k', 'e', 'e', 'p'}));
+
   dialogs.saveAnswers.push_back(std::nullopt);  // cancelled: nothing written
   window->OnSaveChartAsClicked();
-  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
 // A full repaint starts the drawing again: the SVG holds the second save alone.

@@ -251,6 +251,32 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
   }
 }
 
+// A save held shut by the game when it has settled is tried again a second
+// later, unchanged as it is, and shown once it opens: it is not waited on
+// as a save cut short would be.
+TEST_F(ChartWindowTest, AFollowedSaveHeldShutIsTriedAgainASecondLater) {
+  Start();
+  const fs::path place = folder.Path() / "held";
+  fs::create_directory(place);
+  const FollowedFolder followed{place.string(), "Following " + place.string()};
+  window->FollowFromCommandLine(followed.path);
+  view.RunEventLoop();
+  const std::vector<std::int32_t> scores = RisingScores(40, 900, 10);
+  const std::string save = followed.In("held.SAV");
+  WriteBytes(save, SaveImage(scores));
+  notifier.Changed();
+  {
+    const FileHeldShut held(save);
+    timer.Advance(SavesFolderFollower::kSettleMilliseconds);
+    view.RunEventLoop();
+  }
+  EXPECT_EQ(Document().SaveFile, "");
+  timer.Advance(SavesFolderFollower::kSettleMilliseconds);
+  view.RunEventLoop();
+  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(NoteWithoutHint(), followed.following + " - last loaded: held.SAV");
+}
+
 // The game pauses while it writes a save, longer than the settling time: a
 // save cut short is not shown until it is complete. Left cut short for long,
 // it is shown as far as it goes, with a word in the band when it is damaged,

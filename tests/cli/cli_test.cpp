@@ -195,8 +195,10 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   for (const auto& c : bad) {
     const CliRun run = RunCli(c.arguments);
     EXPECT_EQ(run.exitStatus, 2) << c.arguments;
-    EXPECT_NE(run.errors.find(c.problem), std::string::npos) << c.arguments << ": " << run.errors;
-    EXPECT_NE(run.errors.find("\nusage: tallyscope-cli"), std::string::npos) << c.arguments;
+    EXPECT_NE(FirstLine(run.errors).find(c.problem), std::string::npos) << c.arguments << ": " << run.errors;
+    // One line more, pointing to the help rather than repeating the usage.
+    const std::string help = c.arguments.starts_with("render") ? "tallyscope-cli render --help" : "tallyscope-cli --help";
+    EXPECT_EQ(run.errors.substr(FirstLine(run.errors).size()), "Try '" + help + "'.\n") << c.arguments;
   }
 
   // The system's reason, in its own words.
@@ -215,6 +217,26 @@ TEST_F(CliTest, RenderWritesFilesAndRefusesBadArguments) {
   for (const std::string arguments : {"--size 4096x1", "--max -2147483648", "--max 2147483647"}) {
     EXPECT_EQ(RunCli("render " + arguments).exitStatus, 0) << arguments;
   }
+}
+
+// A chart file the user made read-only stays as it was, and any name the
+// folder takes can be written: the temporary file's name is short.
+TEST_F(CliTest, RenderRefusesAReadOnlyFileAndWritesAnyNameTheFolderTakes) {
+  const std::string readOnly = dir_.File("ro.png");
+  const Bytes precious = {'p', 'r', 'e', 'c', 'i', 'o', 'u', 's'};
+  WriteBytes(readOnly, precious);
+  namespace fs = std::filesystem;
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const CliRun refused = RunCli("render --out " + Quoted(readOnly));
+  fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);  // for the folder's removal
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.errors, "tallyscope-cli: Cannot write '" + readOnly + "': it is read-only.\n");
+  EXPECT_EQ(ReadBytes(readOnly), precious);
+
+  const std::string longest = dir_.File(std::string(231, 'a') + ".png");
+  const CliRun written = RunCli("render --out " + Quoted(longest));
+  EXPECT_EQ(written.exitStatus, 0) << written.errors;
+  EXPECT_EQ(ReadPicture(longest).width, 540);
 }
 
 #ifndef _WIN32
@@ -638,14 +660,18 @@ TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {
       EXPECT_EQ(run.exitStatus, 0) << other;
       EXPECT_EQ(run.output, help.output) << other;
     }
-    // The help's usage line is the one that errors show.
+    // An error points to the help, under a spelling that gives it.
     const CliRun wrong = RunCli(command + " --no-such-option");
     EXPECT_EQ(wrong.exitStatus, 2) << command;
-    EXPECT_NE(wrong.errors.find("\n" + FirstLine(help.output)), std::string::npos) << command << ": " << wrong.errors;
+    EXPECT_TRUE(wrong.errors.ends_with("\nTry 'tallyscope-cli " + command + " --help'.\n")) << wrong.errors;
   }
-  EXPECT_EQ(RunCli("help paint").exitStatus, 2);
-  EXPECT_NE(RunCli("help paint").errors.find("unknown command 'paint'"), std::string::npos);
-  EXPECT_EQ(RunCli("help render scores").exitStatus, 2);
+  // Bad arguments to help, as before any command, point to the program's help.
+  for (const std::string arguments : {"help paint", "help render scores"}) {
+    const CliRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitStatus, 2) << arguments;
+    EXPECT_EQ(run.errors.substr(FirstLine(run.errors).size()), "Try 'tallyscope-cli --help'.\n") << arguments;
+  }
+  EXPECT_EQ(FirstLine(RunCli("help paint").errors), "tallyscope-cli: unknown command 'paint'\n");
 }
 
 // The fixture's English: culture 473, 489 and 505 at turns 100 to 102.
@@ -733,7 +759,9 @@ TEST_F(CliTest, RenderRefusesAMeasurePlotOrTurnsItCannotDraw) {
       {"--plot smooth:1", "invalid plot 'smooth:1': expected average, turn, smooth:N (N from 2 to 100) or share"},
       {"--plot smooth:101", "invalid plot 'smooth:101': expected average, turn, smooth:N (N from 2 to 100) or share"},
       {"--plot turn:3", "invalid plot 'turn:3': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot smooth:5x", "invalid plot 'smooth:5x': expected average, turn, smooth:N (N from 2 to 100) or share"},
       {"--turns 20-10", "invalid turns '20-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
+      {"--turns 10-10", "invalid turns '10-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 5", "invalid turns '5': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 0-541", "invalid turns '0-541': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns", "option --turns needs a value"},

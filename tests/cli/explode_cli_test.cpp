@@ -121,7 +121,7 @@ TEST_F(ExplodeCommandTest, WantsExactlyTwoFiles) {
     SCOPED_TRACE("arguments: " + arguments);
     const CliRun run = RunExplode(arguments);
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_NE(run.errors.find("usage: tallyscope-cli explode IN OUT"), std::string::npos);
+    EXPECT_TRUE(run.errors.ends_with("\nTry 'tallyscope-cli explode --help'.\n")) << run.errors;
   }
 }
 

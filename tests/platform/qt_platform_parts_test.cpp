@@ -130,12 +130,15 @@ class QtPlatformPartsTest : public QObject {
 
   // A folder watched by its path and replaced, or not there at first, is
   // watched again once a folder is there: a file written in it then is
-  // reported, and one written in a folder moved away is not.
+  // reported, and one written in a folder moved away is not. Only the
+  // folders there are watched where one is replaced, so that no watch of
+  // the root, which a folder not there would need, hears the renames.
   void notifierFollowsFoldersByTheirPaths() {
     const struct {
       const char* replacement;
       std::function<void(const QString& root)> make;
       QString writtenIn;  // from the root on
+      QStringList watched = {"Saves", "Saves/Auto"};
     } cases[] = {
         {"removed and made again",
          [](const QString& r) {
@@ -169,7 +172,8 @@ class QtPlatformPartsTest : public QObject {
          },
          "Saves/Auto"},
         {"not there at first, with the folder above",
-         [](const QString& r) { QVERIFY(QDir(r).mkpath("later/Saves")); }, "later/Saves"},
+         [](const QString& r) { QVERIFY(QDir(r).mkpath("later/Saves")); }, "later/Saves",
+         {"Saves", "Saves/Auto", "later/Saves"}},
     };
     for (const auto& c : cases) {
       QTemporaryDir root;
@@ -178,8 +182,8 @@ class QtPlatformPartsTest : public QObject {
       WriteFile(r + "/Saves/old.SAV", "old");
       QtFolderChangeNotifier notifier;
       int changes = 0;
-      const std::vector<std::string> folders = {(r + "/Saves").toStdString(), (r + "/Saves/Auto").toStdString(),
-                                                (r + "/later/Saves").toStdString()};
+      std::vector<std::string> folders;
+      for (const QString& folder : c.watched) folders.push_back((r + "/" + folder).toStdString());
       QVERIFY2(notifier.Watch(folders, [&] { ++changes; }).empty(), c.replacement);
       c.make(r);
       QTest::qWait(100);  // the notices of the replacement come in
