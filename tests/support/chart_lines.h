@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "chart/chart_scene.h"
 #include "chart/running_average.h"
 
@@ -12,4 +14,15 @@ inline ChartLine AverageLine(const SeriesSlots& series, Color color) {
   RecordedLine recorded;
   recorded.values = series;
   return {PlotRunningAverages({&recorded, 1}).front(), color};
+}
+
+// A line holding the values at turns first, first + 1, ...
+inline RecordedLine HeldFrom(int first, const std::vector<std::int32_t>& values) {
+  RecordedLine line;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const std::size_t slot = static_cast<std::size_t>(first) + k;
+    line.values[slot] = values[k];
+    line.held.set(slot);
+  }
+  return line;
 }
