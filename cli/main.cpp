@@ -19,6 +19,7 @@ constexpr std::string_view kProgramUsage =
     "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
+    "       tallyscope-cli standings [--turn N] SAVE\n"
     "       tallyscope-cli explode IN OUT";
 
 constexpr std::string_view kHelp =
@@ -28,6 +29,7 @@ constexpr std::string_view kHelp =
     "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
     "       tallyscope-cli scores SAVE\n"
     "       tallyscope-cli history SAVE\n"
+    "       tallyscope-cli standings [--turn N] SAVE\n"
     "       tallyscope-cli explode IN OUT\n"
     "       tallyscope-cli help [COMMAND]\n"
     "       tallyscope-cli --help | --version\n"
@@ -39,6 +41,7 @@ constexpr std::string_view kHelp =
     "  render    draw the window's chart, with saves over it, as SVG or PNG\n"
     "  scores    list the per-turn scores of a save as CSV\n"
     "  history   list every player's score and culture in each turn of a save as CSV\n"
+    "  standings rank the civilisations of a save by score at a turn, as CSV\n"
     "  explode   decompress a compressed save\n"
     "  help      show this help, or the help of COMMAND\n"
     "\n"
@@ -59,6 +62,7 @@ constexpr Command kCommands[] = {
     {"explode", RunExplode, kExplodeHelp},
     {"scores", RunScores, kScoresHelp},
     {"history", RunHistory, kHistoryHelp},
+    {"standings", RunStandings, kStandingsHelp},
 };
 
 bool IsHelpOption(std::string_view argument) { return argument == "--help" || argument == "-h"; }
