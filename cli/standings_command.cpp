@@ -31,7 +31,8 @@ struct StandingsOptions {
 bool ReadTurn(std::string_view text, StandingsOptions& options, std::string& problem) {
   options.turn = WholeNumberFromText(text, 0, kLastTurn);
   if (!options.turn) {
-    problem = "invalid turn '" + std::string(text) + "': expected a whole number from 0 to " + std::to_string(kLastTurn);
+    problem = "invalid turn '" + std::string(text) + "': expected a whole number from 0 to " +
+              std::to_string(kLastTurn);
   }
   return options.turn.has_value();
 }

@@ -62,7 +62,10 @@ TEST(Race, StandsEachLineAtTheLastTurnAndOverTheTurnsBefore) {
        {HeldFrom(0, {5, 5, 5}), HeldFrom(0, {9}), RecordedLine{}},
        {0, 2},
        {Ranked(1, 5, 2, 1, 2, 1), Out(0, 1, 1), Out(kNone, 0, kNone)}},
-      {"a range after a line dropped out", {HeldFrom(0, {5, 5, 5}), HeldFrom(0, {9})}, {1, 2}, {Ranked(1, 5, 2, 1, 2, 1), Out(kNone, 0, kNone)}},
+      {"a range after a line dropped out",
+       {HeldFrom(0, {5, 5, 5}), HeldFrom(0, {9})},
+       {1, 2},
+       {Ranked(1, 5, 2, 1, 2, 1), Out(kNone, 0, kNone)}},
       // A turn without a record breaks the run in first place.
       {"a line missing a turn in the lead",
        {WithoutTurn(HeldFrom(0, {9, 9, 9}), 1), HeldFrom(0, {1, 1, 1})},
@@ -80,7 +83,8 @@ TEST(Race, StandsEachLineAtTheLastTurnAndOverTheTurnsBefore) {
 
 TEST(Race, ReachesTheLastTurnOfTheChart) {
   const RecordedLine last = HeldFrom(kLastTurn - 1, {4, 2});
-  EXPECT_EQ(RaceOver({&last, 1}, {0, kLastTurn}), (std::vector<RaceStanding>{Ranked(1, 2, kLastTurn, kLastTurn - 1, 2, 1)}));
+  EXPECT_EQ(RaceOver({&last, 1}, {0, kLastTurn}),
+            (std::vector<RaceStanding>{Ranked(1, 2, kLastTurn, kLastTurn - 1, 2, 1)}));
 }
 
 const std::filesystem::path kFixtures = std::filesystem::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures";
@@ -97,7 +101,9 @@ std::vector<RecordedLine> PlayersLines(const std::string& file, RecordedValue va
 // The 259-turn game: English, Celts, Mongols and Koreans, level until turn 9
 // (score) or 46 (culture); the Koreans' records end at turn 248, the Celts' at 254.
 TEST(Race, OfTheRealGame) {
-  if (!std::filesystem::exists(kFixtures / "game-259-turns.SAV")) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", absent here";
+  if (!std::filesystem::exists(kFixtures / "game-259-turns.SAV")) {
+    GTEST_SKIP() << "needs the real saves in " << kFixtures << ", absent here";
+  }
   const struct {
     const char* name;
     RecordedValue value;
@@ -125,7 +131,7 @@ TEST(Race, OfTheRealGame) {
       {"culture at turn 26, all four level",
        RecordedValue::Culture,
        {0, 26},
-       {Ranked(1, 32, 26, 0, 27, 1), Ranked(1, 32, 26, 0, 27, 1), Ranked(1, 32, 26, 0, 27, 1), Ranked(1, 32, 26, 0, 27, 1)}},
+       std::vector<RaceStanding>(4, Ranked(1, 32, 26, 0, 27, 1))},
       {"culture at the Koreans' last turn",
        RecordedValue::Culture,
        {0, 248},
@@ -138,9 +144,11 @@ TEST(Race, OfTheRealGame) {
 }
 
 TEST(Race, OfTheRealStartSaveEveryoneIsFirst) {
-  if (!std::filesystem::exists(kFixtures / "game-start-8-civs.SAV")) GTEST_SKIP() << "needs the real saves in " << kFixtures << ", absent here";
-  const std::vector<RaceStanding> standings = RaceOver(PlayersLines("game-start-8-civs.SAV", RecordedValue::Score), {0, 0});
-  EXPECT_EQ(standings, std::vector<RaceStanding>(8, Ranked(1, 0, 0, 0, 1, 1)));
+  if (!std::filesystem::exists(kFixtures / "game-start-8-civs.SAV")) {
+    GTEST_SKIP() << "needs the real saves in " << kFixtures << ", absent here";
+  }
+  EXPECT_EQ(RaceOver(PlayersLines("game-start-8-civs.SAV", RecordedValue::Score), {0, 0}),
+            std::vector<RaceStanding>(8, Ranked(1, 0, 0, 0, 1, 1)));
 }
 
 }  // namespace

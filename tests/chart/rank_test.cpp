@@ -26,7 +26,9 @@ TEST(Ranks, PlaceEachLineAmongTheLinesThatHoldTheTurn) {
       {"two share second place, the next is fourth",
        {HeldFrom(0, {10}), HeldFrom(0, {5}), HeldFrom(0, {5}), HeldFrom(0, {1})},
        {{{0, 1}}, {{0, 2}}, {{0, 2}}, {{0, 4}}}},
-      {"every line level: all first", {HeldFrom(0, {0}), HeldFrom(0, {0}), HeldFrom(0, {0})}, {{{0, 1}}, {{0, 1}}, {{0, 1}}}},
+      {"every line level: all first",
+       {HeldFrom(0, {0}), HeldFrom(0, {0}), HeldFrom(0, {0})},
+       {{{0, 1}}, {{0, 1}}, {{0, 1}}}},
       // The leader drops out after turn 1: no place after it, and it no longer counts.
       {"a line that drops out",
        {HeldFrom(0, {9, 9}), HeldFrom(0, {5, 5, 5, 5})},

@@ -27,7 +27,8 @@ Bytes FourCivilisations() {
   for (std::size_t player = 0; player < scores.size(); ++player) {
     for (std::size_t turn = 0; turn < scores[player].size(); ++turn) {
       const auto number = static_cast<std::int32_t>(player + 1);
-      turns[turn].push_back({static_cast<std::uint8_t>(number), scores[player][turn], 10 * number + static_cast<std::int32_t>(turn)});
+      const std::int32_t culture = 10 * number + static_cast<std::int32_t>(turn);
+      turns[turn].push_back({static_cast<std::uint8_t>(number), scores[player][turn], culture});
     }
   }
   Bytes sections = RaceList({{"RACE_BARBARIANS", "Barbarians"},
@@ -88,7 +89,8 @@ TEST_F(StandingsCommandTest, RanksTheCivilisationsByScoreAtTheTurn) {
     EXPECT_EQ(run.output, kHeader + c.rows) << c.options;
   }
   // The option after the save, and a compressed save.
-  EXPECT_EQ(RunCli("standings " + Quoted(four_) + " --turn 2").output, RunCli("standings --turn 2 " + Quoted(four_)).output);
+  EXPECT_EQ(RunCli("standings " + Quoted(four_) + " --turn 2").output,
+            RunCli("standings --turn 2 " + Quoted(four_)).output);
   EXPECT_EQ(RunCli("standings " + Quoted(Save("packed.SAV", ImplodeCompress(FourCivilisations(), 6)))).output,
             RunCli("standings " + Quoted(four_)).output);
 }
