@@ -35,7 +35,7 @@ RecordedLine WithoutTurn(RecordedLine line, std::int32_t turn) {
 }
 
 TEST(Race, StandsEachLineAtTheLastTurnAndOverTheTurnsBefore) {
-  // B takes the lead at turn 0, shares it at turn 2, loses it at 3 and takes it again at 4.
+  // B leads at turn 0, A at 1, both at 2, A at 3 and B again at 4.
   const std::vector<RecordedLine> changing = {HeldFrom(0, {5, 9, 9, 9, 2}), HeldFrom(0, {6, 6, 9, 8, 9})};
   const struct {
     const char* name;
