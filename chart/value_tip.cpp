@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/rank.h"
+
 namespace {
 
 std::string Heading(const ValueTip& tip) { return "Turn " + std::to_string(tip.turn); }
@@ -68,11 +70,4 @@ std::string TipRichText(const ValueTip& tip) {
   }
   for (const std::string& ended : tip.ended) html += "<br>" + EscapedForHtml(ended);
   return html;
-}
-
-std::string Ordinal(int number) {
-  const int lastTwo = number % 100;
-  const int last = number % 10;
-  const char* suffix = (lastTwo >= 11 && lastTwo <= 13) ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
-  return std::to_string(number) + suffix;
 }

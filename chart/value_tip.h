@@ -59,6 +59,3 @@ std::string TipText(const ValueTip& tip);
 // The same as rich text (HTML, for Qt's tooltips): each row after a square
 // in its line's colour, names escaped.
 std::string TipRichText(const ValueTip& tip);
-
-// "1st", "2nd", "3rd", "4th", "11th", "22nd".
-std::string Ordinal(int number);

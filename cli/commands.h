@@ -18,8 +18,10 @@ int RunRender(Arguments args);
 int RunExplode(Arguments args);
 int RunScores(Arguments args);
 int RunHistory(Arguments args);
+int RunStandings(Arguments args);
 
 extern const CommandHelp kRenderHelp;
 extern const CommandHelp kExplodeHelp;
 extern const CommandHelp kScoresHelp;
 extern const CommandHelp kHistoryHelp;
+extern const CommandHelp kStandingsHelp;

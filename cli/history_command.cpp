@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/csv_field.h"
 #include "cli/save_loading.h"
 #include "cli/standard_output.h"
 #include "cli/usage_error.h"
@@ -9,18 +10,6 @@
 namespace {
 
 constexpr std::string_view kHistoryUsage = "tallyscope-cli history SAVE";
-
-// A field of a CSV line: as it is, or in quotes with its quotes doubled when
-// it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
 
 }  // namespace
 

@@ -15,16 +15,8 @@ namespace {
 // The program as called, which bad arguments before a command point to.
 constexpr std::string_view kProgram = "tallyscope-cli";
 
-constexpr std::string_view kHelp =
-    "usage: tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
-    "                             [--fit] [--measure score|culture]\n"
-    "                             [--plot average|turn|smooth:N|share]\n"
-    "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...\n"
-    "       tallyscope-cli scores SAVE\n"
-    "       tallyscope-cli history SAVE\n"
-    "       tallyscope-cli explode IN OUT\n"
-    "       tallyscope-cli help [COMMAND]\n"
-    "       tallyscope-cli --help | --version\n"
+// What the program's help says after the commands' usage.
+constexpr std::string_view kAbout =
     "\n"
     "The command-line companion of Tallyscope, which charts the score history of\n"
     "saved games of Civilization III: Play the World.\n"
@@ -33,6 +25,7 @@ constexpr std::string_view kHelp =
     "  render    draw the window's chart, with saves over it, as SVG or PNG\n"
     "  scores    list the per-turn scores of a save as CSV\n"
     "  history   list every player's score and culture in each turn of a save as CSV\n"
+    "  standings rank the civilisations of a save by score at a turn, as CSV\n"
     "  explode   decompress a compressed save\n"
     "  help      show this help, or the help of COMMAND\n"
     "\n"
@@ -50,10 +43,18 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"render", RunRender, kRenderHelp},
-    {"explode", RunExplode, kExplodeHelp},
     {"scores", RunScores, kScoresHelp},
     {"history", RunHistory, kHistoryHelp},
+    {"standings", RunStandings, kStandingsHelp},
+    {"explode", RunExplode, kExplodeHelp},
 };
+
+// The program's help: each command's usage, then what the program does.
+std::string ProgramHelp() {
+  std::string help = "usage: ";
+  for (const Command& command : kCommands) help += std::string(command.help.usage) + "\n       ";
+  return help + "tallyscope-cli help [COMMAND]\n       tallyscope-cli --help | --version\n" + std::string(kAbout);
+}
 
 bool IsHelpOption(std::string_view argument) { return argument == "--help" || argument == "-h"; }
 
@@ -73,7 +74,7 @@ int PrintCommandHelp(const CommandHelp& help) {
 
 // tallyscope-cli help [COMMAND]
 int RunHelp(Arguments args) {
-  if (args.empty()) return Print(kHelp);
+  if (args.empty()) return Print(ProgramHelp());
   if (args.size() > 1) return UsageError("too many arguments", kProgram);
   const Command* command = FindCommand(args[0]);
   return command ? PrintCommandHelp(command->help) : UnknownCommand(args[0]);
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
   UseBinaryStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError("missing command", kProgram);
-  if (IsHelpOption(args[0])) return Print(kHelp);
+  if (IsHelpOption(args[0])) return Print(ProgramHelp());
   if (args[0] == "--version") return Print(std::string("tallyscope-cli ") + kVersion + "\n");
   const Arguments rest = Arguments(args).subspan(1);
   if (args[0] == "help") return RunHelp(rest);

@@ -11,3 +11,8 @@ std::optional<LoadedSave> LoadSaveOrSayWhy(const std::string& path);
 
 // Says on standard error how the save is damaged.
 void SayDamaged(const LoadResult& result, const std::string& path);
+
+// Says on standard error which turns the save holds, for a turn asked
+// beyond them: "'x.SAV' holds turns 0-258" ("holds turn 0 only", "holds no
+// turns").
+void SayTurnsHeld(const std::string& path, int recordsRead);

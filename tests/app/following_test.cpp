@@ -273,7 +273,7 @@ TEST_F(ChartWindowTest, AFollowedSaveHeldShutIsTriedAgainASecondLater) {
   EXPECT_EQ(Document().SaveFile, "");
   timer.Advance(SavesFolderFollower::kSettleMilliseconds);
   view.RunEventLoop();
-  EXPECT_EQ(Document().Chart.ScoreSeries, SeriesOf(scores));
+  EXPECT_EQ(Document().ScoreSeries(), SeriesOf(scores));
   EXPECT_EQ(NoteWithoutHint(), followed.following + " - last loaded: held.SAV");
 }
 

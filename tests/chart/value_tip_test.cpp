@@ -75,11 +75,4 @@ TEST(TipText, LabelsTheValuesAsTheMeasureDoesAndEscapesTheRichText) {
   EXPECT_EQ(TipText(*ValueTipAt(3, {}, share)), "Turn 3");
 }
 
-TEST(Ordinal, EndsAsEnglishDoes) {
-  const std::pair<int, const char*> cases[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                               {11, "11th"}, {12, "12th"}, {13, "13th"}, {21, "21st"},
-                                               {22, "22nd"}, {23, "23rd"}, {32, "32nd"}, {111, "111th"}};
-  for (const auto& [number, text] : cases) EXPECT_EQ(Ordinal(number), text);
-}
-
 }  // namespace

@@ -290,7 +290,7 @@ TEST_F(CliTest, RenderLeavesAGoodChartAsItWasWhenTheNewOneCannotBeWrittenWhole) 
 TEST_F(CliTest, EveryCommandSaysWhenItsStandardOutputIsFull) {
   const std::string save = Save("game.SAV", SaveImage(RisingScores(20, 100, 37)));
   const std::vector<std::string> commands = {"render", "scores " + Quoted(save), "history " + Quoted(save),
-                                             "--help", "help render", "--version"};
+                                             "standings " + Quoted(save), "--help", "help render", "--version"};
   for (const std::string& arguments : commands) {
     const CliRun run = RunCliWithOutputTo(arguments, "/dev/full");
     EXPECT_EQ(run.exitStatus, 1) << arguments;
@@ -427,7 +427,7 @@ TEST_F(CliTest, ScoresSaysWhyAFileGivesNone) {
       {"/dev/null", "'/dev/null' is not a regular file."},
 #endif
   };
-  for (const std::string command : {"scores", "history"}) {
+  for (const std::string command : {"scores", "history", "standings"}) {
     for (const auto& c : cases) {
       const CliRun run = RunCli(command + " " + Quoted(c.file));
       EXPECT_EQ(run.exitStatus, 1) << command << " " << c.file;
@@ -636,7 +636,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_EQ(help.errors, "");
   // The usage of every command, as its own help gives it.
-  for (const std::string command : {"render", "scores", "history", "explode"}) {
+  for (const std::string command : {"render", "scores", "history", "standings", "explode"}) {
     const std::string usage = FirstLine(RunCli("help " + command).output).substr(std::string("usage: ").size());
     EXPECT_NE(help.output.find(usage), std::string::npos) << usage;
   }
@@ -651,7 +651,7 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
 }
 
 TEST_F(CliTest, EachCommandHasItsHelpUnderEveryUsualSpelling) {
-  for (const std::string command : {"render", "scores", "history", "explode"}) {
+  for (const std::string command : {"render", "scores", "history", "standings", "explode"}) {
     const CliRun help = RunCli("help " + command);
     EXPECT_EQ(help.exitStatus, 0) << command;
     EXPECT_NE(help.output.find("-h, --help"), std::string::npos) << command;

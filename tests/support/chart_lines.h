@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "chart/chart_scene.h"
 #include "chart/running_average.h"
 
@@ -20,4 +22,15 @@ inline ChartScene OwnScene(const PlotLayout& layout, std::vector<FigureItem> ite
   figure.maxScore = layout.MaxScore;
   figure.items = std::move(items);
   return {layout, std::make_shared<const Figure>(std::move(figure))};
+}
+
+// A line holding the values at turns first, first + 1, ...
+inline RecordedLine HeldFrom(int first, const std::vector<std::int32_t>& values) {
+  RecordedLine line;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const std::size_t slot = static_cast<std::size_t>(first) + k;
+    line.values[slot] = values[k];
+    line.held.set(slot);
+  }
+  return line;
 }
