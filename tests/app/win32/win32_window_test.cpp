@@ -490,7 +490,7 @@ TEST_F(Win32WindowTest, TheViewMenuShowsEveryPlayerAndFits) {
   SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(MenuIdOf(Command::FitToGame), 0), 0);
   RunMessages();
   EXPECT_TRUE(GetMenuState(GetMenu(form->Handle()), MenuIdOf(Command::FitToGame), MF_BYCOMMAND) & MF_CHECKED);
-  EXPECT_EQ(TextOf(form->Control(kMemoMaxScore)), L"4000");
+  EXPECT_EQ(TextOf(form->Control(kMemoMaxScore)), L"4500");  // a step above 4000
   // The score labels over the margin stand in for LabelMax.
   EXPECT_FALSE(IsWindowVisible(form->Control(kLabelMax)));
 }
