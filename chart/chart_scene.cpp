@@ -5,16 +5,12 @@
 
 namespace {
 
-// A polyline as thick as the scale's lines: the one-pixel polyline drawn
-// again at every offset of a square of that size, which stamps the square
-// at each of its pixels.
-void ThickPolyline(Canvas& canvas, const std::vector<Point>& points, int width) {
-  for (int dy = 0; dy < width; ++dy) {
-    for (int dx = 0; dx < width; ++dx) {
-      canvas.MoveTo(points.front().x + dx, points.front().y + dy);
-      for (std::size_t k = 1; k < points.size(); ++k) canvas.LineTo(points[k].x + dx, points[k].y + dy);
-    }
-  }
+// A polyline `width` pixels thick.
+void WidePolyline(Canvas& canvas, const std::vector<Point>& points, int width) {
+  canvas.SetPenWidth(width);
+  canvas.MoveTo(points.front().x, points.front().y);
+  for (std::size_t k = 1; k < points.size(); ++k) canvas.LineTo(points[k].x, points[k].y);
+  canvas.SetPenWidth(1);
 }
 
 // A row across the whole client width, as thick as the scale's lines.
@@ -67,7 +63,7 @@ void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, Can
   const int width = scale.LineWidth() * (look == PaintLook::Clear ? 2 : 1);
   canvas.SetPenColor(line.color);
   canvas.SetPenDash(DashPixels(line.dash, scale));
-  ThickPolyline(canvas, points, width);
+  WidePolyline(canvas, points, width);
   canvas.SetPenDash({});
   const bool endsEarly = line.lastRecord == lastTurn || points.size() == 1;
   if (look == PaintLook::Clear && endsEarly) PaintEndMark(points.back(), line.color, width, canvas, scale);

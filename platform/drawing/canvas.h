@@ -29,15 +29,19 @@ enum class TextAnchor { Start, Middle, End };
 // turn, counted along each polyline from its MoveTo; none for a solid line.
 using DashPattern = std::vector<int>;
 
-// A drawing surface with a pen: a colour, its dashes and a current point.
-// Lines are one pixel wide and leave out their end pixel, so a polyline draws
-// each joint once.
+// A drawing surface with a pen: a colour, its dashes, its width and a
+// current point. A line one pixel wide leaves out its end pixel, so a
+// polyline draws each joint once; a wider one covers the pixels of the
+// one-pixel line stamped with a square of its width, each square reaching
+// right of and below its pixel.
 class Canvas {
  public:
   virtual ~Canvas() = default;
 
   virtual void SetPenColor(Color color) = 0;
   virtual void SetPenDash(const DashPattern& dash) = 0;
+  // The pen's width in pixels, 1 at first.
+  virtual void SetPenWidth(int width) = 0;
   // Makes (x, y) the current point without drawing.
   virtual void MoveTo(int x, int y) = 0;
   // Draws from the current point towards (x, y), leaving out (x, y) itself,

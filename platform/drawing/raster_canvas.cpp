@@ -33,7 +33,16 @@ bool RasterCanvas::DashDraws(long long along) const {
 void RasterCanvas::LineTo(int x, int y) {
   const Point from = current_;
   current_ = {x, y};
+  const long long walked = walked_;
+  walked_ += std::max(std::llabs(static_cast<long long>(x) - from.x), std::llabs(static_cast<long long>(y) - from.y));
+  for (int dy = 0; dy < width_; ++dy) {
+    for (int dx = 0; dx < width_; ++dx) DrawSegment({from.x + dx, from.y + dy}, {x + dx, y + dy}, walked);
+  }
+}
 
+void RasterCanvas::DrawSegment(Point from, Point to, long long walkedBefore) {
+  const int x = to.x;
+  const int y = to.y;
   const long long dx = static_cast<long long>(x) - from.x;
   const long long dy = static_cast<long long>(y) - from.y;
   const bool steep = std::llabs(dy) > std::llabs(dx);
@@ -47,8 +56,6 @@ void RasterCanvas::LineTo(int x, int y) {
   const int minorSign = minorDelta < 0 ? -1 : 1;
   const long long majorLimit = steep ? image_.Height() : image_.Width();
   const long long minorLimit = steep ? image_.Width() : image_.Height();
-  const long long walkedBefore = walked_;
-  walked_ += majorLength;
   if (majorLength == 0) return;
 
   // The steps whose major coordinate lies inside the image.

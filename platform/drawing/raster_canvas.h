@@ -12,6 +12,7 @@ class RasterCanvas final : public Canvas {
 
   void SetPenColor(Color color) override { pen_ = color; }
   void SetPenDash(const DashPattern& dash) override { dash_ = dash; }
+  void SetPenWidth(int width) override { width_ = width; }
   void MoveTo(int x, int y) override {
     current_ = {x, y};
     walked_ = 0;
@@ -27,9 +28,13 @@ class RasterCanvas final : public Canvas {
   // Whether the pen draws the pixel that lies this many pixels along the
   // polyline: always for a solid pen.
   bool DashDraws(long long along) const;
+  // The one-pixel line from `from` to `to`, its end pixel left out, its
+  // first pixel `walked` pixels along the polyline.
+  void DrawSegment(Point from, Point to, long long walked);
 
   Color pen_ = clBlack;
   DashPattern dash_;
+  int width_ = 1;
   Point current_;
   long long walked_ = 0;  // pixels stepped along the polyline since its MoveTo
 };

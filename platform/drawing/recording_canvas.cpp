@@ -10,6 +10,11 @@ void RecordingCanvas::SetPenDash(const DashPattern& dash) {
   dash_ = dash;
 }
 
+void RecordingCanvas::SetPenWidth(int width) {
+  if (width != width_) runOpen_ = false;
+  width_ = width;
+}
+
 void RecordingCanvas::MoveTo(int x, int y) {
   current_ = {x, y};
   runOpen_ = false;
@@ -17,7 +22,7 @@ void RecordingCanvas::MoveTo(int x, int y) {
 
 void RecordingCanvas::LineTo(int x, int y) {
   if (!runOpen_) {
-    items_.push_back(Stroke{pen_, {current_}, title_, dash_});
+    items_.push_back(Stroke{pen_, {current_}, title_, dash_, width_});
     runOpen_ = true;
   }
   current_ = {x, y};

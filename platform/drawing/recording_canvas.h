@@ -6,15 +6,16 @@
 
 #include "platform/drawing/canvas.h"
 
-// One run of connected lines in one colour and dash: the point where the
-// run started, then the end point of each LineTo, and the title it was drawn
-// under. A MoveTo, a change of pen or of title ends the run; a MoveTo that no
-// LineTo follows leaves no trace.
+// One run of connected lines in one colour, dash and width: the point where
+// the run started, then the end point of each LineTo, and the title it was
+// drawn under. A MoveTo, a change of pen or of title ends the run; a MoveTo
+// that no LineTo follows leaves no trace.
 struct Stroke {
   Color color;
   std::vector<Point> points;
   std::string title = {};
   DashPattern dash = {};
+  int width = 1;
 
   friend bool operator==(const Stroke&, const Stroke&) = default;
 };
@@ -45,6 +46,7 @@ class RecordingCanvas final : public Canvas {
  public:
   void SetPenColor(Color color) override;
   void SetPenDash(const DashPattern& dash) override;
+  void SetPenWidth(int width) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void FillRect(const Rect& rect, Color color) override;
@@ -59,6 +61,7 @@ class RecordingCanvas final : public Canvas {
   std::vector<CanvasItem> items_;
   Color pen_ = clBlack;
   DashPattern dash_;
+  int width_ = 1;
   std::string title_;
   Point current_;
   bool runOpen_ = false;

@@ -79,31 +79,35 @@ std::string ElementEnd(const Stroke& stroke, const char* name) {
   return "><title>" + XmlText(stroke.title) + "</title></" + name + ">";
 }
 
-// Strokes run through the middles of pixels: a one-pixel stroke through a
-// pixel's middle covers that pixel's row or column alone, where one through
-// its corner (the whole number) would straddle two and a renderer may draw
-// either.
-std::string Middle(int pixel) {
-  const std::int64_t halves = 2 * std::int64_t{pixel} + 1;
-  return (halves < 0 ? "-" : "") + std::to_string((halves < 0 ? -halves : halves) / 2) + ".5";
+// Strokes run through the middles of what they cover: a one-pixel stroke
+// through a pixel's middle covers that pixel's row or column alone, where
+// one through its corner (the whole number) would straddle two and a
+// renderer may draw either. A stroke `width` pixels wide covers the square
+// of that side from the pixel right and down: its middle lies width / 2
+// from the pixel's corner.
+std::string Middle(int pixel, int width) {
+  const std::int64_t halves = 2 * std::int64_t{pixel} + width;
+  const std::string whole = std::to_string((halves < 0 ? -halves : halves) / 2);
+  return (halves < 0 ? "-" : "") + whole + (halves % 2 == 0 ? "" : ".5");
 }
 
 // A stroke covers the pixels the canvas draws: from its first pixel whole
 // to its last one left out. A first segment along a row or a column
-// therefore starts at the far edge of its first pixel, and a last one stops
-// at the near edge of its end pixel (whole numbers there); a slanted
-// segment starts and ends in the middles.
-// The edge of a pixel behind a stroke that starts there, or ahead of one
-// that ends there, travelling towards larger or smaller numbers: the same edge.
-std::string Edge(int pixel, bool towardsLarger) { return std::to_string(towardsLarger ? pixel : pixel + 1); }
+// therefore starts at the far edge of its first pixel's square, and a last
+// one stops at the near edge of its end pixel's (whole numbers there); a
+// slanted segment starts and ends in the middles.
+std::string Edge(int pixel, bool towardsLarger, bool first, int width) {
+  if (first) return std::to_string(towardsLarger ? pixel : pixel + width);
+  return std::to_string(towardsLarger ? pixel + width - 1 : pixel + 1);
+}
 
 // A stroke's first point (from = the point itself, to = the next) or its
 // last (from = the point before, to = the point itself).
-std::string Place(Point from, Point to, bool first) {
+std::string Place(Point from, Point to, bool first, int width) {
   const Point at = first ? from : to;
-  if (from.y == to.y && from.x != to.x) return Edge(at.x, to.x > from.x) + ',' + Middle(at.y);
-  if (from.x == to.x && from.y != to.y) return Middle(at.x) + ',' + Edge(at.y, to.y > from.y);
-  return Middle(at.x) + ',' + Middle(at.y);
+  if (from.y == to.y && from.x != to.x) return Edge(at.x, to.x > from.x, first, width) + ',' + Middle(at.y, width);
+  if (from.x == to.x && from.y != to.y) return Middle(at.x, width) + ',' + Edge(at.y, to.y > from.y, first, width);
+  return Middle(at.x, width) + ',' + Middle(at.y, width);
 }
 
 // The stroke's points as SVG's "x,y" pairs.
@@ -113,14 +117,19 @@ std::vector<std::string> Places(const Stroke& stroke) {
   for (std::size_t i = 0; i <= last; ++i) {
     const Point at = stroke.points[i];
     if (i == 0) {
-      places.push_back(Place(at, stroke.points[1], true));
+      places.push_back(Place(at, stroke.points[1], true, stroke.width));
     } else if (i == last) {
-      places.push_back(Place(stroke.points[i - 1], at, false));
+      places.push_back(Place(stroke.points[i - 1], at, false, stroke.width));
     } else {
-      places.push_back(Middle(at.x) + ',' + Middle(at.y));
+      places.push_back(Middle(at.x, stroke.width) + ',' + Middle(at.y, stroke.width));
     }
   }
   return places;
+}
+
+// A stroke wider than the drawing's one pixel, as its attribute.
+std::string WidthAttribute(const Stroke& stroke) {
+  return stroke.width == 1 ? std::string() : " stroke-width=\"" + std::to_string(stroke.width) + '"';
 }
 
 std::string LineElement(const Stroke& stroke) {
@@ -132,7 +141,7 @@ std::string LineElement(const Stroke& stroke) {
   std::ostringstream out;
   out << "<line x1=\"" << coordinate(0, false) << "\" y1=\"" << coordinate(0, true) << "\" x2=\""
       << coordinate(1, false) << "\" y2=\"" << coordinate(1, true) << "\" stroke=\"" << ToHex(stroke.color) << '"'
-      << DashAttribute(stroke) << ElementEnd(stroke, "line");
+      << WidthAttribute(stroke) << DashAttribute(stroke) << ElementEnd(stroke, "line");
   return out.str();
 }
 
@@ -141,7 +150,8 @@ std::string PolylineElement(const Stroke& stroke) {
   out << "<polyline points=\"";
   const std::vector<std::string> places = Places(stroke);
   for (std::size_t i = 0; i < places.size(); ++i) out << (i ? " " : "") << places[i];
-  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"" << DashAttribute(stroke) << ElementEnd(stroke, "polyline");
+  out << "\" stroke=\"" << ToHex(stroke.color) << "\" fill=\"none\"" << WidthAttribute(stroke) << DashAttribute(stroke)
+      << ElementEnd(stroke, "polyline");
   return out.str();
 }
 

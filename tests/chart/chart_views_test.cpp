@@ -116,12 +116,13 @@ TEST(PaintScene, TheClearLookPutsALightGridUnderTwoUnitLinesAndMarksAnEarlyEnd) 
   PaintScene(Laid(figure), canvas, ScreenScale(1));
   EXPECT_TRUE(StrokesIn(canvas, clBlack).empty());
   EXPECT_FALSE(StrokesIn(canvas, kLightGrid).empty());
-  // Two units wide: the polyline drawn at four offsets.
+  // Two units wide: one polyline each.
   const std::vector<Stroke> english = StrokesIn(canvas, kRed);
-  ASSERT_EQ(english.size(), 4u);
-  EXPECT_EQ(english[1].points.front().x, english[0].points.front().x + 1);
+  ASSERT_EQ(english.size(), 1u);
+  EXPECT_EQ(english[0].width, 2);
   const std::vector<Stroke> koreans = StrokesIn(canvas, kTeal);
-  ASSERT_EQ(koreans.size(), 4u);
+  ASSERT_EQ(koreans.size(), 1u);
+  EXPECT_EQ(koreans[0].width, 2);
   EXPECT_EQ(koreans[0].dash, (DashPattern{8, 4}));
   // A 6 x 6 square centred on the Koreans' last point, at turn 12.
   const Point last = koreans[0].points.back();

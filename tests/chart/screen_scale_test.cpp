@@ -180,6 +180,7 @@ class CountingCanvas final : public Canvas {
 
   void SetPenColor(Color color) override { pen_ = color; }
   void SetPenDash(const DashPattern&) override {}
+  void SetPenWidth(int) override {}
   void MoveTo(int, int) override {}
   void LineTo(int, int) override { ++lines[Image::WordOf(pen_)]; }
   void FillRect(const Rect&, Color) override {}

@@ -597,10 +597,10 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   for (int turn = 0; turn <= 60; turn += 10) expected.push_back(std::to_string(turn));
   expected.insert(expected.end(), {"Player 1", "Player 3"});
   EXPECT_EQ(Texts(run.output), expected);
-  // No reference curve: two players' lines two units wide (each drawn at four
-  // offsets), and the frame's two strokes.
+  // No reference curve: two players' lines two units wide, and the frame's two strokes.
   const std::vector<Polyline> lines = Polylines(run.output);
-  ASSERT_EQ(lines.size(), 10u);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(CountOf(run.output, "stroke-width=\"2\""), 2u);
   // The window's own picture names the players too, without labels.
   EXPECT_EQ(Texts(RunCli("render --players " + Quoted(save)).output), (std::vector<std::string>{"Player 1", "Player 3"}));
 
@@ -620,7 +620,7 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   EXPECT_GT(darkIn(0, 42, 37, 490), 50);   // the score labels
   EXPECT_GT(darkIn(30, 500, 510, 514), 20);  // the turn labels
   EXPECT_GT(darkIn(41, 10, 200, 30), 20);    // the title
-  for (const std::size_t k : {0u, 4u}) {
+  for (const std::size_t k : {0u, 1u}) {
     const std::uint32_t colour = std::stoul(lines[k].color.substr(1), nullptr, 16);
     int inBand = 0;
     for (int y = 499; y < 540; ++y) {

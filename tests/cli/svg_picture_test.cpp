@@ -4,6 +4,7 @@
 // pixels but where a renderer draws a slanted line otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -88,6 +89,26 @@ std::string DifferenceBeyondSlantedLines(const Image& png, const Image& drawn, c
   return "";
 }
 
+// The plot area, found by its frame's shadow, which runs up its left edge
+// from its bottom row and along its top to the column before its right
+// edge: the longest run of the shadow's colour down a column and along a row.
+Rect FramedArea(const Image& picture) {
+  Rect column{0, 0, 1, 0}, row{0, 0, 0, 1};
+  for (int x = 0; x < picture.Width(); ++x) {
+    for (int y = 0, run = 0; y < picture.Height(); ++y) {
+      run = picture.PixelAt(x, y) == clBtnShadow ? run + 1 : 0;
+      if (run > column.height) column = {x, y + 1 - run, 1, run};
+    }
+  }
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0, run = 0; x < picture.Width(); ++x) {
+      run = picture.PixelAt(x, y) == clBtnShadow ? run + 1 : 0;
+      if (run > row.width) row = {x + 1 - run, y, run, 1};
+    }
+  }
+  return {column.left, row.top, row.width + 1, column.height};
+}
+
 TEST(SvgPicture, ShowsInAnSvgRendererWhatThePngShows) {
   if (!HasRsvgConvert()) GTEST_SKIP() << "rsvg-convert (Debian's librsvg2-bin) is not installed to draw the SVG";
   TempDir dir;
@@ -97,6 +118,17 @@ TEST(SvgPicture, ShowsInAnSvgRendererWhatThePngShows) {
   WriteBytes(rising, SaveImage(scores));
   const std::string falling = dir.File("falling.SAV");
   WriteBytes(falling, SaveImage({0, 4000, 100, -3000, 2500, 0, 0, 1800}));
+  // Nine players crossing one another in lines two units wide, each one
+  // polyline (solid: a renderer measures dashes along the line, the picture
+  // along its pixels, and their ends may fall a pixel apart).
+  const std::string nine = dir.File("nine.SAV");
+  std::vector<TurnRecord> records(80);
+  for (int turn = 0; turn < 80; ++turn) {
+    for (int player = 1; player <= 9; ++player) {
+      records[static_cast<std::size_t>(turn)].push_back({static_cast<std::uint8_t>(player), 40 * player * turn + 300 * (turn % (player + 2))});
+    }
+  }
+  WriteBytes(nine, SaveImageOfRecords(records));
   const struct {
     std::string arguments;
     int width;
@@ -110,6 +142,7 @@ TEST(SvgPicture, ShowsInAnSvgRendererWhatThePngShows) {
       {"--max 100000 --size 541x777 " + Quoted(falling), 541, 777},
       // Fitted, the labels lie in the margins, which this picture leaves as they are.
       {"--fit " + Quoted(rising) + "=#c80000", 540, 540},
+      {"--fit --players --plot turn " + Quoted(nine), 540, 540},
   };
   for (const auto& c : cases) {
     const std::string svg = dir.File("chart.svg"), png = dir.File("chart.png"), drawn = dir.File("drawn.png");
@@ -120,7 +153,7 @@ TEST(SvgPicture, ShowsInAnSvgRendererWhatThePngShows) {
     const std::optional<Image> actual = ReadPng(drawn);
     ASSERT_TRUE(expected && actual) << c.arguments;
     // The plot area with its frame: the margins around it are plain fills.
-    EXPECT_EQ(DifferenceBeyondSlantedLines(*expected, *actual, PlotLayout(c.width, c.height, 30000).PlotArea()), "") << c.arguments;
+    EXPECT_EQ(DifferenceBeyondSlantedLines(*expected, *actual, FramedArea(*expected)), "") << c.arguments;
   }
 }
 
