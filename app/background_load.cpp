@@ -32,13 +32,20 @@ BackgroundLoad::~BackgroundLoad() {
   if (current_) current_->cancelled = true;
 }
 
-// The worker tells the window's thread of each new whole percent, so that
-// a load sends at most a hundred messages however long it is.
-void BackgroundLoad::Start(const std::string& path, Loaded loaded) {
-  Cancel();
+void BackgroundLoad::Queue(const std::string& path, Loaded loaded) {
   auto load = std::make_shared<Load>();
   load->path = path;
   load->loaded = std::move(loaded);
+  waiting_.push_back(std::move(load));
+  StartNext();
+}
+
+// The worker tells the window's thread of each new whole percent, so that
+// a load sends at most a hundred messages however long it is.
+void BackgroundLoad::StartNext() {
+  if (current_ || waiting_.empty()) return;
+  const std::shared_ptr<Load> load = waiting_.front();
+  waiting_.pop_front();
   load->started = clock_.Now();
   current_ = load;
   TaskRunner& tasks = tasks_;
@@ -72,6 +79,7 @@ void BackgroundLoad::Start(const std::string& path, Loaded loaded) {
 }
 
 void BackgroundLoad::Cancel() {
+  waiting_.clear();
   if (!current_) return;
   current_->cancelled = true;
   Forget();
@@ -93,8 +101,10 @@ void BackgroundLoad::Progressed(const std::shared_ptr<Load>& load, int percent) 
 }
 
 // The note goes before the save is taken, so that the window draws it with
-// the margins it had before the load.
+// the margins it had before the load; what was taken may have asked for
+// more loads, or cancelled those waiting.
 void BackgroundLoad::Ended(const std::shared_ptr<Load>& load, const Read& read) {
   Forget();
   load->loaded(read);
+  StartNext();
 }

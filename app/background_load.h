@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -11,8 +12,9 @@
 #include "save/loaded_save.h"
 
 // Loads saves on the task runner's worker while the window answers its
-// events: one at a time, a new load cancelling the one under way, which then
-// stops at its next block and comes to nothing. Once a load has taken longer
+// events: one at a time, in the order asked for, each one once those before
+// it have ended. Cancelling stops the load under way at its next block and
+// drops those waiting: they come to nothing. Once a load has taken longer
 // than a moment, the band's note tells how far it has come.
 class BackgroundLoad {
  public:
@@ -30,10 +32,12 @@ class BackgroundLoad {
   BackgroundLoad(const BackgroundLoad&) = delete;
   BackgroundLoad& operator=(const BackgroundLoad&) = delete;
 
-  void Start(const std::string& path, Loaded loaded);
-  // The load under way, if any, comes to nothing.
+  // Loads the save after those asked for before it.
+  void Queue(const std::string& path, Loaded loaded);
+  // The load under way, if any, and those waiting come to nothing.
   void Cancel();
-  bool Busy() const { return current_ != nullptr; }
+  // Whether a save is being loaded, or saves wait to be.
+  bool Busy() const { return current_ != nullptr || !waiting_.empty(); }
   // "Loading 'x.SAV': 45 %" while the load under way has taken longer than
   // a moment; else empty.
   std::string Note() const;
@@ -41,6 +45,8 @@ class BackgroundLoad {
  private:
   struct Load;
 
+  // Starts the first load waiting, unless one is under way.
+  void StartNext();
   void Progressed(const std::shared_ptr<Load>& load, int percent);
   void Ended(const std::shared_ptr<Load>& load, const Read& read);
   // Ends the load under way and clears its note.
@@ -50,5 +56,6 @@ class BackgroundLoad {
   const OneShotTimer& clock_;
   std::function<void()> noteChanged_;
   std::shared_ptr<Load> current_;
+  std::deque<std::shared_ptr<Load>> waiting_;
   std::string note_;
 };

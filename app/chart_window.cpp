@@ -10,7 +10,6 @@
 #include "app/file_drop.h"
 #include "app/saves_folder.h"
 #include "app/remembered_views.h"
-#include "chart/chart_export.h"
 #include "chart/max_score_text.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/utf8_path.h"
@@ -38,19 +37,18 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
     : view_(view),
       dialogs_(parts.dialogs),
       registry_(parts.registry),
-      clipboard_(parts.clipboard),
       settings_(parts.settings),
       OpenDialog(parts.dialogs),
       ColorDialog(parts.dialogs),
-      SaveChartDialog(parts.dialogs),
       loads_(parts.tasks, parts.timer, [this] { shown_.Show(); }),
       following_(
           parts.notifier, parts.timer, loads_, [this](LoadedSave read) { TakeFollowedSave(std::move(read)); },
           [this] { shown_.Show(); }),
       shown_(view, document_, [this] { return BandNote(); },
-             [this](const std::function<void()>& handler) { Raise(handler); }) {
+             [this](const std::function<void()>& handler) { Raise(handler); }),
+      views_(view, document_, shown_, parts.dialogs, [this] { KeepViews(); }),
+      files_(view, document_, parts.dialogs, parts.clipboard) {
   OpenDialog.Filter = "Civ III Save (.SAV)|*.SAV";
-  SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";
 }
 
 // --- Events ---------------------------------------------------------------
@@ -65,7 +63,7 @@ void ChartWindow::OnResized() { Raise(&ChartWindow::FormResize); }
 
 // Typing a maximum turns the fitted view off first.
 void ChartWindow::OnMemoChanged() {
-  Raise([this] { SetFitToGame(false, false); });
+  Raise([this] { views_.SetFitToGame(false, false); });
   Raise(&ChartWindow::MemoMaxScoreChange);
 }
 
@@ -86,26 +84,49 @@ void ChartWindow::OnOpenClicked() { Raise(&ChartWindow::OpenClick); }
 
 void ChartWindow::OnExitClicked() { Raise(&ChartWindow::ExitClick); }
 
-void ChartWindow::OnAllPlayersClicked() { Raise(&ChartWindow::AllPlayersClick); }
-
-void ChartWindow::OnFitToGameClicked() { Raise(&ChartWindow::FitToGameClick); }
-
-void ChartWindow::OnScoreClicked() {
-  Raise([this] { ChooseValue(RecordedValue::Score); });
-}
-
-void ChartWindow::OnCultureClicked() {
-  Raise([this] { ChooseValue(RecordedValue::Culture); });
-}
-
-void ChartWindow::OnWholeGameClicked() { Raise(&ChartWindow::WholeGameClick); }
-
 void ChartWindow::OnMenuCommand(Command command) {
+  Raise([this, command] { MenuCommand(command); });
+}
+
+void ChartWindow::MenuCommand(Command command) {
   if (const std::optional<std::size_t> measure = MeasureOfCommand(command)) {
-    Raise([this, &measure] { ChooseMeasure(Measures()[*measure]); });
+    views_.ChooseMeasure(Measures()[*measure]);
     return;
   }
-  (this->*MenuItemOf(command).event)();
+  switch (command) {
+    case Command::Open:
+      OpenClick();
+      break;
+    case Command::FollowSavesFolder:
+      FollowSavesFolderClick();
+      break;
+    case Command::SaveChartAs:
+      files_.SaveChartAsClick();
+      break;
+    case Command::CopyChart:
+      files_.CopyChartClick();
+      break;
+    case Command::Exit:
+      ExitClick();
+      break;
+    case Command::Score:
+      views_.ChooseValue(RecordedValue::Score);
+      break;
+    case Command::Culture:
+      views_.ChooseValue(RecordedValue::Culture);
+      break;
+    case Command::AllPlayers:
+      views_.AllPlayersClick();
+      break;
+    case Command::FitToGame:
+      views_.FitToGameClick();
+      break;
+    case Command::WholeGame:
+      views_.WholeGameClick();
+      break;
+    case Command::FirstMeasure:
+      break;
+  }
 }
 
 // Over the plot area, the tip names the turn under the pointer and each
@@ -137,34 +158,27 @@ void ChartWindow::OnPointerReleased(int x, int) {
   const int to = std::max(*dragFrom_, x);
   dragFrom_.reset();
   if (to - from < kShortestDrag) return;
-  Raise([this, from, to] {
-    const ChartScene& shown = shown_.Scene();
-    const ChartAxes axes = AxesOf(shown.layout, *shown.figure);
-    const std::int32_t first = std::max(0, axes.TurnAt(from));
-    const std::int32_t last = axes.TurnAt(to);
-    if (last <= first) return;
-    ChartView view = document_.View();
-    view.zoom = TurnRange{first, last};
-    ChangeView(view);
-  });
+  Raise([this, from, to] { views_.ZoomBetween(from, to); });
 }
 
-void ChartWindow::OnDoubleClicked() { Raise(&ChartWindow::WholeGameClick); }
+void ChartWindow::OnDoubleClicked() {
+  Raise([this] { views_.WholeGameClick(); });
+}
 
 void ChartWindow::OnEscapePressed() {
-  Raise(loads_.Busy() || !toDraw_.empty() ? &ChartWindow::StopLoading : &ChartWindow::WholeGameClick);
+  Raise([this] {
+    if (loads_.Busy()) {
+      StopLoading();
+    } else {
+      views_.WholeGameClick();
+    }
+  });
 }
 
 void ChartWindow::OnPointerLeft() {
   if (tipShown_) view_.HideTip();
   tipShown_ = false;
 }
-
-void ChartWindow::OnFollowSavesFolderClicked() { Raise(&ChartWindow::FollowSavesFolderClick); }
-
-void ChartWindow::OnSaveChartAsClicked() { Raise(&ChartWindow::SaveChartAsClick); }
-
-void ChartWindow::OnCopyChartClicked() { Raise(&ChartWindow::CopyChartClick); }
 
 void ChartWindow::OnFilesDropped(const std::vector<std::string>& fileNames) {
   Raise([this, &fileNames] { FilesDropped(fileNames); });
@@ -240,7 +254,7 @@ void ChartWindow::MemoMaxScoreChange() {
 void ChartWindow::MemoMaxScoreEnter() { view_.SelectAllOfMemo(); }
 
 void ChartWindow::ButtonClearClick() {
-  SetFitToGame(false, true);
+  views_.SetFitToGame(false, true);
   shown_.Invalidate();
   FillReferenceCurve();
   FormPaint();
@@ -256,105 +270,6 @@ void ChartWindow::SetMaxScore(std::int32_t maxScore) {
   document_.SetView(view);
 }
 
-// A new view: kept for the next run, checked in the View menu, and shown
-// in full, the MaxScore box giving the top of its scale.
-void ChartWindow::ChangeView(const ChartView& view) {
-  document_.SetView(view);
-  ShowViewChecks();
-  KeepViews();
-  ShowScaleTop();
-  shown_.Invalidate();
-}
-
-// While the scales are fitted (to the game or to a zoom), the MaxScore box
-// shows their top, without its change handler, which would bring back the
-// reference curve; otherwise the maximum typed. A top beyond what a maximum
-// score holds shows as the largest one.
-void ChartWindow::ShowScaleTop() {
-  const ChartView& view = document_.View();
-  std::int64_t top = view.maxScore;
-  if (view.fit || view.zoom) {
-    const std::shared_ptr<const Figure> figure = document_.FigureNow();
-    if (figure->scales) top = figure->scales->scores.top;
-  }
-  const std::string text = std::to_string(std::min<std::int64_t>(top, std::numeric_limits<std::int32_t>::max()));
-  view_.SetMemoText(text);
-  view_.SetMaxLabel(text);
-}
-
-// A view that needs every player keeps them, whatever All Players says.
-void ChartWindow::AllPlayersClick() {
-  ChartView view = document_.View();
-  if (view.measure->needsEveryPlayer) {
-    ShowViewChecks();
-    return;
-  }
-  view.allPlayers = !view.allPlayers;
-  ChangeView(view);
-}
-
-void ChartWindow::FitToGameClick() { SetFitToGame(!document_.View().fit, true); }
-
-void ChartWindow::ChooseValue(RecordedValue value) {
-  ChartView view = document_.View();
-  view.value = value;
-  ChangeView(view);
-}
-
-// A measure that takes a parameter asks for it first; cancelling the
-// question keeps the measure shown.
-void ChartWindow::ChooseMeasure(const Measure& measure) {
-  ChartView view = document_.View();
-  if (const std::optional<MeasureParameter>& parameter = measure.parameter) {
-    const std::optional<int> value =
-        dialogs_.AskNumber(parameter->question, view.parameter, parameter->least, parameter->most);
-    if (!value) {
-      ShowViewChecks();
-      return;
-    }
-    view.parameter = *value;
-  }
-  view.measure = &measure;
-  ChangeView(view);
-}
-
-void ChartWindow::ShowViewChecks() {
-  const ChartView& view = document_.View();
-  view_.SetChecked(Command::Score, view.value == RecordedValue::Score);
-  view_.SetChecked(Command::Culture, view.value == RecordedValue::Culture);
-  for (std::size_t k = 0; k < Measures().size(); ++k) {
-    view_.SetChecked(MeasureCommand(k), view.measure == &Measures()[k]);
-  }
-  view_.SetChecked(Command::AllPlayers, DrawsEveryPlayer(view));
-  view_.SetChecked(Command::FitToGame, view.fit);
-}
-
-// The zoom goes: the whole game shows again, at the view's own scales.
-void ChartWindow::WholeGameClick() {
-  if (!document_.View().zoom) return;
-  ChartView view = document_.View();
-  view.zoom.reset();
-  ChangeView(view);
-}
-
-// Turned on, the view fits the saves drawn and repaints in full (before any
-// save is drawn the picture stays as it is). Turned off, the save's lines
-// are drawn again at the maximum typed over 540 turns; typing a maximum
-// turns it off and leaves the box to what was typed.
-void ChartWindow::SetFitToGame(bool on, bool showTypedMaximum) {
-  if (on == document_.View().fit) return;
-  ChartView view = document_.View();
-  view.fit = on;
-  document_.SetView(view);
-  ShowViewChecks();
-  KeepViews();
-  if (on || showTypedMaximum) ShowScaleTop();
-  if (!document_.SeriesFile().empty()) {
-    shown_.Invalidate();
-    FormPaint();
-  }
-}
-
 void ChartWindow::KeepViews() {
   const std::optional<std::string> followed =
       following_.On() ? std::optional<std::string>(following_.Folder()) : std::nullopt;
@@ -366,10 +281,7 @@ void ChartWindow::KeepViews() {
 // one. Nothing else comes back: the start is always the same.
 void ChartWindow::TakeUpViews() {
   const RememberedViews remembered = ReadRememberedViews(settings_);
-  ChartView view = remembered.view;
-  view.maxScore = document_.View().maxScore;
-  document_.SetView(view);
-  ShowViewChecks();
+  views_.TakeUp(remembered.view);
   if (remembered.followedFolder) {
     view_.Post([this, folder = *remembered.followedFolder] {
       if (!followsFromCommandLine_ && !following_.On() && IsFolder(folder)) {
@@ -395,19 +307,15 @@ void ChartWindow::OpenClick() {
   LoadAndDraw({save});
 }
 
-void ChartWindow::LoadAndDraw(std::vector<SaveToDraw> saves) {
-  toDraw_.assign(saves.begin(), saves.end());
-  LoadNextToDraw();
-}
-
-void ChartWindow::LoadNextToDraw() {
-  if (toDraw_.empty()) return;
-  const SaveToDraw save = toDraw_.front();
-  toDraw_.pop_front();
-  loads_.Start(save.file, [this, save](const BackgroundLoad::Read& read) {
-    Raise([this, &save, &read] { DrawLoaded(save, read()); });
-    LoadNextToDraw();
-  });
+// The saves asked for replace those waiting; a followed save loading waits
+// its turn after them.
+void ChartWindow::LoadAndDraw(const std::vector<SaveToDraw>& saves) {
+  StopLoading();
+  for (const SaveToDraw& save : saves) {
+    loads_.Queue(save.file, [this, save](const BackgroundLoad::Read& read) {
+      Raise([this, &save, &read] { DrawLoaded(save, read()); });
+    });
+  }
 }
 
 void ChartWindow::DrawLoaded(const SaveToDraw& save, LoadedSave read) {
@@ -417,10 +325,7 @@ void ChartWindow::DrawLoaded(const SaveToDraw& save, LoadedSave read) {
   FormPaint();
 }
 
-void ChartWindow::StopLoading() {
-  toDraw_.clear();
-  loads_.Cancel();
-}
+void ChartWindow::StopLoading() { loads_.Cancel(); }
 
 // The band tells how far a long load has come, else what following says.
 std::string ChartWindow::BandNote() const {
@@ -449,7 +354,7 @@ void ChartWindow::TakeIntoChart(LoadedSave read, DrawnPart part) {
   if (!read.Loaded()) return;
   document_.TakeSave(std::move(read), part);
   if (!document_.View().fit) return;
-  ShowScaleTop();
+  views_.ShowScaleTop();
   shown_.Invalidate();
 }
 
@@ -507,41 +412,6 @@ void ChartWindow::TakeFollowedSave(LoadedSave read) {
   const bool loaded = read.Loaded();
   TakeIntoChart(std::move(read), DrawnPart::Followed);
   if (loaded) shown_.Invalidate();
-}
-
-// --- The chart as a file --------------------------------------------------
-
-// A name without either ending is written as PNG, with ".png" added. A file
-// that cannot be written is named with the system's reason, and stays as it
-// was; nothing else changes.
-void ChartWindow::SaveChartAsClick() {
-  SuggestChartFileName();
-  if (!SaveChartDialog.Execute()) return;
-  if (!ChartFileTypeOf(SaveChartDialog.FileName)) SaveChartDialog.FileName += ".png";
-  const std::string& fileName = SaveChartDialog.FileName;
-  const FileWriteResult written = WriteChart(fileName, ChartForFile(), view_.PixelRatio());
-  if (!written) dialogs_.ShowMessage(DescribeWriteFailure(fileName, written));
-}
-
-// The dialog offers the name of the chart shown, in the folder a chart was
-// saved in last, or else beside the save.
-void ChartWindow::SuggestChartFileName() {
-  const std::string name = document_.ChartFileName();
-  if (name.empty()) return;
-  const std::string folder =
-      SaveChartDialog.FileName.empty() ? FolderOf(document_.SeriesFile()) : FolderOf(SaveChartDialog.FileName);
-  SaveChartDialog.FileName = Utf8FromPath(PathFromUtf8(folder) / PathFromUtf8(name));
-}
-
-// The chart shown, laid out for a file: what a saved or copied chart holds.
-ChartScene ChartWindow::ChartForFile() {
-  return FileScene(document_.FigureNow(), view_.ClientWidth(), view_.ClientHeight());
-}
-
-void ChartWindow::CopyChartClick() {
-  if (!clipboard_.SetImage(ShownPicture(ChartForFile(), view_.PixelRatio()))) {
-    dialogs_.ShowMessage("Cannot put the chart on the clipboard: another program holds it.");
-  }
 }
 
 // --- Dropped files --------------------------------------------------------

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,11 +7,13 @@
 #include <vector>
 
 #include "app/background_load.h"
+#include "app/chart_files.h"
 #include "app/chart_document.h"
 #include "app/command_line.h"
 #include "app/form_view.h"
 #include "app/following.h"
 #include "app/shown_chart.h"
+#include "app/view_commands.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/registry/registry_store.h"
@@ -65,12 +66,7 @@ class ChartWindow {
   void OnClearClicked();
   void OnOpenClicked();
   void OnExitClicked();
-  void OnAllPlayersClicked();
-  void OnFitToGameClicked();
-  void OnScoreClicked();
-  void OnCultureClicked();
-  void OnWholeGameClicked();
-  // A menu item chosen: its event, or the choice of its measure.
+  // A menu item chosen.
   void OnMenuCommand(Command command);
   // The pointer moved to (x, y), in units of the client area, or left it.
   void OnPointerMoved(int x, int y);
@@ -82,9 +78,6 @@ class ChartWindow {
   void OnDoubleClicked();
   // Esc stops the loading of saves, if any; else it shows the whole game.
   void OnEscapePressed();
-  void OnFollowSavesFolderClicked();
-  void OnSaveChartAsClicked();
-  void OnCopyChartClicked();
   // Files dropped on the window, loaded as the file given at start is, each
   // further one in another colour.
   void OnFilesDropped(const std::vector<std::string>& fileNames);
@@ -99,7 +92,7 @@ class ChartWindow {
   void StartFromCommandLine(const CommandLine& line);
 
   // Whether a save is being loaded, or saves wait to be.
-  bool Loading() const { return loads_.Busy() || !toDraw_.empty(); }
+  bool Loading() const { return loads_.Busy(); }
 
   // What the window shows and works on, and the scene the client area
   // shows, to be read.
@@ -118,30 +111,13 @@ class ChartWindow {
   void LoadSaveFile(LoadedSave read);
   void FillReferenceCurve();
   void LocateSavesFolder();
-  void AllPlayersClick();
-  void FitToGameClick();
-  // Plots the value, or the measure (asking for its parameter first), and
-  // shows the chart anew.
-  void ChooseValue(RecordedValue value);
-  void ChooseMeasure(const Measure& measure);
-  void SetMaxScore(std::int32_t maxScore);
-  void ChangeView(const ChartView& view);
-  // The View menu's checks for what is plotted.
-  void ShowViewChecks();
-  void WholeGameClick();
-  // Turns the fitted view on or off; on, it fits the saves drawn, if any.
-  // Off, the MaxScore box shows the maximum typed again, when asked.
-  void SetFitToGame(bool on, bool showTypedMaximum);
-  void ShowScaleTop();
   // The views and the followed folder, kept for the next run.
   void KeepViews();
   // The views and the folder kept by the last run, taken up at start.
   void TakeUpViews();
+  void MenuCommand(Command command);
+  void SetMaxScore(std::int32_t maxScore);
   void FollowSavesFolderClick();
-  void SaveChartAsClick();
-  void SuggestChartFileName();
-  ChartScene ChartForFile();
-  void CopyChartClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
   // Esc stops the loading of saves: the one under way and those waiting.
   void StopLoading();
@@ -161,8 +137,7 @@ class ChartWindow {
   };
   // Loads the saves one after the other in the background, stopping any
   // loading under way, and draws each as it comes, as Open does.
-  void LoadAndDraw(std::vector<SaveToDraw> saves);
-  void LoadNextToDraw();
+  void LoadAndDraw(const std::vector<SaveToDraw>& saves);
   // A save read in the background becomes the chosen one, in its colour,
   // and is drawn over the chart.
   void DrawLoaded(const SaveToDraw& save, LoadedSave read);
@@ -184,21 +159,19 @@ class ChartWindow {
   FormView& view_;
   Dialogs& dialogs_;
   RegistryStore& registry_;
-  Clipboard& clipboard_;
   SettingsStore& settings_;
   TOpenDialog OpenDialog;
   TColorDialog ColorDialog;
-  // Where "Save Chart As" writes.
-  TSaveDialog SaveChartDialog;
   ChartDocument document_;
   BackgroundLoad loads_;
-  std::deque<SaveToDraw> toDraw_;  // the saves waiting for the one loading
   Following following_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;
   bool tipShown_ = false;
   std::optional<int> dragFrom_;  // where a drag across the plot area started
-  ShownChart shown_;  // last: it reads the note, which needs the following
+  ShownChart shown_;  // after the following: it reads the note, which needs it
+  ViewCommands views_;
+  ChartFiles files_;
   // The folder to follow from the start, when the command line names none.
   bool followsFromCommandLine_ = false;
 };

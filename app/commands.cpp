@@ -6,25 +6,22 @@
 
 #include "chart/measure.h"
 
-#include "app/chart_window.h"
-
 namespace {
 
 const MenuItem kFileItems[] = {
-    {Command::Open, "&Open Civ III Save", Shortcut{'O'}, false, false, &ChartWindow::OnOpenClicked},
-    {Command::FollowSavesFolder, "&Follow Saves Folder", std::nullopt, true, false,
-     &ChartWindow::OnFollowSavesFolderClicked},
-    {Command::SaveChartAs, "&Save Chart As...", Shortcut{'S'}, false, false, &ChartWindow::OnSaveChartAsClicked},
-    {Command::CopyChart, "&Copy Chart", Shortcut{'C', true}, false, false, &ChartWindow::OnCopyChartClicked},
-    {Command::Exit, "E&xit", std::nullopt, false, true, &ChartWindow::OnExitClicked},
+    {Command::Open, "&Open Civ III Save", Shortcut{'O'}, false, false},
+    {Command::FollowSavesFolder, "&Follow Saves Folder", std::nullopt, true, false},
+    {Command::SaveChartAs, "&Save Chart As...", Shortcut{'S'}, false, false},
+    {Command::CopyChart, "&Copy Chart", Shortcut{'C', true}, false, false},
+    {Command::Exit, "E&xit", std::nullopt, false, true},
 };
 
 const MenuItem kViewItems[] = {
-    {Command::Score, "Sc&ore", std::nullopt, true, false, &ChartWindow::OnScoreClicked},
-    {Command::Culture, "&Culture", std::nullopt, true, false, &ChartWindow::OnCultureClicked},
-    {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, true, &ChartWindow::OnAllPlayersClicked},
-    {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, true, false, &ChartWindow::OnFitToGameClicked},
-    {Command::WholeGame, "&Whole Game", std::nullopt, false, false, &ChartWindow::OnWholeGameClicked},
+    {Command::Score, "Sc&ore", std::nullopt, true, false},
+    {Command::Culture, "&Culture", std::nullopt, true, false},
+    {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, true},
+    {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, true, false},
+    {Command::WholeGame, "&Whole Game", std::nullopt, false, false},
 };
 
 // The View menu: the value, then one item for each measure, then the
@@ -33,7 +30,7 @@ std::span<const MenuItem> ViewItems() {
   static const std::vector<MenuItem> items = [] {
     std::vector<MenuItem> view(std::begin(kViewItems), std::begin(kViewItems) + 2);
     for (std::size_t k = 0; k < Measures().size(); ++k) {
-      view.push_back({MeasureCommand(k), Measures()[k].caption, std::nullopt, true, k == 0, nullptr});
+      view.push_back({MeasureCommand(k), Measures()[k].caption, std::nullopt, true, k == 0});
     }
     view.insert(view.end(), std::begin(kViewItems) + 2, std::end(kViewItems));
     return view;

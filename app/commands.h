@@ -5,8 +5,6 @@
 #include <span>
 #include <string>
 
-class ChartWindow;
-
 // The window's commands, as its menus offer them.
 // The measures' items follow the others, one for each row of the table of
 // measures, in its order (MeasureCommand).
@@ -38,16 +36,15 @@ struct Shortcut {
   std::string Text() const;
 };
 
-// An item of a menu: its caption, with "&" before its access key as both
-// front ends show it (Alt+F, then X, closes the window), its shortcut,
-// whether it carries a check mark, and the window's event it raises.
+// An item of a menu: its command, its caption, with "&" before its access
+// key as both front ends show it (Alt+F, then X, closes the window), its
+// shortcut, and whether it carries a check mark.
 struct MenuItem {
   Command command;
   const char* caption;
   std::optional<Shortcut> shortcut;
   bool checkable;
   bool separatorBefore;
-  void (ChartWindow::*event)();  // nothing for a measure's item: the window chooses the measure
 };
 
 struct Menu {

@@ -73,11 +73,12 @@ void Following::FoldersNoteChanged(const std::string& note) {
   noteChanged_();
 }
 
-// A load that another one cancels gives no answer: the save then waits
-// until it changes.
+// A followed save loads after the saves asked for before it. A load
+// cancelled (by Esc, or by saves the player asks for) gives no answer: the
+// save then waits until it changes.
 void Following::LoadFollowedSave(const std::string& fileName, bool lastTry,
                                  const SavesFolderFollower::Answer& answer) {
-  loads_.Start(fileName, [this, fileName, lastTry, answer](const BackgroundLoad::Read& read) {
+  loads_.Queue(fileName, [this, fileName, lastTry, answer](const BackgroundLoad::Read& read) {
     answer(TakeFollowedSave(fileName, lastTry, read));
   });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/background_load.h"
+#include "platform/utf8_path.h"
 #include "chart/player_palette.h"
 #include "platform/tasks/manual_task_runner.h"
 #include "platform/watch/manual_one_shot_timer.h"
@@ -153,13 +154,45 @@ TEST_F(BackgroundLoadTest, DroppedSavesLoadInTurnAndEscStopsThoseWaiting) {
                     .Picture());
 }
 
+// A followed save that comes while the saves of a drop load waits its
+// turn: every dropped save is drawn, then the followed one, alone, and
+// nothing is left loading.
+TEST_F(BackgroundLoadTest, AFollowedSaveThatComesDuringADropWaitsItsTurn) {
+  const TempDir games;
+  Start();
+  window->FollowFromCommandLine(Utf8FromPath(games.Path()));
+  view.RunEventLoop();
+  tasks.Hold();
+  std::vector<std::string> dropped;
+  for (const char* name : {"a.SAV", "b.SAV", "c.SAV"}) dropped.push_back(Save(name, SaveImage(RisingScores(50, 1000, 100))));
+  window->OnFilesDropped(dropped);
+  const std::string autosave = Utf8FromPath(games.Path() / "Autosave.SAV");
+  WriteBytes(autosave, SaveImage(RisingScores(60, 500, 20)));
+  notifier.Changed();
+  timer.Fire();
+  view.RunEventLoop();
+  for (std::size_t k = 0; k < dropped.size(); ++k) {
+    tasks.RunWork();
+    tasks.DeliverMessages();
+    view.RunEventLoop();
+    EXPECT_EQ(Document().SaveFile, dropped[k]);
+  }
+  EXPECT_EQ(Margins().legend.size(), 3u);  // the three drawn over one another
+  EXPECT_TRUE(window->Loading());          // the followed save's turn
+  tasks.RunWork();
+  tasks.DeliverMessages();
+  view.RunEventLoop();
+  EXPECT_EQ(Document().SaveFile, autosave);
+  EXPECT_FALSE(window->Loading());
+}
+
 // BackgroundLoad on its own, its runner and clock held by the test: a long
 // load, and what came of it.
 struct HeldLoad {
   HeldLoad() { tasks.Hold(); }
 
-  void Start(const std::string& path) {
-    loads->Start(path, [this](const BackgroundLoad::Read& read) { loaded.push_back(read().path); });
+  void Queue(const std::string& path) {
+    loads->Queue(path, [this](const BackgroundLoad::Read& read) { loaded.push_back(read().path); });
   }
   // The worker has done its work; the clock passes the moment after which a
   // load's note shows, then the messages come.
@@ -182,9 +215,9 @@ std::string WriteLongSave(const TempDir& dir) {
   return path;
 }
 
-// However a load is stopped before the worker reads it (Cancel, another
-// Start, the window closing), the worker reads no further than its first
-// block and sends only its end, which comes to nothing.
+// However a load is stopped before the worker reads it (Cancel, the player
+// asking for another save, the window closing), the worker reads no further
+// than its first block and sends only its end, which comes to nothing.
 TEST(BackgroundLoadAlone, ALoadStoppedBeforeItIsReadStopsAtItsFirstBlockAndComesToNothing) {
   const TempDir dir;
   const std::string longSave = WriteLongSave(dir);
@@ -196,12 +229,18 @@ TEST(BackgroundLoadAlone, ALoadStoppedBeforeItIsReadStopsAtItsFirstBlockAndComes
     std::vector<std::string> loaded;
   } cases[] = {
       {"Cancel", [](HeldLoad& held) { held.loads->Cancel(); }, 1, {}},
-      {"another Start", [&](HeldLoad& held) { held.Start(missing); }, 2, {missing}},
+      {"another save asked for",
+       [&](HeldLoad& held) {
+         held.loads->Cancel();
+         held.Queue(missing);
+       },
+       2,
+       {missing}},
       {"the window closing", [](HeldLoad& held) { held.loads.reset(); }, 1, {}},
   };
   for (const auto& c : cases) {
     HeldLoad held;
-    held.Start(longSave);
+    held.Queue(longSave);
     c.stop(held);
     held.tasks.RunWork();
     ASSERT_EQ(held.tasks.MessagesWaiting(), c.sent) << c.stoppedBy;
@@ -219,7 +258,7 @@ TEST(BackgroundLoadAlone, ALoadCancelledWithItsProgressUnderWayShowsNoNote) {
   const std::string longSave = WriteLongSave(dir);
   for (const bool cancelled : {true, false}) {
     HeldLoad held;
-    held.Start(longSave);
+    held.Queue(longSave);
     held.tasks.RunWork();
     ASSERT_GE(held.tasks.MessagesWaiting(), 4u);
     if (cancelled) held.loads->Cancel();
@@ -228,6 +267,26 @@ TEST(BackgroundLoadAlone, ALoadCancelledWithItsProgressUnderWayShowsNoNote) {
     EXPECT_EQ(held.loaded, cancelled ? std::vector<std::string>{} : std::vector<std::string>{longSave}) << cancelled;
     EXPECT_EQ(held.loads->Note(), "") << cancelled;
   }
+}
+
+// Loads asked for one after the other wait their turn: each starts once
+// the one before it has ended, and each comes to what it read.
+TEST(BackgroundLoadAlone, LoadsAskedForOneAfterTheOtherEachComeInTurn) {
+  const TempDir dir;
+  const std::string longSave = WriteLongSave(dir);
+  const std::string missing = dir.File("missing.SAV");
+  HeldLoad held;
+  held.Queue(longSave);
+  held.Queue(missing);
+  EXPECT_EQ(held.tasks.WorkWaiting(), 1u);  // the second waits
+  EXPECT_TRUE(held.loads->Busy());
+  held.tasks.RunWork();
+  held.DeliverPastTheMoment();
+  EXPECT_EQ(held.tasks.WorkWaiting(), 1u);  // the second's turn
+  held.tasks.RunWork();
+  held.tasks.DeliverMessages();
+  EXPECT_EQ(held.loaded, (std::vector<std::string>{longSave, missing}));
+  EXPECT_FALSE(held.loads->Busy());
 }
 
 }  // namespace

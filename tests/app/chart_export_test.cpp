@@ -101,7 +101,7 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
 
   const std::string png = folder.File("chart.png");
   dialogs.saveAnswers.push_back(png);
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   ASSERT_EQ(dialogs.saveQuestions.size(), 1u);
   EXPECT_EQ(dialogs.saveQuestions[0].filter, "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg");
   const std::vector<LegendPlace>& legend = window->Shown().text.places;
@@ -114,7 +114,7 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   // and both saves), in units, with the margins over it.
   const std::string svg = folder.File("chart.SVG");
   dialogs.saveAnswers.push_back(svg);
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   // The dialog offers the save's name and the view, in the folder chosen last.
   EXPECT_EQ(dialogs.saveQuestions[1].fileName, folder.File("second - Score, running average.png"));
   const Bytes bytes = ReadBytes(svg);
@@ -137,14 +137,14 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
 
   // A name with neither ending is written as PNG.
   dialogs.saveAnswers.push_back(folder.File("plain"));
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   EXPECT_EQ(DifferenceFromShown(ImageOfPng(folder.File("plain.png")), view.picture, 1, legend), "");
 
   // A file that cannot be written is named with the system's reason, and
   // nothing else changes.
   const std::string unwritable = folder.File("no-such-folder/chart.png");
   dialogs.saveAnswers.push_back(unwritable);
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
 #ifdef _WIN32
   const std::string reason = ReasonOfWindowsError(ERROR_PATH_NOT_FOUND);
 #else
@@ -159,13 +159,13 @@ TEST_F(ChartWindowTest, SaveChartAsWritesThePictureShownAsPngOrSvgByTheEnding) {
   WriteBytes(readOnly, {'k', 'e', 'e', 'p'});
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   dialogs.saveAnswers.push_back(readOnly);
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);  // for the folder's removal
   EXPECT_EQ(dialogs.messages.back(), "Cannot write '" + readOnly + "': it is read-only.");
   EXPECT_EQ(ReadBytes(readOnly), (Bytes{'k', 'e', 'e', 'p'}));
 
   dialogs.saveAnswers.push_back(std::nullopt);  // cancelled: nothing written
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
@@ -177,7 +177,7 @@ TEST_F(ChartWindowTest, AfterAFullRepaintTheSvgHoldsTheLatestSaveAlone) {
   window->OnResized();
   view.RunEventLoop();
   dialogs.saveAnswers.push_back(folder.File("chart.svg"));
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   const Bytes bytes = ReadBytes(folder.File("chart.svg"));
   const std::string text(bytes.begin(), bytes.end());
   EXPECT_EQ(text.find(ToHex(kRed)), std::string::npos);
@@ -190,13 +190,13 @@ TEST_F(ChartWindowTest, AfterAFullRepaintTheSvgHoldsTheLatestSaveAlone) {
 TEST_F(ChartWindowTest, SaveChartAsLaysTheChartOutAsRenderDoes) {
   view.textWidth = [](std::string_view text) { return LabelTextWidth(text) / 2; };
   Start();
-  window->OnAllPlayersClicked();
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::AllPlayers);
+  window->OnMenuCommand(Command::FitToGame);
   const std::string save = Save("race.SAV", SaveImageOfRecords(ThreePlayers(), LeaderSections({0, 16, 21, 5})));
   Open(save, kRed);
   for (const std::string name : {"chart.svg", "chart.png"}) {
     dialogs.saveAnswers.push_back(folder.File(name));
-    window->OnSaveChartAsClicked();
+    window->OnMenuCommand(Command::SaveChartAs);
     const std::string rendered = folder.File("rendered-" + name);
     ASSERT_EQ(RunCli("render --fit --players --out " + Quoted(rendered) + " " + Quoted(save + "=#c80000")).exitStatus, 0);
     EXPECT_EQ(ReadBytes(folder.File(name)), ReadBytes(rendered)) << name;
@@ -210,7 +210,7 @@ TEST_F(ChartWindowTest, CopyChartPutsThePictureShownOnTheClipboardAtAnyScale) {
     window->OnResized();
     view.RunEventLoop();
     Open(Save("game.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
-    window->OnCopyChartClicked();
+    window->OnMenuCommand(Command::CopyChart);
     ASSERT_TRUE(clipboard.image.has_value());
     EXPECT_EQ(DifferenceFromShown(*clipboard.image, view.picture, ratio), "") << ratio;
     clipboard.image.reset();
@@ -221,7 +221,7 @@ TEST_F(ChartWindowTest, CopyChartPutsThePictureShownOnTheClipboardAtAnyScale) {
 TEST_F(ChartWindowTest, CopyChartSaysSoWhenAnotherProgramHoldsTheClipboard) {
   Start();
   clipboard.heldByAnother = true;
-  window->OnCopyChartClicked();
+  window->OnMenuCommand(Command::CopyChart);
   EXPECT_EQ(dialogs.messages,
             std::vector<std::string>{"Cannot put the chart on the clipboard: another program holds it."});
   EXPECT_FALSE(clipboard.image.has_value());
@@ -251,12 +251,12 @@ namespace {
 // first and then in the folder a chart was saved in last.
 TEST_F(ChartWindowTest, SaveChartAsOffersTheSavesNameAndTheView) {
   Start();
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   EXPECT_EQ(dialogs.saveQuestions.back().fileName, "");  // nothing shown: nothing offered
 
   const std::string save = Save("game.SAV", SaveImageOfRecords(ThreePlayers()));
   Open(save, kRed);
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   EXPECT_EQ(dialogs.saveQuestions.back().fileName, folder.File("game - Score, running average.png"));
 
   dialogs.numberAnswers.push_back(12);
@@ -266,8 +266,8 @@ TEST_F(ChartWindowTest, SaveChartAsOffersTheSavesNameAndTheView) {
   const std::string charts = folder.File("charts");
   std::filesystem::create_directory(charts);
   dialogs.saveAnswers.push_back(Utf8FromPath(PathFromUtf8(charts) / "first.png"));
-  window->OnSaveChartAsClicked();
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
+  window->OnMenuCommand(Command::SaveChartAs);
   EXPECT_EQ(dialogs.saveQuestions.back().fileName,
             Utf8FromPath(PathFromUtf8(charts) / "game - Culture, smoothed over 12 turns.png"));
 }

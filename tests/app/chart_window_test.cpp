@@ -314,7 +314,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   Open(Save("three.SAV", SaveImageOfRecords(records, LeaderSections({0, 16, 21, -1}))), kRed);
   EXPECT_TRUE(Margins().legend.empty());  // the view is off: as before
 
-  window->OnAllPlayersClicked();
+  window->OnMenuCommand(Command::AllPlayers);
   view.RunEventLoop();
   EXPECT_TRUE(view.allPlayersChecked);
   // Player 1 is in entry 0: the chosen colour; the others their
@@ -332,7 +332,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   EXPECT_FALSE(PixelsOf(view.picture, third).empty());
   // The chart saved as SVG titles each line with the legend's name.
   dialogs.saveAnswers.push_back(folder.File("players.svg"));
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   const Bytes svg = ReadBytes(folder.File("players.svg"));
   const std::string text(svg.begin(), svg.end());
   std::vector<std::string> titles;
@@ -347,7 +347,7 @@ TEST_F(ChartWindowTest, AllPlayersDrawsEveryPlayerInTheirColoursWithALegend) {
   EXPECT_TRUE(Margins().legend.empty());
   ExpectPicture(ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, kRed).Picture());
 
-  window->OnAllPlayersClicked();
+  window->OnMenuCommand(Command::AllPlayers);
   view.RunEventLoop();
   EXPECT_FALSE(view.allPlayersChecked);
 }
@@ -363,7 +363,7 @@ std::vector<std::string> Texts(const std::vector<AxisLabel>& labels) {
 TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
   Start();
   const Image start = view.picture;
-  window->OnFitToGameClicked();  // no save yet: only the check mark
+  window->OnMenuCommand(Command::FitToGame);  // no save yet: only the check mark
   view.RunEventLoop();
   EXPECT_TRUE(view.fitChecked);
   EXPECT_EQ(view.memo, "30000");
@@ -397,11 +397,11 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
 
   // All players fitted together; a save dropped is fitted together with
   // the one drawn before it, both named in the legend.
-  window->OnAllPlayersClicked();
+  window->OnMenuCommand(Command::AllPlayers);
   view.RunEventLoop();
   EXPECT_EQ(view.memo, "18000");
   EXPECT_EQ(Margins().scores.back().text, "18,000");
-  window->OnAllPlayersClicked();
+  window->OnMenuCommand(Command::AllPlayers);
   window->OnFilesDropped({Save("short.SAV", SaveImage(RisingScores(30, 10, 5)))});
   view.RunEventLoop();
   EXPECT_EQ(Texts(Margins().turns), (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60"}));
@@ -411,7 +411,7 @@ TEST_F(ChartWindowTest, FitToGameFitsEverySaveDrawnWhileItIsOn) {
 
   // Saved as SVG, the labels are text.
   dialogs.saveAnswers.push_back(folder.File("fitted.svg"));
-  window->OnSaveChartAsClicked();
+  window->OnMenuCommand(Command::SaveChartAs);
   const Bytes svg = ReadBytes(folder.File("fitted.svg"));
   const std::string text(svg.begin(), svg.end());
   EXPECT_NE(text.find(">30</text>"), std::string::npos);
@@ -430,13 +430,13 @@ TEST_F(ChartWindowTest, FitToGameTurnsOffByTypingByClearAndByItsCommand) {
   } cases[] = {
       {"typing 2000", [this] { Type("2000"); }, ReferenceCurve(2000), 2000},
       {"Clear", [this] { window->OnClearClicked(); }, ReferenceCurve(30000), 30000},
-      {"the command", [this] { window->OnFitToGameClicked(); }, PlayerSlots(1), 30000},
+      {"the command", [this] { window->OnMenuCommand(Command::FitToGame); }, PlayerSlots(1), 30000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     settings = MemorySettings{};
     Start();
-    window->OnFitToGameClicked();
+    window->OnMenuCommand(Command::FitToGame);
     Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
     ASSERT_EQ(view.memo, "3500");
     c.turnOff();
@@ -477,8 +477,8 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     settings = MemorySettings{};
     view.Resize(540, 540, c.ratio);
     Start();
-    window->OnAllPlayersClicked();
-    if (c.fitted) window->OnFitToGameClicked();
+    window->OnMenuCommand(Command::AllPlayers);
+    if (c.fitted) window->OnMenuCommand(Command::FitToGame);
     Open(Save("many.SAV", SaveOfPlayers(c.players)), kRed);
     ASSERT_EQ(Margins().places.size(), static_cast<std::size_t>(c.players));
     const int bandWidth = 540 - view.margins.left - PlotLayout::kMargin;
@@ -498,7 +498,7 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     // holds the last entry's swatch inside the picture.
     EXPECT_EQ(LayoutShown().BottomMargin, view.margins.bottom);
     dialogs.saveAnswers.push_back(folder.File("legend.png"));
-    window->OnSaveChartAsClicked();
+    window->OnMenuCommand(Command::SaveChartAs);
     const std::optional<Image> written = ReadPng(folder.File("legend.png"));
     ASSERT_TRUE(written);
     const LegendPlace& last = FileScene(window->Shown().figure, 540, 540).text.places.back();
@@ -547,7 +547,7 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
 
   view = TestFormView{};
   Start();
-  window->OnAllPlayersClicked();
+  window->OnMenuCommand(Command::AllPlayers);
   Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
   const std::vector<LegendEntry> players = Margins().legend;
   Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
@@ -597,8 +597,8 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
 
   // Fitted, with every player: turn 30 of 60 lies mid-plot; player 2's
   // records ended at turn 1, which the tip says.
-  window->OnAllPlayersClicked();
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::AllPlayers);
+  window->OnMenuCommand(Command::FitToGame);
   view.RunEventLoop();
   window->OnPointerMoved(41 + 30 * 458 / 60, 300);
   EXPECT_EQ(view.tip,
@@ -616,9 +616,9 @@ TEST_F(ChartWindowTest, TheViewsAndTheFollowedFolderAreKeptForTheNextRun) {
   Start();
   const Image start = view.picture;
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
-  window->OnAllPlayersClicked();
-  window->OnFitToGameClicked();
-  window->OnFollowSavesFolderClicked();
+  window->OnMenuCommand(Command::AllPlayers);
+  window->OnMenuCommand(Command::FitToGame);
+  window->OnMenuCommand(Command::FollowSavesFolder);
   view.RunEventLoop();
   EXPECT_EQ(ReadRememberedViews(settings), Remembered(true, true, saves));
 
@@ -632,8 +632,8 @@ TEST_F(ChartWindowTest, TheViewsAndTheFollowedFolderAreKeptForTheNextRun) {
   EXPECT_EQ(FirstDifference(view.picture, ExpectedPicture(540, 540).Repainted(ReferenceCurve(30000), 30000, clBlack).Picture()), "");
   EXPECT_EQ(FirstDifference(view.picture, start), "");
 
-  window->OnFollowSavesFolderClicked();  // stopped: not followed next time
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::FollowSavesFolder);  // stopped: not followed next time
+  window->OnMenuCommand(Command::FitToGame);
   EXPECT_EQ(ReadRememberedViews(settings), Remembered(true, false, std::nullopt));
 }
 
@@ -652,7 +652,7 @@ TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenCol
     records.push_back({{5, slotsOf(5)[turn]}, {2, slotsOf(2)[turn]}, {7, slotsOf(7)[turn]}});
   }
   Start();
-  window->OnAllPlayersClicked();
+  window->OnMenuCommand(Command::AllPlayers);
   Open(Save("numbers.SAV", SaveImageOfRecords(records)), kRed);
   window->OnResized();
   view.RunEventLoop();
@@ -733,7 +733,7 @@ namespace {
 TEST_F(ChartWindowTest, ADragZoomsToItsTurnsAndEscOrADoubleClickShowsTheWholeGame) {
   Start();
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::FitToGame);
   view.RunEventLoop();
   const auto xOfTurn = [](int turn) { return 41 + turn * 458 / 60; };
 
@@ -775,7 +775,7 @@ TEST_F(ChartWindowTest, TheBandSaysWhenTheLinesLieTooLowToBeSeen) {
   Open(Save("low.SAV", SaveImage(RisingScores(100, 100, 3))), kRed);
   view.RunEventLoop();
   EXPECT_EQ(Margins().note, "Scores here reach 250: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::FitToGame);
   view.RunEventLoop();
   EXPECT_EQ(Margins().note, "");
 }
@@ -788,7 +788,7 @@ namespace {
 // what the memo holds: the memo shows that largest score, never a negative.
 TEST_F(ChartWindowTest, AFittedTopAbove32BitsShowsAsTheLargestScore) {
   Start();
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::FitToGame);
   Open(Save("huge.SAV", SaveImage({2147483647, 2147483647, 2147483647})), kRed);
   view.RunEventLoop();
   EXPECT_EQ(view.memo, "2147483647");

@@ -95,8 +95,8 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
   Start();
   const std::string first = Save("first.SAV", SaveImage(RisingScores(50, 500, 90)));
   Open(first, kRed);
-  window->OnAllPlayersClicked();
-  window->OnFollowSavesFolderClicked();
+  window->OnMenuCommand(Command::AllPlayers);
+  window->OnMenuCommand(Command::FollowSavesFolder);
   view.RunEventLoop();
   EXPECT_TRUE(view.followChecked);
   EXPECT_TRUE(dialogs.folderQuestions.empty());
@@ -125,7 +125,7 @@ TEST_F(ChartWindowTest, FollowLoadsEachCompleteSaveAloneInTheCurrentColourAndVie
                     .Picture());
 
   // Off: the watch stops and the note goes.
-  window->OnFollowSavesFolderClicked();
+  window->OnMenuCommand(Command::FollowSavesFolder);
   view.RunEventLoop();
   EXPECT_FALSE(view.followChecked);
   EXPECT_EQ(NoteWithoutHint(), "");
@@ -145,22 +145,22 @@ TEST_F(ChartWindowTest, FollowTakesTheFolderOfTheLastSaveOrAsksForOneWithoutTheG
   Start();
   Open(std::nullopt, std::nullopt);
   ASSERT_EQ(dialogs.fileQuestions.at(0).initialDir, install + "\\Saves");  // the folder that is not there
-  window->OnFollowSavesFolderClicked();  // cancelled
+  window->OnMenuCommand(Command::FollowSavesFolder);  // cancelled
   view.RunEventLoop();
   ASSERT_EQ(dialogs.folderQuestions.size(), 1u);
   EXPECT_FALSE(view.followChecked);
   EXPECT_EQ(NoteWithoutHint(), "");
 
   dialogs.folderAnswers.push_back(folder.Path().string());
-  window->OnFollowSavesFolderClicked();
+  window->OnMenuCommand(Command::FollowSavesFolder);
   view.RunEventLoop();
   EXPECT_EQ(notifier.Watched(), std::vector<std::string>{folder.Path().string()});
-  window->OnFollowSavesFolderClicked();
+  window->OnMenuCommand(Command::FollowSavesFolder);
 
   const fs::path played = folder.Path() / "played";
   fs::create_directory(played);
   Open((played / "last.SAV").string(), kRed);
-  window->OnFollowSavesFolderClicked();
+  window->OnMenuCommand(Command::FollowSavesFolder);
   view.RunEventLoop();
   EXPECT_EQ(dialogs.folderQuestions.size(), 2u);
   EXPECT_EQ(notifier.Watched(), std::vector<std::string>{played.string()});
@@ -370,7 +370,7 @@ TEST_F(ChartWindowTest, FollowingStartsByShowingTheNewestSaveThere) {
     if (start == StartBy::LastRun) KeepRememberedViews(settings, Remembered(false, false, Utf8FromPath(saves)));
     if (start == StartBy::Menu) dialogs.folderAnswers.push_back(Utf8FromPath(saves));
     Start();
-    if (start == StartBy::Menu) window->OnFollowSavesFolderClicked();
+    if (start == StartBy::Menu) window->OnMenuCommand(Command::FollowSavesFolder);
     if (start == StartBy::CommandLine) window->StartFromCommandLine(ReadCommandLine({"--follow", Utf8FromPath(saves)}));
     view.RunEventLoop();
     EXPECT_FALSE(timer.Running());
@@ -428,7 +428,7 @@ TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
 TEST_F(ChartWindowTest, FittedAFollowedSaveTakesThePlaceOfTheFollowedSaveBeforeIt) {
   const TempDir games;
   Start();
-  window->OnFitToGameClicked();
+  window->OnMenuCommand(Command::FitToGame);
   Open(Save("opened.SAV", SaveImage(RisingScores(80, 1000, 10))), kRed);
   window->FollowFromCommandLine(Utf8FromPath(games.Path()));
   view.RunEventLoop();
