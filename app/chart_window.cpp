@@ -139,7 +139,7 @@ void ChartWindow::OnPointerMoved(int x, int y) {
     tip = ValueTipAt(AxesOf(shown.layout, figure).TurnAt(x), figure.tipLines, *figure.measure);
   }
   if (tip && !tip->rows.empty()) {
-    view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});
+    view_.ShowTip(TipLines(*tip), {x, y});
     tipShown_ = true;
   } else {
     OnPointerLeft();

@@ -133,10 +133,12 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
   return places;
 }
 
-void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale) {
+void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, int captionHeight,
+                    const ScreenScale& scale) {
   const ControlSpec& labelControl = kControls[IndexOf(label)];
   Rect& labelPlace = places[IndexOf(label)];
   labelPlace.width = std::max(labelPlace.width, captionWidth);
+  labelPlace.height = std::max(labelPlace.height, captionHeight);
   // The free controls of its row to its right, leftmost first.
   std::vector<const ControlSpec*> row;
   for (const ControlSpec& control : kControls) {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/form_layout.h"
 #include "chart/margin_text.h"
+#include "chart/value_tip.h"
 #include "platform/drawing/image.h"
 
 // What the shared window asks of a front end (Qt, Win32, or the tests'):
@@ -37,11 +39,13 @@ class FormView {
   // in units.
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int TextHeight() const = 0;
-  // Shows the tip near the pointer at `where` (units of the client area),
-  // or moves it there with its new text; the rich text (HTML) for a toolkit
-  // that shows it, the plain text for one that does not.
-  virtual void ShowTip(const std::string& text, const std::string& richText, Point where) = 0;
+  // Shows the tip's lines, each after a square in its colour where it has
+  // one, in a window of the tip's own placed by TipPlace for the pointer at
+  // `pointer` (units of the client area), or moves it there with its new lines.
+  virtual void ShowTip(const std::vector<TipLine>& lines, Point pointer) = 0;
   virtual void HideTip() = 0;
+  // The colour the margins are filled in, the desktop's (light or dark).
+  virtual Color BandColor() const = 0;
 
   // The client area's size in the window's units, and the screen pixels a
   // unit takes each way (1 on a screen of 96 dots per inch, 1.5, 2, ...).

@@ -59,7 +59,7 @@ void ShownChart::ShowMargins() {
     view_.SetMargins(margins_);
   }
   const TextWidth width = [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
-  MarginPicture marginText = PlaceMarginText(scene_.text, scene_.layout, width);
+  MarginPicture marginText = PlaceMarginText(scene_.text, scene_.layout, width, view_.BandColor());
   if (marginText != marginText_) {
     marginText_ = std::move(marginText);
     view_.ShowMarginText(marginText_);

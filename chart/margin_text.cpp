@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "chart/seen_colour.h"
+
 namespace {
 
 // A turn label's box, centred on its turn: wide enough for any turn.
@@ -29,7 +31,8 @@ std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& w
 // to the client area's right; score labels end kLabelGap left of the plot,
 // centred on their grid line; turn labels are centred under their turn, just
 // below the plot's frame.
-MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width) {
+MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width,
+                              Color band) {
   MarginPicture picture;
   const Rect plot = layout.PlotArea();
   const int line = text.textHeight;
@@ -48,6 +51,11 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     picture.items.push_back(PlacedText{text.noteBox, NoteWithin(text.note, text.noteBox.width, width), TextAlign::Left});
   }
   for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
+    if (SwatchNeedsOutline(text.legend[k].color, band)) {
+      const Rect& swatch = text.places[k].swatch;
+      picture.items.emplace_back(std::in_place_type<PlacedOutline>,
+                                 PlacedOutline{{swatch.left - 1, swatch.top - 1, swatch.width + 2, swatch.height + 2}});
+    }
     // Built in place: a push of a temporary makes GCC 12 warn, wrongly, of
     // an uninitialised text moved along.
     for (const Rect& piece : SwatchPieces(text.places[k].swatch, text.legend[k].dash)) {

@@ -56,12 +56,21 @@ struct PlacedSwatch {
   friend bool operator==(const PlacedSwatch&, const PlacedSwatch&) = default;
 };
 
+// A box filled in the text colour under a swatch that would be lost on the
+// band (a dark colour on a dark theme's band): the swatch's outline, a unit
+// wide on every side.
+struct PlacedOutline {
+  Rect box;
+
+  friend bool operator==(const PlacedOutline&, const PlacedOutline&) = default;
+};
+
 // Everything drawn over the margins, in units of the client area, as any
 // canvas draws it in its text colour: what a front end shows and what a
 // saved chart carries alike. While there are score labels, they stand in
 // for the form's own captions of the scale (MaxScore's and the zero's),
 // which are hidden.
-using MarginItem = std::variant<PlacedText, PlacedSwatch>;
+using MarginItem = std::variant<PlacedText, PlacedSwatch, PlacedOutline>;
 struct MarginPicture {
   std::vector<MarginItem> items;  // drawn in this order
   bool scaleCaptionsShown = true;
@@ -77,5 +86,7 @@ std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& w
 
 // The margins' text laid out around the layout's plot area, the title and
 // the note cut short to their boxes with the canvas's text widths, each
-// swatch of a dashed line in the pieces its dashes draw.
-MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width);
+// swatch of a dashed line in the pieces its dashes draw, and outlined where
+// it would be lost on a band of that colour.
+MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, const TextWidth& width,
+                              Color band = clBtnFace);

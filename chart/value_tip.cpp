@@ -12,8 +12,8 @@ std::string Heading(const ValueTip& tip) { return "Turn " + std::to_string(tip.t
 std::string RowText(const ValueTip& tip, const TipRow& row) {
   std::string text = row.name + " " + tip.label(row.value) + ", " + Ordinal(row.rank);
   if (!row.above) return text;
-  if (tip.label(row.behind) == tip.label(0)) return text + ", level with " + *row.above;
-  return text + ", " + tip.label(row.behind) + " behind " + *row.above;
+  if (tip.difference(row.behind) == tip.difference(0)) return text + ", level with " + *row.above;
+  return text + ", " + tip.difference(row.behind) + " behind " + *row.above;
 }
 
 std::string EndedText(const ShownLine& line) {
@@ -38,7 +38,7 @@ std::string EscapedForHtml(const std::string& text) {
 
 std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines, const Measure& measure) {
   if (turn < 0 || turn > kLastTurn) return std::nullopt;
-  ValueTip tip{turn, {}, {}, measure.label};
+  ValueTip tip{turn, {}, {}, measure.label, measure.difference};
   for (const ShownLine& line : lines) {
     if (line.lastRecord && *line.lastRecord < turn) tip.ended.push_back(EndedText(line));
     if (!line.held[static_cast<std::size_t>(turn)]) continue;
@@ -56,18 +56,25 @@ std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine>
   return tip;
 }
 
-std::string TipText(const ValueTip& tip) {
-  std::string text = Heading(tip);
-  for (const TipRow& row : tip.rows) text += "\n" + RowText(tip, row);
-  for (const std::string& ended : tip.ended) text += "\n" + ended;
+std::vector<TipLine> TipLines(const ValueTip& tip) {
+  std::vector<TipLine> lines{{std::nullopt, Heading(tip), true}};
+  for (const TipRow& row : tip.rows) lines.push_back({row.color, RowText(tip, row)});
+  for (const std::string& ended : tip.ended) lines.push_back({std::nullopt, ended});
+  return lines;
+}
+
+std::string TipText(const std::vector<TipLine>& lines) {
+  std::string text;
+  for (const TipLine& line : lines) text += (text.empty() ? "" : "\n") + line.text;
   return text;
 }
 
-std::string TipRichText(const ValueTip& tip) {
-  std::string html = "<b>" + Heading(tip) + "</b>";
-  for (const TipRow& row : tip.rows) {
-    html += "<br><span style=\"color:" + ToHex(row.color) + "\">&#9632;</span> " + EscapedForHtml(RowText(tip, row));
+std::string TipRichText(const std::vector<TipLine>& lines) {
+  std::string html;
+  for (const TipLine& line : lines) {
+    if (!html.empty()) html += "<br>";
+    if (line.color) html += "<span style=\"color:" + ToHex(*line.color) + "\">&#9632;</span> ";
+    html += line.bold ? "<b>" + EscapedForHtml(line.text) + "</b>" : EscapedForHtml(line.text);
   }
-  for (const std::string& ended : tip.ended) html += "<br>" + EscapedForHtml(ended);
   return html;
 }

@@ -41,7 +41,8 @@ struct ValueTip {
   std::vector<TipRow> rows;  // the lines the save holds at the turn, from the highest value down
   // The lines whose records ended before the turn: "Koreans (last record at turn 248)".
   std::vector<std::string> ended;
-  std::string (*label)(double value) = WholeNumberLabel;  // the measure's, for the values
+  std::string (*label)(double value) = WholeNumberLabel;       // the measure's, for the values
+  std::string (*difference)(double value) = WholeNumberLabel;  // and for how far apart two are
 
   friend bool operator==(const ValueTip&, const ValueTip&) = default;
 };
@@ -51,11 +52,24 @@ struct ValueTip {
 // lines that ended before it. Nothing for a turn outside 0 to 540.
 std::optional<ValueTip> ValueTipAt(std::int32_t turn, std::span<const ShownLine> lines, const Measure& measure);
 
-// "Turn 150", then a line per row: "English 371, 1st", "Mongols 185, 3rd,
-// 1 behind Celts" ("level with Celts" where the two show the same value),
-// then a line per line ended.
-std::string TipText(const ValueTip& tip);
+// A line of the tip as a window shows it: after a square in its chart
+// line's colour, where it has one, its text; the heading in bold.
+struct TipLine {
+  std::optional<Color> color;
+  std::string text;
+  bool bold = false;
 
-// The same as rich text (HTML, for Qt's tooltips): each row after a square
-// in its line's colour, names escaped.
-std::string TipRichText(const ValueTip& tip);
+  friend bool operator==(const TipLine&, const TipLine&) = default;
+};
+
+// "Turn 150" in bold, then a line per row, after its colour: "English 371,
+// 1st", "Mongols 185, 3rd, 1 behind Celts" ("level with Celts" where the two
+// show the same value), then a line per line ended.
+std::vector<TipLine> TipLines(const ValueTip& tip);
+
+// The tip's lines as plain text, one to a line.
+std::string TipText(const std::vector<TipLine>& lines);
+
+// The same as rich text (HTML, for Qt's labels): each line after a square
+// in its colour, names escaped.
+std::string TipRichText(const std::vector<TipLine>& lines);

@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include "chart/chart_scene.h"
-#include "chart/seen_colour.h"
 #include "chart/plot_layout.h"
 
 ClientSurface::ClientSurface(QSize size, QWidget* parent)
@@ -74,11 +73,10 @@ void ClientSurface::PaintMarginText(QPainter& painter) const {
   for (const MarginItem& item : marginText_.items) {
     if (const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item)) {
       painter.fillRect(rect(swatch->box), QColor(swatch->color.red, swatch->color.green, swatch->color.blue));
-      const QColor band = palette().color(QPalette::Window);
-      if (SwatchNeedsOutline(swatch->color, {static_cast<std::uint8_t>(band.red()), static_cast<std::uint8_t>(band.green()),
-                                             static_cast<std::uint8_t>(band.blue())})) {
-        painter.drawRect(rect(swatch->box).adjusted(-1, -1, 0, 0));
-      }
+      continue;
+    }
+    if (const PlacedOutline* outline = std::get_if<PlacedOutline>(&item)) {
+      painter.fillRect(rect(outline->box), painter.pen().color());
       continue;
     }
     const PlacedText& text = std::get<PlacedText>(item);
