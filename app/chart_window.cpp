@@ -21,8 +21,6 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && std::filesystem::is_directory(PathFromUtf8(path), error);
 }
 
-std::string FolderOf(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
-
 // A drag shorter than this is a click, not a zoom.
 constexpr int kShortestDrag = 4;
 
