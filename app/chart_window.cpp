@@ -51,9 +51,10 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
 
 // --- Events ---------------------------------------------------------------
 
-// The first showing paints the whole window, whatever was drawn before.
+// The first showing paints the whole window, unless a full repaint has
+// been asked for already: then the picture shows what was drawn since.
 void ChartWindow::OnShown() {
-  if (!shownBefore_) shown_.Invalidate();
+  if (!shownBefore_ && !shown_.RepaintAsked()) shown_.Invalidate();
   shownBefore_ = true;
 }
 
@@ -183,7 +184,11 @@ void ChartWindow::OnFilesDropped(const std::vector<std::string>& fileNames) {
 }
 
 void ChartWindow::OpenFromCommandLine(const std::string& fileName) {
-  view_.Post([this, fileName] { Raise([this, &fileName] { LoadAndDraw({{fileName, document_.SaveColor}}); }); });
+  startPosted_ = true;
+  view_.Post([this, fileName] {
+    startPosted_ = false;
+    Raise([this, &fileName] { LoadAndDraw({{fileName, document_.SaveColor}}); });
+  });
 }
 
 void ChartWindow::FollowFromCommandLine(const std::string& folder) {

@@ -12,6 +12,7 @@ ShownChart::ShownChart(FormView& view, ChartDocument& document, std::function<st
 void ShownChart::Invalidate() {
   if (repaintQueued_) return;
   repaintQueued_ = true;
+  repaintAsked_ = true;
   view_.Post([this] { RepaintInFull(); });
 }
 

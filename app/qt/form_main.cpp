@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QApplication>
 #include <QEvent>
@@ -91,6 +92,15 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& s
 TFormMain::~TFormMain() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 void TFormMain::FormCreate(QObject*) { window_.FormCreate(); }
+
+void TFormMain::StartFromCommandLine(const CommandLine& line) {
+  window_.StartFromCommandLine(line);
+  QElapsedTimer waited;
+  waited.start();
+  while (!window_.StartDrawn() && waited.elapsed() < ChartWindow::kLongestStartMilliseconds) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+}
 
 // On a screen whose work area cannot hold the design's client area with the
 // menu bar and the window's frame (a small screen at a large scale), the

@@ -76,7 +76,9 @@ class TFormMain final : public QMainWindow, private FormView {
   void FormCreate(QObject* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
   const ChartWindow& Chart() const { return window_; }
-  void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
+  // Takes what the program was started with and draws it before the window
+  // first shows (see ChartWindow::StartDrawn).
+  void StartFromCommandLine(const CommandLine& line);
 
   ClientSurface& Surface() const { return *surface_; }
   // The window the pointer's tip shows in.

@@ -202,6 +202,21 @@ void TFormMain::FormCreate(TFormMain*) {
 
 void TFormMain::Show(int showCommand) { ShowWindow(handle_, showCommand); }
 
+// The messages run until the save given at start is drawn, as the message
+// loop would run them.
+void TFormMain::StartFromCommandLine(const CommandLine& line) {
+  window_.StartFromCommandLine(line);
+  const ULONGLONG started = GetTickCount64();
+  while (!window_.StartDrawn() && GetTickCount64() - started < ChartWindow::kLongestStartMilliseconds) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
 HWND TFormMain::Control(ControlId id) const {
   const auto controls = FormControls();
   for (std::size_t i = 0; i < controls_.size(); ++i) {

@@ -37,7 +37,9 @@ class TFormMain final : private FormView {
 
   void FormCreate(TFormMain* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
-  void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
+  // Takes what the program was started with and draws it before the window
+  // first shows (see ChartWindow::StartDrawn).
+  void StartFromCommandLine(const CommandLine& line);
   // Shows the window as the program was asked to start (normal, maximised, ...).
   void Show(int showCommand);
 
