@@ -135,7 +135,7 @@ void ChartWindow::OnPointerMoved(int x, int y) {
   const Figure& figure = *shown.figure;
   std::optional<ValueTip> tip;
   if (InPlotArea(shown.layout, x, y) && HasScale(figure)) {
-    tip = ValueTipAt(AxesOf(shown.layout, figure).TurnAt(x), figure.tipLines, *figure.measure);
+    tip = ValueTipAt(AxesOf(shown.layout, figure).TurnAt(x), figure.tipLines, *figure.measure, figure.value);
   }
   if (tip && !tip->rows.empty()) {
     view_.ShowTip(TipLines(*tip), {x, y});

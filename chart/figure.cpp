@@ -101,8 +101,9 @@ std::vector<LegendEntry> SavesLegend(const std::vector<SaveLines>& paints) {
 }
 
 // The lines of the current save (or the reference curve) as the tip names
-// them: the players by their civilisations, else the save by its file name.
-std::vector<ShownLine> TipLines(const DrawnSave& current, const SaveLines& paint, bool players) {
+// them: the players by their civilisations, else the save by its file name,
+// with the values of `value` they record.
+std::vector<ShownLine> TipLines(const DrawnSave& current, const SaveLines& paint, bool players, RecordedValue value) {
   std::vector<ShownLine> shown;
   if (!current.save) {
     // The reference curve holds every turn.
@@ -115,9 +116,11 @@ std::vector<ShownLine> TipLines(const DrawnSave& current, const SaveLines& paint
   for (std::size_t k = 0; k < paint.lines.size(); ++k) {
     const ChartLine& line = paint.lines[k];
     if (players && k < save.players.size()) {
-      shown.push_back({line.color, line.title, line.points, save.players[k].Recorded.held, line.lastRecord});
+      const RecordedLine recorded = RecordedValues(save.players[k].Recorded, value);
+      shown.push_back({line.color, line.title, line.points, recorded.held, line.lastRecord, recorded.values});
     } else {
-      shown.push_back({line.color, FileNameOf(save.path), line.points, save.series.held});
+      const RecordedLine recorded = RecordedValues(save.series, value);
+      shown.push_back({line.color, FileNameOf(save.path), line.points, recorded.held, std::nullopt, recorded.values});
     }
   }
   return shown;
@@ -139,6 +142,7 @@ std::vector<FigureItem> ItemsOf(std::vector<SaveLines> paints, std::size_t under
 Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
   Figure figure;
   figure.measure = view.measure;
+  figure.maxScore = view.maxScore;
   CivilizationStyles styles;
   std::vector<DrawnSave> shown = LatestOfEachSave(drawn.saves);
   std::vector<SaveLines> paints;
@@ -148,6 +152,7 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
   std::size_t underFrame = paints.size();
   if (AnyLine(paints)) {
     figure.look = PaintLook::Clear;
+    figure.value = view.value;
     figure.scales = ScalesOf(view, paints);
     figure.title = view.measure->title(view.value, view.parameter);
   } else {
@@ -155,10 +160,9 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
     shown = drawn.saves;
     paints = OwnPaints(view, drawn.saves, styles);
     underFrame = drawn.underFrame;
-    figure.maxScore = view.maxScore;
   }
   figure.legend = DrawsEveryPlayer(view) ? LinesLegend(paints) : SavesLegend(paints);
-  if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view));
+  if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view), figure.value);
   figure.items = ItemsOf(std::move(paints), underFrame);
   if (!view.fit && !view.zoom) figure.hint = LowLinesHint(view.value, figure);
   return figure;

@@ -53,6 +53,7 @@ struct Figure {
   // turns, else 540 turns and the measure's own top or MaxScore.
   std::optional<FittedScales> scales;
   const Measure* measure = &DefaultMeasure();
+  RecordedValue value = RecordedValue::Score;  // what the lines plot a measure of
   std::vector<FigureItem> items;
   std::string title;  // what the lines plot; empty in the chart's own picture
   std::vector<LegendEntry> legend;

@@ -590,7 +590,7 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
 
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
   window->OnPointerMoved(41 + 30 * 458 / 540, 200);
-  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV 1,550, 1st");
+  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV 1,550 (score 3,000)");  // the average, the score beside it
   EXPECT_EQ(view.tipAt, (Point{41 + 30 * 458 / 540, 200}));
   window->OnPointerMoved(20, 200);  // over the left margin
   EXPECT_EQ(view.tip, "");
@@ -602,7 +602,7 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
   view.RunEventLoop();
   window->OnPointerMoved(41 + 30 * 458 / 60, 300);
   EXPECT_EQ(view.tip,
-            "Turn 30\nPlayer 3 14,000, 1st\nPlayer 1 1,550, 2nd, 12,450 behind Player 3\n"
+            "Turn 30\nPlayer 3 14,000 (score 20,000), 1st\nPlayer 1 1,550 (score 3,000), 2nd, 12,450 behind Player 3\n"
             "Player 2 (last record at turn 1)");
   window->OnPointerLeft();
   EXPECT_EQ(view.tip, "");

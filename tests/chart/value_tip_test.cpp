@@ -58,7 +58,7 @@ TEST(ValueTipAt, RanksTheLinesFromTheHighestDownWithTheGapToTheOneAbove) {
 TEST(ValueTipAt, NamesOnlyTheTurnsTheSaveHolds) {
   const SeriesSlots twelveTurns = SeriesOf({0, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20});
   ShownLine line{kRed, "English", AverageLine(twelveTurns, kRed).points, Held(0, 12)};
-  EXPECT_EQ(TipText(TipLines(*ValueTipAt(12, {&line, 1}, DefaultMeasure()))), "Turn 12\nEnglish 20, 1st");
+  EXPECT_EQ(TipText(TipLines(*ValueTipAt(12, {&line, 1}, DefaultMeasure()))), "Turn 12\nEnglish 20");  // alone: no rank
   EXPECT_EQ(TipText(TipLines(*ValueTipAt(15, {&line, 1}, DefaultMeasure()))), "Turn 15");
 }
 

@@ -548,8 +548,14 @@ class QtWindowTest : public QObject {
     QVERIFY(tip.isVisible());
     QVERIFY(tip.text().contains("<b>Turn "));
     QVERIFY(tip.text().contains("Player 2 4,000, "));
-    // Where the form puts a tip: right of and below the pointer.
-    QCOMPARE(tip.pos(), Window().Surface().mapToGlobal(QPoint(270 + kTipOffset, 270 + kTipOffset)));
+    // Where the form puts a tip: right of and below the pointer, or left of
+    // it where the screen ends.
+    const QPoint pointer = Window().Surface().mapToGlobal(QPoint(270, 270));
+    const QRect work = Window().screen()->availableGeometry();
+    const Rect place = TipPlace({pointer.x(), pointer.y()}, {tip.width(), tip.height()},
+                                {work.x(), work.y(), work.width(), work.height()}, ScreenScale(1));
+    QCOMPARE(tip.pos(), QPoint(place.left, place.top));
+    QCOMPARE(tip.y(), pointer.y() + kTipOffset);
     // Over the left margin, a panel of the form, it goes.
     QTest::mouseMove(Window().PanelLeft, QPoint(10, 200));
     QTRY_VERIFY(!tip.isVisible());
