@@ -62,7 +62,8 @@ std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scor
   std::vector<AxisLabel> labels;
   if (scores.step <= 0) return labels;
   for (std::int64_t value = scores.bottom; value <= scores.top; value += scores.step) {
-    labels.push_back({axes.Y(static_cast<double>(value)), measure.label(static_cast<double>(value))});
+    std::string text = measure.label(static_cast<double>(value));
+    if (!text.empty()) labels.push_back({axes.Y(static_cast<double>(value)), std::move(text)});
   }
   return labels;
 }

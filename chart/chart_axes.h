@@ -86,8 +86,8 @@ struct AxisLabel {
 std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores);
 
 // The score axis' labels, from the bottom of the scale to its top, one every
-// step, each value as the measure labels it: the grid lines of the fitted
-// view lie at their y.
+// step, each value as the measure labels it (none where it labels a value
+// with nothing): the grid lines of the fitted view lie at their y.
 std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure);
 // The turn axis' labels, at every multiple of the step from the axes' first
 // turn up to their last.

@@ -39,11 +39,17 @@ bool AnyLine(const std::vector<SaveLines>& paints) {
 }
 
 // 540 turns and the measure's own top or the maximum score, for values
-// from 0 up, or down from 0 for a measure whose values lie below it.
-std::optional<FittedScales> UnfittedScales(const ChartView& view) {
+// from 0 up, or down from 0 for a measure whose values lie below it; the
+// values as they lie for a measure whose lowest leads (a rank: its places
+// depend on how many lines there are).
+std::optional<FittedScales> UnfittedScales(const ChartView& view, const std::vector<const PlottedLine*>& lines) {
   const Measure& measure = *view.measure;
   RoundScale values;
-  if (measure.fixedTop) {
+  if (measure.leading == Leading::Lowest) {
+    const std::optional<FittedScales> fitted = FitToGame(lines);
+    if (!fitted) return std::nullopt;
+    values = fitted->scores;
+  } else if (measure.fixedTop) {
     values = ValueScaleAround(0, *measure.fixedTop);
   } else if (view.maxScore > 0) {
     values = ScoreScaleFor(view.maxScore);
@@ -57,11 +63,11 @@ std::optional<FittedScales> UnfittedScales(const ChartView& view) {
 // The scales of a picture other than the chart's own: fitted to its lines
 // (or to a zoom's turns), else the unfitted ones.
 std::optional<FittedScales> ScalesOf(const ChartView& view, const std::vector<SaveLines>& paints) {
-  if (!view.fit && !view.zoom) return UnfittedScales(view);
   std::vector<const PlottedLine*> lines;
   for (const SaveLines& paint : paints) {
     for (const ChartLine& line : paint.lines) lines.push_back(&line.points);
   }
+  if (!view.fit && !view.zoom) return UnfittedScales(view, lines);
   std::optional<FittedScales> scales = FitToGame(lines, view.zoom);
   if (scales) scales->lowestOnTop = view.measure->leading == Leading::Lowest;
   return scales;

@@ -77,6 +77,9 @@ ChartScene LayOut(std::shared_ptr<const Figure> figure, int width, int height, c
   if (figure->scales) {
     const ChartAxes axes = AxesOf(scene.layout, *figure);
     text.scores = ScoreLabels(axes, figure->scales->scores, *figure->measure);
+    // Where the lowest value lies on top (a rank), the scale's top lies a
+    // step beyond every value, on the zero line: no place to name there.
+    if (figure->scales->lowestOnTop && !text.scores.empty()) text.scores.pop_back();
     text.turns = TurnLabels(axes, figure->scales->turns);
   }
   return scene;

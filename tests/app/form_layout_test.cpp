@@ -173,6 +173,8 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
                                              "  &Turn by Turn (check)",
                                              "  &Smoothed over N Turns... (check)",
                                              "  S&hare of All (check)",
+                                             "  Ran&k (check)",
+                                             "  &Gap to the Leader (check)",
                                              "-   &All Players\tCtrl+P (check)",
                                              "  &Fit to Game\tCtrl+F (check)",
                                              "  &Whole Game"}));

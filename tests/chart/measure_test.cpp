@@ -27,7 +27,7 @@ std::vector<PlottedLine> Plot(const char* key, const std::vector<RecordedLine>& 
 TEST(Measures, TheRunningAverageComesFirstThenTurnByTurnSmoothedAndShare) {
   std::vector<std::string_view> keys;
   for (const Measure& measure : Measures()) keys.push_back(measure.key);
-  EXPECT_EQ(keys, (std::vector<std::string_view>{"average", "turn", "smooth", "share"}));
+  EXPECT_EQ(keys, (std::vector<std::string_view>{"average", "turn", "smooth", "share", "rank", "gap"}));
   EXPECT_EQ(&DefaultMeasure(), &Measures().front());
   EXPECT_EQ(MeasureOfKey("smooth:10"), nullptr);
   EXPECT_EQ(MeasureOfKey("share")->fixedTop, 100.0);

@@ -754,12 +754,12 @@ TEST_F(CliTest, RenderRefusesAMeasurePlotOrTurnsItCannotDraw) {
     const char* problem;
   } cases[] = {
       {"--measure gold", "invalid measure 'gold': expected score or culture"},
-      {"--plot median", "invalid plot 'median': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth", "invalid plot 'smooth': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth:1", "invalid plot 'smooth:1': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth:101", "invalid plot 'smooth:101': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot turn:3", "invalid plot 'turn:3': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth:5x", "invalid plot 'smooth:5x': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot median", "invalid plot 'median': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth", "invalid plot 'smooth': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth:1", "invalid plot 'smooth:1': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth:101", "invalid plot 'smooth:101': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot turn:3", "invalid plot 'turn:3': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth:5x", "invalid plot 'smooth:5x': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
       {"--turns 20-10", "invalid turns '20-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 10-10", "invalid turns '10-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 5", "invalid turns '5': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
