@@ -61,7 +61,8 @@ Rect Dock(const ControlSpec& control, Rect& free) {
 }
 
 // A control as the margins size it: the left band and its corner below as
-// wide as the left margin, the bottom band as high as the bottom one.
+// wide as the left margin, the right band and its corner as wide as the
+// right one, the bottom band as high as the bottom one.
 ControlSpec WithMargins(ControlSpec control, const FormMargins& margins) {
   switch (control.id) {
     case kPanelLeft:
@@ -71,6 +72,10 @@ ControlSpec WithMargins(ControlSpec control, const FormMargins& margins) {
       break;
     case kPanelLeftCorner:
       control.design.width = margins.left - 1;
+      break;
+    case kPanelRight:
+    case kPanelRightCorner:
+      control.design.width = margins.right;
       break;
     case kPanelBottom:
       control.design.height = margins.bottom;

@@ -64,11 +64,13 @@ struct ControlSpec {
 // order, which is also the tab order: the memo, then "Clear".
 std::span<const ControlSpec> FormControls();
 
-// The widths of the left and bottom margins, in units: the form's 41, or
-// more while they hold the fitted view's labels or a legend of several rows.
+// The widths of the left, bottom and right margins, in units: the form's
+// 41, or more while they hold the fitted view's labels, a legend of several
+// rows or the values at the lines' ends.
 struct FormMargins {
   int left = 41;
   int bottom = 41;
+  int right = 41;
 
   friend bool operator==(const FormMargins&, const FormMargins&) = default;
 };

@@ -54,7 +54,7 @@ void ShownChart::Show() {
 }
 
 void ShownChart::ShowMargins() {
-  const FormMargins margins{scene_.layout.LeftMargin, scene_.layout.BottomMargin};
+  const FormMargins margins{scene_.layout.LeftMargin, scene_.layout.BottomMargin, scene_.layout.RightMargin};
   if (margins != margins_) {
     margins_ = margins;
     view_.SetMargins(margins_);

@@ -165,7 +165,7 @@ void PaintMarginItem(const MarginItem& item, Canvas& canvas, const ScreenScale& 
     const PlacedText& text = std::get<PlacedText>(item);
     const auto [x, anchor] = AnchorIn(text.box, text.align);
     canvas.DrawText(scale.PixelOf(x), scale.PixelOf(text.box.top), scale.PixelOf(text.box.height) - scale.PixelOf(0),
-                    text.text, clBtnText, anchor);
+                    text.text, text.color.value_or(clBtnText), anchor);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/end_labels.h"
 #include "platform/drawing/label_font.h"
 
 namespace {
@@ -50,18 +51,27 @@ BandText LayOutBand(const Figure& figure, const std::string& note, int bandWidth
 
 Rect Moved(Rect box, int left, int top) { return {box.left + left, box.top + top, box.width, box.height}; }
 
+// The right margin: the form's, or wide enough for the widest value at a line's end.
+int RightMargin(const std::vector<EndValue>& ends, const TextWidth& width) {
+  int right = PlotLayout::kMargin;
+  for (const EndValue& end : ends) right = std::max(right, width(end.text) + kLabelGap + kLabelRoom);
+  return right;
+}
+
 }  // namespace
 
 TextMetrics FileTextMetrics() { return {LabelTextWidth, kLabelFontHeight}; }
 
 ChartScene LayOut(std::shared_ptr<const Figure> figure, int width, int height, const TextMetrics& metrics,
                   const std::string& note) {
+  const std::vector<EndValue> ends = EndValues(*figure);
   const int left = LeftMargin(*figure, metrics.width);
-  const int bandWidth = std::max(0, width - left - PlotLayout::kMargin);
+  const int right = RightMargin(ends, metrics.width);
+  const int bandWidth = std::max(0, width - left - right);
   const BandText band = LayOutBand(*figure, note, bandWidth, metrics.width);
   const int bottom = std::max(PlotLayout::kMargin, band.height);
 
-  ChartScene scene{PlotLayout(width, height, figure->maxScore, left, bottom), figure, {}};
+  ChartScene scene{PlotLayout(width, height, figure->maxScore, left, bottom, right), figure, {}};
   MarginText& text = scene.text;
   text.textHeight = metrics.lineHeight;
   text.title = figure->title;
@@ -81,6 +91,9 @@ ChartScene LayOut(std::shared_ptr<const Figure> figure, int width, int height, c
     // step beyond every value, on the zero line: no place to name there.
     if (figure->scales->lowestOnTop && !text.scores.empty()) text.scores.pop_back();
     text.turns = TurnLabels(axes, figure->scales->turns);
+    const Rect plot = scene.layout.PlotArea();
+    text.ends = PlaceEndLabels(ends, axes, plot.top + metrics.lineHeight / 2,
+                               plot.top + plot.height - 1 - metrics.lineHeight / 2, metrics.lineHeight);
   }
   return scene;
 }

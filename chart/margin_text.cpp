@@ -63,6 +63,11 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     }
     picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
   }
+  const int afterPlot = plot.left + plot.width + kLabelGap;
+  for (const EndLabel& end : text.ends) {
+    picture.items.push_back(PlacedText{{afterPlot, end.at - line / 2, layout.RightMargin - kLabelGap, line}, end.text,
+                                       TextAlign::Left, end.color});
+  }
   picture.scaleCaptionsShown = text.scores.empty();
   return picture;
 }

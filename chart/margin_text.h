@@ -13,6 +13,17 @@
 // Between a score label's end and the plot area's left edge, in units.
 inline constexpr int kLabelGap = 4;
 
+// The value at a line's end, in the line's colour, in the right margin at
+// the height of the line's last point shown (moved up or down so that no
+// two overlap).
+struct EndLabel {
+  std::int32_t at = 0;  // the y of its middle
+  std::string text;
+  Color color;
+
+  friend bool operator==(const EndLabel&, const EndLabel&) = default;
+};
+
 // What the margins say, in units of the client area: the value axis' title
 // in the top band over the plot's left edge, the score labels right-aligned
 // a little left of the plot at the height of their grid line, the turn
@@ -30,11 +41,14 @@ struct MarginText {
   Rect noteBox;
   std::vector<LegendEntry> legend;
   std::vector<LegendPlace> places;  // one per entry, in the client area
+  std::vector<EndLabel> ends;
   // A line of text in the font of the canvas drawn on, in units: the height
   // of the axis labels' boxes.
   int textHeight = 13;
 
-  bool Empty() const { return title.empty() && scores.empty() && turns.empty() && note.empty() && legend.empty(); }
+  bool Empty() const {
+    return title.empty() && scores.empty() && turns.empty() && note.empty() && legend.empty() && ends.empty();
+  }
   friend bool operator==(const MarginText&, const MarginText&) = default;
 };
 
@@ -45,6 +59,7 @@ struct PlacedText {
   Rect box;
   std::string text;
   TextAlign align = TextAlign::Left;
+  std::optional<Color> color = {};  // the text colour: the window's where none is given
 
   friend bool operator==(const PlacedText&, const PlacedText&) = default;
 };

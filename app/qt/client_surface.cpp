@@ -76,10 +76,13 @@ void ClientSurface::PaintMarginText(QPainter& painter) const {
       continue;
     }
     if (const PlacedOutline* outline = std::get_if<PlacedOutline>(&item)) {
-      painter.fillRect(rect(outline->box), painter.pen().color());
+      painter.fillRect(rect(outline->box), palette().color(QPalette::WindowText));
       continue;
     }
     const PlacedText& text = std::get<PlacedText>(item);
+    const QColor textColour = text.color ? QColor(text.color->red, text.color->green, text.color->blue)
+                                         : palette().color(QPalette::WindowText);
+    painter.setPen(textColour);
     const Qt::Alignment across = text.align == TextAlign::Left     ? Qt::AlignLeft
                                  : text.align == TextAlign::Center ? Qt::AlignHCenter
                                                                    : Qt::AlignRight;
@@ -96,7 +99,7 @@ QImage ClientSurface::PictureWithMargins(const QRect& pixels) const {
                         picture_.BytesPerLine(), QImage::Format_RGB32)
                      .copy(pixels);
   const Rect plot =
-      PlotLayout(width(), height(), 0, margins_.left, margins_.bottom).PlotAreaOn(ScreenScale(PixelRatio()));
+      PlotLayout(width(), height(), 0, margins_.left, margins_.bottom, margins_.right).PlotAreaOn(ScreenScale(PixelRatio()));
   const QRegion margins = QRegion(pixels) - QRect(plot.left, plot.top, plot.width, plot.height);
   QPainter painter(&shown);
   painter.translate(-pixels.topLeft());

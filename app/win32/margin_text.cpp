@@ -42,6 +42,7 @@ void PaintItem(HDC dc, const MarginItem& item, POINT origin, const ScreenScale& 
     return;
   }
   const PlacedText& text = std::get<PlacedText>(item);
+  SetTextColor(dc, text.color ? RGB(text.color->red, text.color->green, text.color->blue) : GetSysColor(COLOR_BTNTEXT));
   RECT box = PixelsIn(text.box, origin, scale);
   const std::wstring wide = WideFromUtf8(text.text);
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
