@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "chart/low_lines_hint.h"
+#include "chart/race_line.h"
 #include "chart/save_lines.h"
 
 namespace {
@@ -143,6 +144,35 @@ std::vector<FigureItem> ItemsOf(std::vector<SaveLines> paints, std::size_t under
   return items;
 }
 
+// The turns the figure shows of the save: from the scales' first turn to
+// their last or the save's last record, whichever comes first.
+TurnRange TurnsShown(const Figure& figure, const LoadedSave& save) {
+  std::int32_t lastHeld = 0;
+  for (const PlayerSeries& player : save.players) {
+    for (std::int32_t turn = kLastTurn; turn > lastHeld; --turn) {
+      if (player.Recorded.held[static_cast<std::size_t>(turn)]) {
+        lastHeld = turn;
+        break;
+      }
+    }
+  }
+  if (!figure.scales) return {0, lastHeld};
+  const std::int32_t first = figure.scales->firstTurn;
+  return {first, std::max(first, std::min(lastHeld, static_cast<std::int32_t>(figure.scales->turns.top)))};
+}
+
+// The race line, where one save is drawn, in every view but the chart's own picture.
+std::string RaceOf(const Figure& figure, const std::vector<DrawnSave>& shown) {
+  std::vector<const LoadedSave*> saves;
+  for (const DrawnSave& entry : shown) {
+    if (entry.save && std::ranges::none_of(saves, [&](const LoadedSave* save) { return save->path == entry.save->path; })) {
+      saves.push_back(entry.save.get());
+    }
+  }
+  if (saves.size() != 1 || figure.look == PaintLook::ChartsOwn) return {};
+  return RaceLine(*saves.front(), figure.value, TurnsShown(figure, *saves.front()));
+}
+
 }  // namespace
 
 Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
@@ -170,6 +200,7 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
   figure.legend = DrawsEveryPlayer(view) ? LinesLegend(paints) : SavesLegend(paints);
   if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view), figure.value);
   figure.items = ItemsOf(std::move(paints), underFrame);
+  figure.race = RaceOf(figure, shown);
   if (!view.fit && !view.zoom) figure.hint = LowLinesHint(view.value, figure);
   return figure;
 }

@@ -25,6 +25,7 @@ int LeftMargin(const Figure& figure, const TextWidth& width) {
 // The bottom band's text from its top, in the band's units: the turn
 // labels, the note, the legend; and the height it needs.
 struct BandText {
+  Rect raceBox;
   Rect noteBox;
   std::vector<LegendPlace> places;
   int height = 0;
@@ -33,6 +34,10 @@ struct BandText {
 BandText LayOutBand(const Figure& figure, const std::string& note, int bandWidth, const TextWidth& width) {
   BandText band;
   int top = figure.scales ? kMetrics.rowHeight + 1 : 0;
+  if (!figure.race.empty()) {
+    band.raceBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
+    top += kMetrics.padding + kMetrics.rowHeight;
+  }
   if (!note.empty()) {
     band.noteBox = {0, top + kMetrics.padding, bandWidth, kMetrics.rowHeight};
     top += kMetrics.padding + kMetrics.rowHeight;
@@ -76,6 +81,10 @@ ChartScene LayOut(std::shared_ptr<const Figure> figure, int width, int height, c
   text.textHeight = metrics.lineHeight;
   text.title = figure->title;
   const int bandTop = height - bottom;
+  if (!figure->race.empty()) {
+    text.race = figure->race;
+    text.raceBox = Moved(band.raceBox, left, bandTop);
+  }
   if (!note.empty()) {
     text.note = note;
     text.noteBox = Moved(band.noteBox, left, bandTop);

@@ -27,6 +27,15 @@ std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& w
   return ElidedToWidth(MiddleElidedToWidth(note.substr(0, firstBreak), firstRoom, width) + rest, maxWidth, width);
 }
 
+std::string RaceWithin(const std::string& race, int maxWidth, const TextWidth& width) {
+  std::string within = race;
+  for (std::size_t end = within.rfind("; "); width(within) > maxWidth && end != std::string::npos;
+       end = within.rfind("; ")) {
+    within.resize(end);
+  }
+  return ElidedToWidth(within, maxWidth, width);
+}
+
 // The title is centred upright in the top band, from the plot's left edge
 // to the client area's right; score labels end kLabelGap left of the plot,
 // centred on their grid line; turn labels are centred under their turn, just
@@ -46,6 +55,9 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
   const int belowPlot = plot.top + plot.height + 1;
   for (const AxisLabel& label : text.turns) {
     picture.items.push_back(PlacedText{{label.at - kTurnLabelWidth / 2, belowPlot, kTurnLabelWidth, line}, label.text, TextAlign::Center});
+  }
+  if (!text.race.empty()) {
+    picture.items.push_back(PlacedText{text.raceBox, RaceWithin(text.race, text.raceBox.width, width), TextAlign::Left});
   }
   if (!text.note.empty()) {
     picture.items.push_back(PlacedText{text.noteBox, NoteWithin(text.note, text.noteBox.width, width), TextAlign::Left});

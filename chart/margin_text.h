@@ -37,6 +37,8 @@ struct MarginText {
   std::optional<Rect> titleBox;
   std::vector<AxisLabel> scores;  // at: the y of the mark
   std::vector<AxisLabel> turns;   // at: the x of the mark
+  std::string race;  // the race in one line, cut short to its box
+  Rect raceBox;
   std::string note;
   Rect noteBox;
   std::vector<LegendEntry> legend;
@@ -47,7 +49,8 @@ struct MarginText {
   int textHeight = 13;
 
   bool Empty() const {
-    return title.empty() && scores.empty() && turns.empty() && note.empty() && legend.empty() && ends.empty();
+    return title.empty() && scores.empty() && turns.empty() && race.empty() && note.empty() && legend.empty() &&
+           ends.empty();
   }
   friend bool operator==(const MarginText&, const MarginText&) = default;
 };
@@ -98,6 +101,10 @@ struct MarginPicture {
 // start and its end, cut in its middle to what the others leave it but to
 // no less than half the room, and the note is cut at its end.
 std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width);
+
+// The race line cut to maxWidth: its last clauses (parted by "; ") go
+// first, whole, and a first clause too wide alone is cut at its end.
+std::string RaceWithin(const std::string& race, int maxWidth, const TextWidth& width);
 
 // The margins' text laid out around the layout's plot area, the title and
 // the note cut short to their boxes with the canvas's text widths, each

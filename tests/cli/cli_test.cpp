@@ -595,7 +595,8 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   std::vector<std::string> expected = {"Score, running average"};
   for (int score = 0; score <= 18000; score += 2000) expected.push_back(WithThousands(score));
   for (int turn = 0; turn <= 60; turn += 10) expected.push_back(std::to_string(turn));
-  expected.insert(expected.end(), {"Player 1", "Player 3", "16,949", "3,000"});  // the legend, the values at the ends
+  // The race, the legend, the values at the ends.
+  expected.insert(expected.end(), {"Player 3 lead since turn 10", "Player 1", "Player 3", "16,949", "3,000"});
   EXPECT_EQ(Texts(run.output), expected);
   // No reference curve: two players' lines two units wide, and the frame's two strokes.
   const std::vector<Polyline> lines = Polylines(run.output);
@@ -712,15 +713,18 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
   } cases[] = {
       {"--measure culture --plot turn --fit --players",
        {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "0", "5", "10", "15", "20",
-        "25", "30", "Player 1", "Player 2", "Player 3 (last record at turn 19)", "87", "58", "19"}},
+        "25", "30", "Player 2 lead since turn 1; at turn 29 Player 2 87, Player 1 58 (29 behind)", "Player 1", "Player 2",
+        "Player 3 (last record at turn 19)", "87", "58", "19"}},
       {"--plot smooth:5 --turns 10-20 --players",
        {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
-        "17", "18", "19", "20", "Player 1", "Player 2", "Player 3 (last record at turn 19)", "280", "80", "68"}},
+        "17", "18", "19", "20", "Player 1 lead throughout; at turn 20 Player 1 300, Player 2 70 (230 behind)", "Player 1",
+        "Player 2", "Player 3 (last record at turn 19)", "280", "80", "68"}},
       // The share draws every player, on a scale of 0 to a step above 100 % unless fitted.
       {"--plot share",
        {"Share of all scores, %", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%", "110%", "0",
-        "50", "100", "150", "200", "250", "300", "350", "400", "450", "500", "Player 1", "Player 2", "Player 3 (last record at turn 19)",
-        "83.2%", "18.2%", "16.8%"}},
+        "50", "100", "150", "200", "250", "300", "350", "400", "450", "500",
+        "Player 1 lead since turn 0; at turn 29 Player 1 390, Player 2 79 (311 behind)", "Player 1", "Player 2",
+        "Player 3 (last record at turn 19)", "83.2%", "18.2%", "16.8%"}},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("render " + std::string(c.options) + " " + Quoted(save));
