@@ -35,9 +35,22 @@ std::vector<EndValue> EndValues(const Figure& figure) {
   if (figure.look != PaintLook::Clear || !figure.scales) return values;
   const std::int32_t firstTurn = figure.scales->firstTurn;
   const auto lastTurn = static_cast<std::int32_t>(figure.scales->turns.top);
+  std::vector<std::pair<const SaveLines*, std::int32_t>> paints;  // with the last turn each shows
+  std::int32_t latest = -1;
   for (const FigureItem& item : figure.items) {
-    const SaveLines* paint = std::get_if<SaveLines>(&item);
-    if (paint == nullptr) continue;
+    if (const SaveLines* paint = std::get_if<SaveLines>(&item)) {
+      std::int32_t shownUntil = -1;
+      for (const ChartLine& line : paint->lines) {
+        if (const PlottedPoint* last = LastShown(line.points, firstTurn, lastTurn)) {
+          shownUntil = std::max(shownUntil, last->turn);
+        }
+      }
+      paints.emplace_back(paint, shownUntil);
+      latest = std::max(latest, shownUntil);
+    }
+  }
+  for (const auto& [paint, shownUntil] : paints) {
+    if (shownUntil != latest) continue;  // a save that stops earlier is left to the legend
     for (const ChartLine& line : paint->lines) {
       if (const PlottedPoint* last = LastShown(line.points, firstTurn, lastTurn)) {
         values.push_back({last->value, figure.measure->label(last->value), line.color});

@@ -15,8 +15,10 @@ struct EndValue {
 };
 
 // The value at the end of each line the figure draws in the clear look (at
-// its last point within the figure's turns), as its measure labels it;
-// none in the chart's own picture.
+// its last point within the figure's turns), as its measure labels it, for
+// the saves whose lines reach the latest turn shown: one that stops earlier
+// (a cut of the same game) is left to the legend. None in the chart's own
+// picture.
 std::vector<EndValue> EndValues(const Figure& figure);
 
 // The labels at the heights of their values on the axes, moved apart so

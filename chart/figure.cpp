@@ -13,6 +13,48 @@ namespace {
 // A drawn save's file name without its folder, as the legend and the tip name it.
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of("/\\") + 1); }
 
+// A save's name as it heads its lines among several saves': its file name
+// without the extension.
+std::string SaveStem(const std::string& path) {
+  const std::string name = FileNameOf(path);
+  const std::size_t dot = name.find_last_of('.');
+  return dot == 0 || dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// The saves the paints draw lines of, each once, in the order first drawn.
+std::vector<std::string> SavesWithLines(const std::vector<SaveLines>& paints) {
+  std::vector<std::string> paths;
+  for (const SaveLines& paint : paints) {
+    if (!paint.path.empty() && !paint.lines.empty() && std::ranges::find(paths, paint.path) == paths.end()) {
+      paths.push_back(paint.path);
+    }
+  }
+  return paths;
+}
+
+// A colour taken halfway to the white of the plot.
+Color Lighter(Color color) {
+  const auto halfway = [](std::uint8_t part) { return static_cast<std::uint8_t>((part + 255 + 1) / 2); };
+  return {halfway(color.red), halfway(color.green), halfway(color.blue)};
+}
+
+// With several saves' players drawn, each civilisation keeps its colour in
+// every save; the earlier saves, drawn under the last, take theirs lighter so
+// that lines lying on each other are told apart.
+void LightenEarlierSaves(std::vector<SaveLines>& paints) {
+  for (std::size_t k = 0; k + 1 < paints.size(); ++k) {
+    for (ChartLine& line : paints[k].lines) line.color = Lighter(line.color);
+  }
+}
+
+// Each line's title naming its save too ("English, game-259-turns"), as the
+// tip and an exported file give it.
+void NameSavesInTitles(std::vector<SaveLines>& paints) {
+  for (SaveLines& paint : paints) {
+    for (ChartLine& line : paint.lines) line.title += ", " + SaveStem(paint.path);
+  }
+}
+
 // What a paint of the chart's own picture draws of each entry, in the order drawn.
 std::vector<SaveLines> OwnPaints(const ChartView& view, std::span<const DrawnSave> drawn, CivilizationStyles& styles) {
   std::vector<SaveLines> paints;
@@ -80,14 +122,23 @@ std::string LegendCaption(const ChartLine& line) {
   return line.title + " (last record at turn " + std::to_string(*line.lastRecord) + ")";
 }
 
-// Every player's line of every save's paint, each entry once.
+// Every player's line of every save's paint, each entry once; with several
+// saves drawn, grouped by save, each group headed by the save's name.
 std::vector<LegendEntry> LinesLegend(const std::vector<SaveLines>& paints) {
+  const std::vector<std::string> paths = SavesWithLines(paints);
+  const bool headed = paths.size() > 1;
   std::vector<LegendEntry> legend;
-  for (const SaveLines& paint : paints) {
-    if (paint.path.empty()) continue;  // the reference curve
-    for (const ChartLine& line : paint.lines) {
-      const LegendEntry entry{line.color, LegendCaption(line), line.dash};
-      if (std::ranges::find(legend, entry) == legend.end()) legend.push_back(entry);
+  for (const std::string& path : paths) {
+    if (headed) legend.push_back({clBlack, SaveStem(path), LineDash::Solid, true});
+    const auto group = legend.size();
+    for (const SaveLines& paint : paints) {
+      if (paint.path != path) continue;
+      for (const ChartLine& line : paint.lines) {
+        const LegendEntry entry{line.color, LegendCaption(line), line.dash};
+        if (std::find(legend.begin() + static_cast<std::ptrdiff_t>(group), legend.end(), entry) == legend.end()) {
+          legend.push_back(entry);
+        }
+      }
     }
   }
   return legend;
@@ -197,7 +248,11 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
     paints = OwnPaints(view, drawn.saves, styles);
     underFrame = drawn.underFrame;
   }
+  const bool playersOfSeveralSaves =
+      figure.look == PaintLook::Clear && DrawsEveryPlayer(view) && SavesWithLines(paints).size() > 1;
+  if (playersOfSeveralSaves) LightenEarlierSaves(paints);
   figure.legend = DrawsEveryPlayer(view) ? LinesLegend(paints) : SavesLegend(paints);
+  if (playersOfSeveralSaves) NameSavesInTitles(paints);
   if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view), figure.value);
   figure.items = ItemsOf(std::move(paints), underFrame);
   figure.race = RaceOf(figure, shown);

@@ -43,8 +43,12 @@ BandText LayOutBand(const Figure& figure, const std::string& note, int bandWidth
     top += kMetrics.padding + kMetrics.rowHeight;
   }
   std::vector<std::string> names;
-  for (const LegendEntry& entry : figure.legend) names.push_back(entry.caption);
-  LegendLayout legend = LayOutLegend(names, bandWidth, kMetrics, width);
+  std::vector<bool> headings;
+  for (const LegendEntry& entry : figure.legend) {
+    names.push_back(entry.caption);
+    headings.push_back(entry.heading);
+  }
+  LegendLayout legend = LayOutLegend(names, bandWidth, kMetrics, width, headings);
   for (LegendPlace& place : legend.places) {
     place.swatch.top += top;
     place.nameBox.top += top;

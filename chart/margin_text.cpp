@@ -63,6 +63,10 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     picture.items.push_back(PlacedText{text.noteBox, NoteWithin(text.note, text.noteBox.width, width), TextAlign::Left});
   }
   for (std::size_t k = 0; k < text.places.size() && k < text.legend.size(); ++k) {
+    if (text.legend[k].heading) {
+      picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
+      continue;
+    }
     if (SwatchNeedsOutline(text.legend[k].color, band)) {
       const Rect& swatch = text.places[k].swatch;
       picture.items.emplace_back(std::in_place_type<PlacedOutline>,

@@ -551,7 +551,12 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
   Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
   const std::vector<LegendEntry> players = Margins().legend;
   Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
-  EXPECT_EQ(Margins().legend, players);  // each player once, in the style the first save gave them
+  // Grouped by save under its name, each player in the style the first save gave them.
+  std::vector<LegendEntry> grouped{{clBlack, "three", LineDash::Solid, true}};
+  grouped.insert(grouped.end(), players.begin(), players.end());
+  grouped.push_back({clBlack, "two", LineDash::Solid, true});
+  grouped.insert(grouped.end(), players.begin(), players.begin() + 2);
+  EXPECT_EQ(Margins().legend, grouped);
 }
 
 // Names that need more rows than the band has grow it, and every save drawn

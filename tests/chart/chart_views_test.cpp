@@ -197,19 +197,39 @@ TEST(DeriveFigure, FittedScalesHoldTheLowestAndTheHighestValueInsideThePlot) {
 }
 
 // The styles of every line the figure draws, by the civilisation's name.
-std::vector<std::pair<std::string, LineStyle>> StylesDrawn(const Figure& figure) {
-  std::vector<std::pair<std::string, LineStyle>> styles;
+// A line drawn, by its civilisation, its save and the style it is drawn in.
+struct StyleDrawn {
+  std::string civilisation;
+  std::string save;
+  LineStyle style;
+  bool earlierSave = false;  // drawn under a later save's lines
+};
+
+std::vector<StyleDrawn> StylesDrawn(const Figure& figure) {
+  std::vector<const SaveLines*> paints;
   for (const FigureItem& item : figure.items) {
-    if (const SaveLines* paint = std::get_if<SaveLines>(&item)) {
-      for (const ChartLine& line : paint->lines) styles.push_back({line.title, {line.color, line.dash}});
+    if (const SaveLines* paint = std::get_if<SaveLines>(&item)) paints.push_back(paint);
+  }
+  std::vector<StyleDrawn> styles;
+  for (std::size_t k = 0; k < paints.size(); ++k) {
+    for (const ChartLine& line : paints[k]->lines) {
+      styles.push_back({line.title.substr(0, line.title.find(',')), paints[k]->path, {line.color, line.dash},
+                        k + 1 < paints.size()});
     }
   }
   return styles;
 }
 
+Color HalfwayToWhite(Color color) {
+  return {static_cast<std::uint8_t>((color.red + 256) / 2), static_cast<std::uint8_t>((color.green + 256) / 2),
+          static_cast<std::uint8_t>((color.blue + 256) / 2)};
+}
+
 // Cuts of one game, and a start, drawn together, each save picked in a
 // colour of its own: a civilisation keeps one style in every save and in
-// every view, fitted or not, and two civilisations never share one.
+// every view, fitted or not, and two civilisations never share one. Outside
+// the chart's own picture the earlier saves draw theirs halfway to white,
+// and each line's title names its save.
 TEST(DeriveFigure, ACivilisationKeepsOneStyleAcrossSavesViewsAndFit) {
   const std::vector<std::string> late = {"English", "Celts", "Mongols", "Koreans"};
   const auto game = [&](const char* path, int turns, const std::vector<std::string>& civilisations) {
@@ -222,15 +242,20 @@ TEST(DeriveFigure, ACivilisationKeepsOneStyleAcrossSavesViewsAndFit) {
   const Drawn drawn = DrawnOf({{game("game-259.SAV", 259, late), clBlack},
                                {game("game-60.SAV", 60, late), Color{0, 0, 200}},
                                {game("start.SAV", 1, {"English", "Chinese", "Mongols"}), Color{0, 200, 0}}});
-  std::map<std::string, LineStyle> styles;
+  std::map<std::string, LineStyle> styles;  // as the chart's own picture, drawn first, gives them
   for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("share")}) {
     view.allPlayers = true;
     for (const bool fit : {false, true}) {
       view.fit = fit;
-      for (const auto& [civilisation, style] : StylesDrawn(DeriveFigure(view, drawn))) {
-        const auto [kept, first] = styles.emplace(civilisation, style);
-        EXPECT_EQ(kept->second, style) << civilisation << " in " << view.measure->key << (fit ? ", fitted" : "");
+      const Figure figure = DeriveFigure(view, drawn);
+      const bool clear = figure.look == PaintLook::Clear;
+      for (const StyleDrawn& drawnStyle : StylesDrawn(figure)) {
+        const auto [kept, first] = styles.emplace(drawnStyle.civilisation, drawnStyle.style);
+        const Color expected = clear && drawnStyle.earlierSave ? HalfwayToWhite(kept->second.color) : kept->second.color;
+        EXPECT_EQ(drawnStyle.style, (LineStyle{expected, kept->second.dash}))
+            << drawnStyle.civilisation << " of " << drawnStyle.save << " in " << view.measure->key << (fit ? ", fitted" : "");
       }
+      if (clear) EXPECT_EQ(figure.tipLines.front().name, "English, start");
     }
   }
   EXPECT_EQ(styles.size(), 5u);
@@ -251,9 +276,9 @@ TEST(DeriveFigure, TheChartsOwnPictureDrawsTenPlayersInNineColoursThenDashes) {
   ASSERT_EQ(figure.look, PaintLook::ChartsOwn);
   std::set<std::pair<std::uint32_t, LineDash>> distinct;
   std::set<std::uint32_t> colours;
-  for (const auto& [civilisation, style] : StylesDrawn(figure)) {
-    distinct.insert({Image::WordOf(style.color), style.dash});
-    colours.insert(Image::WordOf(style.color));
+  for (const StyleDrawn& drawnStyle : StylesDrawn(figure)) {
+    distinct.insert({Image::WordOf(drawnStyle.style.color), drawnStyle.style.dash});
+    colours.insert(Image::WordOf(drawnStyle.style.color));
   }
   EXPECT_EQ(distinct.size(), 10u);
   EXPECT_GE(colours.size(), 9u);

@@ -63,4 +63,21 @@ TEST(EndValues, AreEachLinesLastValueShownInTheClearLookAlone) {
   EXPECT_TRUE(EndValues(figure).empty());
 }
 
+// A cut of the same game drawn under the whole of it: its lines stop early,
+// and their values would stand far from their ends; the legend names them.
+TEST(EndValues, LeaveASaveThatStopsEarlierToTheLegend) {
+  Figure figure;
+  figure.look = PaintLook::Clear;
+  figure.measure = MeasureOfKey("turn");
+  figure.scales = FittedScales{{260, 10}, {400, 50}};
+  figure.items = {SaveLines{"game-60-turns.SAV", {{{{0, 10}, {60, 82}}, kTeal, "English, game-60-turns"}}},
+                  SaveLines{"game-259-turns.SAV",
+                            {{{{0, 10}, {258, 371}}, kTeal, "English, game-259-turns"},
+                             {{{0, 10}, {248, 208}}, kRed, "Koreans, game-259-turns"}}},
+                  SaveLines{"other-game.SAV", {{{{0, 10}, {258, 300}}, Color{0, 0, 200}, "Other"}}}, PlotFrame{}};
+  std::vector<std::string> texts;
+  for (const EndValue& end : EndValues(figure)) texts.push_back(end.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"371", "208", "300"}));
+}
+
 }  // namespace
