@@ -120,6 +120,9 @@ void ChartWindow::MenuCommand(Command command) {
     case Command::FitToGame:
       views_.FitToGameClick();
       break;
+    case Command::LogScale:
+      views_.LogScaleClick();
+      break;
     case Command::WholeGame:
       views_.WholeGameClick();
       break;

@@ -28,6 +28,8 @@ class FormView {
   virtual void SetMaxLabel(const std::string& caption) = 0;
   // Checks or unchecks a checkable command's menu item.
   virtual void SetChecked(Command command, bool checked) = 0;
+  // Offers a command's menu item, or greys it out where it means nothing.
+  virtual void SetEnabled(Command command, bool enabled) = 0;
   // Lays the margin panels out at these widths: the plot area is what they
   // leave free.
   virtual void SetMargins(const FormMargins& margins) = 0;

@@ -130,7 +130,7 @@ ChartAxes AxesOf(const PlotLayout& layout, const Figure& figure) {
   if (!figure.scales) return layout.Axes();
   const FittedScales& fit = *figure.scales;
   return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top, FarValues::Held,
-                   fit.firstTurn, fit.scores.bottom, fit.lowestOnTop);
+                   fit.firstTurn, fit.scores.bottom, fit.lowestOnTop, fit.scores.logarithmic);
 }
 
 namespace {

@@ -104,15 +104,17 @@ std::optional<FittedScales> UnfittedScales(const ChartView& view, const std::vec
 }
 
 // The scales of a picture other than the chart's own: fitted to its lines
-// (or to a zoom's turns), else the unfitted ones.
+// (or to a zoom's turns), else the unfitted ones; logarithmic where shown.
 std::optional<FittedScales> ScalesOf(const ChartView& view, const std::vector<SaveLines>& paints) {
   std::vector<const PlottedLine*> lines;
   for (const SaveLines& paint : paints) {
     for (const ChartLine& line : paint.lines) lines.push_back(&line.points);
   }
-  if (!view.fit && !view.zoom) return UnfittedScales(view, lines);
-  std::optional<FittedScales> scales = FitToGame(lines, view.zoom);
-  if (scales) scales->lowestOnTop = view.measure->leading == Leading::Lowest;
+  const bool fitted = view.fit || view.zoom;
+  std::optional<FittedScales> scales = fitted ? FitToGame(lines, view.zoom) : UnfittedScales(view, lines);
+  if (!scales) return scales;
+  if (fitted) scales->lowestOnTop = view.measure->leading == Leading::Lowest;
+  if (LogScaleShown(view)) scales->scores = fitted ? LogScaleFitting(lines, view.zoom) : LogScaleAround(1, view.maxScore);
   return scales;
 }
 
@@ -256,7 +258,7 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
   if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view), figure.value);
   figure.items = ItemsOf(std::move(paints), underFrame);
   figure.race = RaceOf(figure, shown);
-  if (!view.fit && !view.zoom) figure.hint = LowLinesHint(view.value, figure);
+  if (!view.fit && !view.zoom && !LogScaleShown(view)) figure.hint = LowLinesHint(view.value, figure);
   return figure;
 }
 

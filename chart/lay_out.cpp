@@ -15,8 +15,7 @@ constexpr int kLabelRoom = 3;
 int LeftMargin(const Figure& figure, const TextWidth& width) {
   int left = PlotLayout::kMargin;
   if (!figure.scales) return left;
-  const RoundScale& scores = figure.scales->scores;
-  for (std::int64_t value = scores.bottom; value <= scores.top && scores.step > 0; value += scores.step) {
+  for (const std::int64_t value : MarkedValues(figure.scales->scores)) {
     left = std::max(left, width(figure.measure->label(static_cast<double>(value))) + kLabelGap + kLabelRoom);
   }
   return left;

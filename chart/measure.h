@@ -81,6 +81,7 @@ struct Measure {
   Leading leading = Leading::Highest;
   std::optional<double> fixedTop = {};  // the top of its unfitted scale, where it has one of its own
   bool needsEveryPlayer = false;        // a value that depends on every player's (a share)
+  bool logScaleSuits = false;           // values above 0 that a logarithmic scale can show
 };
 
 // Every measure, the running average first.

@@ -40,12 +40,26 @@ std::string PlotChoices(std::string_view between, std::string_view last, bool wi
   return choices;
 }
 
+// The plots a logarithmic scale suits: "average, turn or smooth".
+std::string LogPlotChoices() {
+  std::vector<std::string_view> keys;
+  for (const Measure& measure : Measures()) {
+    if (measure.logScaleSuits) keys.push_back(measure.key);
+  }
+  std::string choices;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k > 0) choices += k + 1 == keys.size() ? " or " : ", ";
+    choices += keys[k];
+  }
+  return choices;
+}
+
 const std::string& RenderUsage() {
   static const std::string usage =
       "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
       "                             [--fit] [--measure score|culture]\n"
       "                             [--plot " + PlotChoices("|", "|", false) + "]\n"
-      "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...";
+      "                             [--turns FIRST-LAST] [--log] [SAVE[=COLOUR]]...";
   return usage;
 }
 
@@ -142,12 +156,12 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       options.saves.push_back(SaveFromArgument(name));
       continue;
     }
-    if (name == "--players" || name == "--fit") {
+    if (name == "--players" || name == "--fit" || name == "--log") {
       if (value) {
         problem = "option " + std::string(name) + " takes no value";
         return false;
       }
-      (name == "--players" ? options.view.allPlayers : options.view.fit) = true;
+      (name == "--players" ? options.view.allPlayers : name == "--fit" ? options.view.fit : options.view.logScale) = true;
       continue;
     }
     if (name != "--max" && name != "--size" && name != "--out" && name != "--measure" && name != "--plot" &&
@@ -197,6 +211,10 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       }
       options.out = *value;
     }
+  }
+  if (options.view.logScale && !options.view.measure->logScaleSuits) {
+    problem = "--log needs a plot whose values lie above 0: " + LogPlotChoices();
+    return false;
   }
   return true;
 }
@@ -324,6 +342,9 @@ const std::string& RenderDetails() {
 
     "  --turns FIRST-LAST\n"
     "               show only turns FIRST to LAST (0 to 540), fitted to them\n"
+    "  --log        a logarithmic value scale, labelled at 1, 10, 100, ... (or at\n"
+    "               1, 2, 5, 10, ... over two powers of ten or less), for the\n"
+    "               plots whose values lie above 0: " + LogPlotChoices() + "\n" +
     "  -h, --help   show this help\n"
     "\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"

@@ -308,6 +308,8 @@ void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(Q
 
 void TFormMain::SetChecked(Command command, bool checked) { Action(command)->setChecked(checked); }
 
+void TFormMain::SetEnabled(Command command, bool enabled) { Action(command)->setEnabled(enabled); }
+
 void TFormMain::SetMargins(const FormMargins& margins) {
   margins_ = margins;
   surface_->SetMargins(margins);

@@ -585,6 +585,10 @@ void TFormMain::SetChecked(Command command, bool checked) {
   CheckMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+void TFormMain::SetEnabled(Command command, bool enabled) {
+  EnableMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
 void TFormMain::SetMargins(const FormMargins& margins) {
   margins_ = margins;
   if (!IsIconic(handle_)) PlaceControlsAt(ScreenScale(PixelRatio()));

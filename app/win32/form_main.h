@@ -88,6 +88,7 @@ class TFormMain final : private FormView {
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
   void SetChecked(Command command, bool checked) override;
+  void SetEnabled(Command command, bool enabled) override;
   void SetMargins(const FormMargins& margins) override;
   void ShowMarginText(const MarginPicture& picture) override;
   int TextWidth(const std::string& text) const override;

@@ -716,17 +716,34 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   view.RunEventLoop();
   EXPECT_EQ(Margins().title, "Culture, smoothed over 25 turns");
 
+  window->OnMenuCommand(Command::LogScale);
+  view.RunEventLoop();
+  EXPECT_TRUE(view.checks[Command::LogScale]);
+  EXPECT_TRUE(window->Shown().figure->scales->scores.logarithmic);
+
   window->OnMenuCommand(Command::Score);
-  window->OnMenuCommand(MeasureCommand(3));  // share of all
+  window->OnMenuCommand(MeasureCommand(3));  // share of all: no logarithmic scale, the choice kept
   view.RunEventLoop();
   EXPECT_TRUE(view.allPlayersChecked);
   EXPECT_EQ(Margins().title, "Share of all scores, %");
   EXPECT_EQ(Margins().legend.size(), 3u);
+  EXPECT_FALSE(view.Enabled(Command::LogScale));
+  EXPECT_TRUE(view.checks[Command::LogScale]);
+  EXPECT_FALSE(window->Shown().figure->scales->scores.logarithmic);
+  window->OnMenuCommand(Command::LogScale);  // a key pressed while greyed changes nothing
+  EXPECT_TRUE(ReadRememberedViews(settings).view.logScale);
 
   const ChartView kept = ReadRememberedViews(settings).view;
   EXPECT_EQ(kept.value, RecordedValue::Score);
   EXPECT_EQ(kept.measure->key, "share");
   EXPECT_EQ(kept.parameter, 25);
+  EXPECT_TRUE(kept.logScale);
+
+  window->OnMenuCommand(MeasureCommand(0));  // the running average, on a logarithmic scale: not the chart's own
+  view.RunEventLoop();
+  EXPECT_TRUE(view.Enabled(Command::LogScale));
+  EXPECT_TRUE(window->Shown().figure->scales->scores.logarithmic);
+  EXPECT_EQ(Margins().title, "Score, running average");
 }
 
 }  // namespace

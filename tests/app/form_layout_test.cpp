@@ -177,6 +177,7 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
                                              "  &Gap to the Leader (check)",
                                              "-   &All Players\tCtrl+P (check)",
                                              "  &Fit to Game\tCtrl+F (check)",
+                                             "  &Logarithmic Scale\tCtrl+L (check)",
                                              "  &Whole Game"}));
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }

@@ -719,6 +719,11 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
        {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
         "17", "18", "19", "20", "Player 1 lead throughout; at turn 20 Player 1 300, Player 2 70 (230 behind)", "Player 1",
         "Player 2", "Player 3 (last record at turn 19)", "280", "80", "68"}},
+      // A logarithmic scale from a round value at or below the lowest to one above the highest.
+      {"--plot turn --log --fit --players",
+       {"Score, turn by turn", "50", "100", "200", "500", "0", "5", "10", "15", "20", "25", "30",
+        "Player 1 lead since turn 0; at turn 29 Player 1 390, Player 2 79 (311 behind)", "Player 1", "Player 2",
+        "Player 3 (last record at turn 19)", "390", "80", "79"}},
       // The share draws every player, on a scale of 0 to a step above 100 % unless fitted.
       {"--plot share",
        {"Share of all scores, %", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%", "110%", "0",
@@ -770,6 +775,8 @@ TEST_F(CliTest, RenderRefusesAMeasurePlotOrTurnsItCannotDraw) {
       {"--turns 5", "invalid turns '5': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 0-541", "invalid turns '0-541': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns", "option --turns needs a value"},
+      {"--plot rank --log", "--log needs a plot whose values lie above 0: average, turn or smooth"},
+      {"--log=yes", "option --log takes no value"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("render " + std::string(c.options));

@@ -26,6 +26,7 @@ class TestFormView final : public FormView {
   bool followChecked = false;
   bool fitChecked = false;
   std::map<Command, bool> checks;  // every check mark set
+  std::map<Command, bool> enabled;  // every item greyed out or offered again
   FormMargins margins;
   MarginPicture marginText;
   // How wide the window's font draws a text: the labels' font, unless a test
@@ -71,6 +72,8 @@ class TestFormView final : public FormView {
     if (command == Command::FitToGame) fitChecked = checked;
     if (command == Command::FollowSavesFolder) followChecked = checked;
   }
+  void SetEnabled(Command command, bool on) override { enabled[command] = on; }
+  bool Enabled(Command command) const { return !enabled.contains(command) || enabled.at(command); }
   void SetMargins(const FormMargins& newMargins) override { margins = newMargins; }
   void ShowMarginText(const MarginPicture& picture) override { marginText = picture; }
   int TextWidth(const std::string& text) const override { return textWidth(text); }
