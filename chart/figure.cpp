@@ -258,7 +258,7 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
   if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view), figure.value);
   figure.items = ItemsOf(std::move(paints), underFrame);
   figure.race = RaceOf(figure, shown);
-  if (!view.fit && !view.zoom && !LogScaleShown(view)) figure.hint = LowLinesHint(view.value, figure);
+  if (!view.fit && !view.zoom && !LogScaleShown(view)) figure.hint = LowLinesHint(view, figure, shown);
   return figure;
 }
 

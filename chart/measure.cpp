@@ -16,11 +16,13 @@ namespace {
 
 const std::array<Measure, 6> kMeasures = {{
     {"average", "&Running Average", "the running average (default)", std::nullopt, PlotHeldAverages,
-     WholeNumberLabel, WholeNumberLabel, AverageTitle, ValueRange::FromZeroUp, Leading::Highest, std::nullopt, false, true},
+     WholeNumberLabel, WholeNumberLabel, AverageTitle, ValueRange::FromZeroUp, Leading::Highest, std::nullopt, false, true,
+     "Running averages"},
     {"turn", "&Turn by Turn", "turn by turn", std::nullopt, PlotTurnByTurn, WholeNumberLabel, WholeNumberLabel,
      TurnByTurnTitle, ValueRange::FromZeroUp, Leading::Highest, std::nullopt, false, true},
     {"smooth", "&Smoothed over N Turns...", "smoothed over N turns", kSmoothedTurns, PlotSmoothed, WholeNumberLabel,
-     WholeNumberLabel, SmoothedTitle, ValueRange::FromZeroUp, Leading::Highest, std::nullopt, false, true},
+     WholeNumberLabel, SmoothedTitle, ValueRange::FromZeroUp, Leading::Highest, std::nullopt, false, true,
+     "Smoothed values"},
     {"share", "S&hare of All", "each player's share of the total in percent", std::nullopt, PlotShares, ShareLabel,
      SharePoints, ShareTitle, ValueRange::FromZeroUp, Leading::Highest, 100.0, true},
     {"rank", "Ran&k", "each player's place that turn, 1st at the top", std::nullopt, PlotRanks, RankLabel,

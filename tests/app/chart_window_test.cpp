@@ -796,7 +796,7 @@ TEST_F(ChartWindowTest, TheBandSaysWhenTheLinesLieTooLowToBeSeen) {
   EXPECT_EQ(Margins().note, "");
   Open(Save("low.SAV", SaveImage(RisingScores(100, 100, 3))), kRed);
   view.RunEventLoop();
-  EXPECT_EQ(Margins().note, "Scores here reach 250: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  EXPECT_EQ(Margins().note, "Running averages here reach 250 (scores 397): View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
   window->OnMenuCommand(Command::FitToGame);
   view.RunEventLoop();
   EXPECT_EQ(Margins().note, "");

@@ -291,7 +291,8 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   };
   const auto low = SaveOf("game.SAV", {{1, "English", {0, 371, 371}}});
   ChartView view;
-  EXPECT_EQ(hint(view, low), "Scores here reach 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  // The running average equals the score here: the scores go unsaid.
+  EXPECT_EQ(hint(view, low), "Running averages here reach 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
   view.maxScore = 7420;  // 371 is 5 % of it
   EXPECT_EQ(hint(view, low), "");
   view.maxScore = 7421;
@@ -299,6 +300,11 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   view.measure = MeasureOfKey("turn");
   const auto culture = SaveOf("game.SAV", {{1, "English", {0, 1, 2, 3}, 0, {371, 371, 371, 371}}});
   EXPECT_EQ(hint(view, culture), "Culture here reaches 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  view.measure = MeasureOfKey("smooth");
+  view.parameter = 2;
+  const auto rising = SaveOf("game.SAV", {{1, "English", {0, 1, 2, 3}, 0, {0, 0, 100, 371}}});
+  EXPECT_EQ(hint(view, rising),
+            "Smoothed values here reach 236 (culture 371): View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
   view.fit = true;
   EXPECT_EQ(hint(view, culture), "");
   // The reference curve's paint names no save.
