@@ -226,6 +226,22 @@ std::string RaceOf(const Figure& figure, const std::vector<DrawnSave>& shown) {
   return RaceLine(*saves.front(), figure.value, TurnsShown(figure, *saves.front()));
 }
 
+// "'start.SAV' holds turn 0 only: no history to chart yet", for the last
+// save drawn that holds a single turn; nothing when each holds more.
+std::string OneTurnNote(const std::vector<DrawnSave>& shown) {
+  for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
+    if (!entry->save) continue;
+    std::bitset<kScoreSlots> held = entry->save->series.held;
+    for (const PlayerSeries& player : entry->save->players) held |= player.Recorded.held;
+    if (held.count() != 1) continue;
+    std::size_t turn = 0;
+    while (!held[turn]) ++turn;
+    return "'" + FileNameOf(entry->save->path) + "' holds turn " + std::to_string(turn) +
+           " only: no history to chart yet";
+  }
+  return {};
+}
+
 }  // namespace
 
 Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
@@ -258,7 +274,10 @@ Figure DeriveFigure(const ChartView& view, const Drawn& drawn) {
   if (!shown.empty()) figure.tipLines = TipLines(shown.back(), paints.back(), DrawsEveryPlayer(view), figure.value);
   figure.items = ItemsOf(std::move(paints), underFrame);
   figure.race = RaceOf(figure, shown);
-  if (!view.fit && !view.zoom && !LogScaleShown(view)) figure.hint = LowLinesHint(view, figure, shown);
+  figure.hint = OneTurnNote(shown);
+  if (figure.hint.empty() && !view.fit && !view.zoom && !LogScaleShown(view)) {
+    figure.hint = LowLinesHint(view, figure, shown);
+  }
   return figure;
 }
 

@@ -58,7 +58,7 @@ struct Figure {
   std::string title;  // what the lines plot; empty in the chart's own picture
   std::vector<LegendEntry> legend;
   std::string race;                 // one save's race in one line, for the band
-  std::string hint;                 // the band's word on lines too low to be seen
+  std::string hint;                 // the band's word on a save of one turn, or on lines too low to be seen
   std::vector<ShownLine> tipLines;  // the current save's lines
 };
 

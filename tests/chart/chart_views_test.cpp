@@ -313,6 +313,18 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   EXPECT_EQ(DeriveFigure(view, DrawnOf({{nullptr, clBlack}})).hint, "");
 }
 
+// A save of one turn draws a dot at most: the band says why, in every view.
+TEST(OneTurnNote, SaysASaveOfOneTurnHasNoHistoryYet) {
+  const auto start = SaveOf("start.SAV", {{1, "English", {0}}, {2, "Celts", {0}}});
+  for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("rank")}) {
+    view.fit = view.measure->key == "turn";
+    EXPECT_EQ(DeriveFigure(view, DrawnOf({{start, kRed}})).hint, "'start.SAV' holds turn 0 only: no history to chart yet")
+        << view.measure->key;
+  }
+  const auto later = SaveOf("cut.SAV", {{1, "English", {20}, 5}});
+  EXPECT_EQ(DeriveFigure(ChartView{}, DrawnOf({{later, kRed}})).hint, "'cut.SAV' holds turn 5 only: no history to chart yet");
+}
+
 // Where the fitted view puts things, with 32 players reaching 1,000,000:
 // the plot ends above the band that holds the legend, the swatches lie in
 // the band right of the left margin, the left margin holds the widest
