@@ -170,7 +170,7 @@ void ChartWindow::OnDoubleClicked() {
 void ChartWindow::OnEscapePressed() {
   Raise([this] {
     if (loads_.Busy()) {
-      StopLoading();
+      loads_.Stop();
     } else {
       views_.WholeGameClick();
     }

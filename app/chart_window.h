@@ -126,7 +126,8 @@ class ChartWindow {
   void SetMaxScore(std::int32_t maxScore);
   void FollowSavesFolderClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
-  // Esc stops the loading of saves: the one under way and those waiting.
+  // Stops the loading of saves, the one under way and those waiting, for
+  // the saves asked for next.
   void StopLoading();
   // What the band's note says now.
   std::string BandNote() const;
