@@ -165,12 +165,16 @@ void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth
   }
 }
 
-Rect TitleBoxInTopBand(int clientWidth) {
+Rect TitleBoxInTopBand(int clientWidth, int captionWidth) {
   constexpr int kGap = 8;
-  const Rect clear = std::ranges::find(FormControls(), kButtonClear, &ControlSpec::id)->design;
+  std::vector<Rect> places = PlaceControls(clientWidth, W, ScreenScale(1));
+  WidenToCaption(places, kLabel1, captionWidth, 0, ScreenScale(1));
+  const Rect clear = places[IndexOf(kButtonClear)];
   const int left = clear.left + clear.width + kGap;
   const int openPanel = clientWidth - 2 * M;
-  return {left, clear.top + (clear.height - 13) / 2, std::max(0, openPanel - kGap - left), 13};
+  // As high as the band lets a box centred on "Clear" be: two lines at any font.
+  const int half = std::min(clear.top + clear.height / 2, M - (clear.top + clear.height / 2));
+  return {left, clear.top + clear.height / 2 - half, std::max(0, openPanel - kGap - left), 2 * half};
 }
 
 Rect KeptOnWorkArea(const Rect& window, const Rect& work) {

@@ -96,8 +96,11 @@ void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth
                     const ScreenScale& scale);
 
 // Where the value axis' title goes in the top band of a client area that
-// wide: between "Clear" and the open button, which hold the rest of the band.
-Rect TitleBoxInTopBand(int clientWidth);
+// wide: between "Clear" and the open button, which hold the rest of the band,
+// centred on "Clear" and as high as the band lets it be, so that a title that
+// needs two lines has them.
+// The controls moved right for a caption before the memo `captionWidth` wide.
+Rect TitleBoxInTopBand(int clientWidth, int captionWidth);
 
 // A window's rectangle, frame included, shrunk to the screen's work area
 // where it is larger and moved onto it: a window never needs more than the

@@ -26,6 +26,9 @@ class FormView {
   // Selects the memo's whole text, so that typing replaces it.
   virtual void SelectAllOfMemo() = 0;
   virtual void SetMaxLabel(const std::string& caption) = 0;
+  // The caption before the memo, the controls after it moved right as far
+  // as a wider caption needs.
+  virtual void SetBoxCaption(const std::string& caption) = 0;
   // Checks or unchecks a checkable command's menu item.
   virtual void SetChecked(Command command, bool checked) = 0;
   // Offers a command's menu item, or greys it out where it means nothing.

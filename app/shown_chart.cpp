@@ -46,7 +46,8 @@ void ShownChart::Show() {
   const TextMetrics metrics{[this](std::string_view text) { return view_.TextWidth(std::string(text)); },
                             view_.TextHeight()};
   scene_ = LayOut(figure, view_.ClientWidth(), view_.ClientHeight(), metrics, NoteWith(figure->hint));
-  scene_.text.titleBox = TitleBoxInTopBand(view_.ClientWidth());
+  scene_.text.titleBox =
+      TitleBoxInTopBand(view_.ClientWidth(), view_.TextWidth(MaxBoxCaption(document_.View())));
   RasterCanvas canvas(view_.Picture());
   PaintScene(scene_, canvas, ScreenScale(view_.PixelRatio()));
   view_.Update();

@@ -30,6 +30,7 @@ void ViewCommands::ShowScaleTop() {
   const std::string text = std::to_string(std::min<std::int64_t>(top, std::numeric_limits<std::int32_t>::max()));
   view_.SetMemoText(text);
   view_.SetMaxLabel(text);
+  view_.SetBoxCaption(MaxBoxCaption(view));
 }
 
 // A view that needs every player keeps them, whatever All Players says.

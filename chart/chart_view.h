@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "chart/fit_to_game.h"
 #include "chart/measure.h"
@@ -35,6 +36,10 @@ bool ChartsOwnView(const ChartView& view);
 // Whether every player's line is drawn: chosen, or needed by the measure (a
 // share of one player alone would say nothing).
 bool DrawsEveryPlayer(const ChartView& view);
+
+// The caption before the box that shows the top of the value scale: the
+// chart's own "MaxScore:" but where the measure or the culture says another.
+std::string MaxBoxCaption(const ChartView& view);
 
 // Whether the values are shown on a logarithmic scale: chosen, and the
 // measure's values suit one (a share, a rank or a gap do not).

@@ -36,6 +36,17 @@ std::string RaceWithin(const std::string& race, int maxWidth, const TextWidth& w
   return ElidedToWidth(within, maxWidth, width);
 }
 
+std::vector<std::string> TitleLines(const std::string& title, const Rect& box, int lineHeight, const TextWidth& width) {
+  if (width(title) <= box.width || box.height < 2 * lineHeight) return {ElidedToWidth(title, box.width, width)};
+  // The longest first line that fits, broken at a space.
+  for (std::size_t space = title.rfind(' '); space != std::string::npos && space > 0;
+       space = title.rfind(' ', space - 1)) {
+    const std::string first = title.substr(0, space);
+    if (width(first) <= box.width) return {first, ElidedToWidth(title.substr(space + 1), box.width, width)};
+  }
+  return {ElidedToWidth(title, box.width, width)};
+}
+
 // The title is centred upright in the top band, from the plot's left edge
 // to the client area's right; score labels end kLabelGap left of the plot,
 // centred on their grid line; turn labels are centred under their turn, just
@@ -47,7 +58,12 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
   const int line = text.textHeight;
   if (!text.title.empty()) {
     const Rect box = text.titleBox.value_or(Rect{plot.left, (plot.top - line) / 2, layout.ClientWidth - plot.left, line});
-    picture.items.push_back(PlacedText{box, ElidedToWidth(text.title, box.width, width), TextAlign::Left});
+    const std::vector<std::string> lines = TitleLines(text.title, box, line, width);
+    int top = box.top + (box.height - line * static_cast<int>(lines.size())) / 2;
+    for (const std::string& titleLine : lines) {
+      picture.items.push_back(PlacedText{{box.left, top, box.width, line}, titleLine, TextAlign::Left});
+      top += line;
+    }
   }
   for (const AxisLabel& label : text.scores) {
     picture.items.push_back(PlacedText{{0, label.at - line / 2, plot.left - kLabelGap, line}, label.text, TextAlign::Right});

@@ -106,6 +106,11 @@ std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& w
 // first, whole, and a first clause too wide alone is cut at its end.
 std::string RaceWithin(const std::string& race, int maxWidth, const TextWidth& width);
 
+// The title on one line where it fits the box, else on two where the box
+// is two lines high, broken at the last space that lets the first fit; a
+// line that still does not fit is cut with "…".
+std::vector<std::string> TitleLines(const std::string& title, const Rect& box, int lineHeight, const TextWidth& width);
+
 // The margins' text laid out around the layout's plot area, the title and
 // the note cut short to their boxes with the canvas's text widths, each
 // swatch of a dashed line in the pieces its dashes draw, and outlined where

@@ -24,12 +24,13 @@ const std::array<Measure, 6> kMeasures = {{
      WholeNumberLabel, SmoothedTitle, ValueRange::FromZeroUp, Leading::Highest, std::nullopt, false, true,
      "Smoothed values"},
     {"share", "S&hare of All", "each player's share of the total in percent", std::nullopt, PlotShares, ShareLabel,
-     SharePoints, ShareTitle, ValueRange::FromZeroUp, Leading::Highest, 100.0, true},
+     SharePoints, ShareTitle, ValueRange::FromZeroUp, Leading::Highest, 100.0, true, false, nullptr, "Max %:"},
     {"rank", "Ran&k", "each player's place that turn, 1st at the top", std::nullopt, PlotRanks, RankLabel,
-     PlacesLabel, RankTitle, ValueRange::FromZeroUp, Leading::Lowest, std::nullopt, true},
+     PlacesLabel, RankTitle, ValueRange::FromZeroUp, Leading::Lowest, std::nullopt, true, false, nullptr,
+     "Max place:"},
     {"gap", "&Gap to the Leader", "each player's value minus the leader's that turn", std::nullopt, PlotGapsToLeader,
      WholeNumberLabel, WholeNumberLabel, GapToLeaderTitle, ValueRange::ZeroAndBelow, Leading::Highest, std::nullopt,
-     true},
+     true, false, nullptr, "Max gap:"},
 }};
 
 }  // namespace

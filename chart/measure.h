@@ -85,6 +85,9 @@ struct Measure {
   // What the band calls the values plotted where they are not the values
   // recorded: "Running averages"; none for the recorded values themselves.
   const char* valuesName = nullptr;
+  // The caption before the box that shows the top of its scale, where the
+  // value's own ("MaxScore:", "Max culture:") would say another thing: "Max %:".
+  const char* boxCaption = nullptr;
 };
 
 // Every measure, the running average first.

@@ -306,6 +306,12 @@ void TFormMain::SelectAllOfMemo() { MemoMaxScore->selectAll(); }
 
 void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(QString::fromStdString(caption)); }
 
+void TFormMain::SetBoxCaption(const std::string& caption) {
+  if (Label1->text().toStdString() == caption) return;
+  Label1->setText(QString::fromStdString(caption));
+  AlignControls();
+}
+
 void TFormMain::SetChecked(Command command, bool checked) { Action(command)->setChecked(checked); }
 
 void TFormMain::SetEnabled(Command command, bool enabled) { Action(command)->setEnabled(enabled); }

@@ -581,6 +581,11 @@ void TFormMain::SetMaxLabel(const std::string& caption) {
   FitCaptionFont(kLabelMax);
 }
 
+void TFormMain::SetBoxCaption(const std::string& caption) {
+  SetWindowTextW(Control(kLabel1), WideFromUtf8(caption).c_str());
+  if (!IsIconic(handle_)) PlaceControlsAt(ScreenScale(PixelRatio()));
+}
+
 void TFormMain::SetChecked(Command command, bool checked) {
   CheckMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }

@@ -87,6 +87,7 @@ class TFormMain final : private FormView {
   void SetMemoText(const std::string& text) override;
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
+  void SetBoxCaption(const std::string& caption) override;
   void SetChecked(Command command, bool checked) override;
   void SetEnabled(Command command, bool enabled) override;
   void SetMargins(const FormMargins& margins) override;

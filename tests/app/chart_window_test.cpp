@@ -697,6 +697,7 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   EXPECT_TRUE(view.checks[Command::Culture]);
   EXPECT_FALSE(view.checks[Command::Score]);
   EXPECT_EQ(Margins().title, "Culture, running average");
+  EXPECT_EQ(view.boxCaption, "Max culture:");
 
   window->OnMenuCommand(MeasureCommand(1));  // turn by turn
   view.RunEventLoop();
@@ -727,6 +728,7 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   EXPECT_TRUE(view.allPlayersChecked);
   EXPECT_EQ(Margins().title, "Share of all scores, %");
   EXPECT_EQ(Margins().legend.size(), 3u);
+  EXPECT_EQ(view.boxCaption, "Max %:");
   EXPECT_FALSE(view.Enabled(Command::LogScale));
   EXPECT_TRUE(view.checks[Command::LogScale]);
   EXPECT_FALSE(window->Shown().figure->scales->scores.logarithmic);
@@ -744,6 +746,7 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   EXPECT_TRUE(view.Enabled(Command::LogScale));
   EXPECT_TRUE(window->Shown().figure->scales->scores.logarithmic);
   EXPECT_EQ(Margins().title, "Score, running average");
+  EXPECT_EQ(view.boxCaption, "MaxScore:");
 }
 
 }  // namespace

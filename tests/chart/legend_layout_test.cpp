@@ -177,6 +177,26 @@ TEST(ElidedToWidth, KeepsTheLongestStartThatFitsWithAnEllipsisCutBetweenCharacte
   for (const auto& c : cases) EXPECT_EQ(ElidedToWidth(c.text, c.maxWidth, width), c.shown) << c.text << " in " << c.maxWidth;
 }
 
+// A title too wide for its box takes a second line where the box has room
+// for one, broken at a space; else it is cut.
+TEST(TitleLines, BreakAtASpaceOntoASecondLineWhereTheBoxHoldsTwo) {
+  const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
+  const std::string title = "Score, smoothed over 10 turns";  // 29 bytes
+  const struct {
+    Rect box;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{0, 0, 29, 13}, {title}},
+      {{0, 0, 29, 26}, {title}},
+      {{0, 0, 28, 26}, {"Score, smoothed over 10", "turns"}},
+      {{0, 0, 20, 40}, {"Score, smoothed over", "10 turns"}},
+      {{0, 0, 15, 40}, {"Score, smoothed", "over 10 turns"}},
+      {{0, 0, 10, 40}, {"Score,", "smoothe\u2026"}},
+      {{0, 0, 20, 25}, {"Score, smoothed o\u2026"}},  // one line high
+  };
+  for (const auto& c : cases) EXPECT_EQ(TitleLines(title, c.box, 13, onePerByte), c.lines) << c.box.width << "x" << c.box.height;
+}
+
 // The band's note keeps what matters most, its start: the folder followed
 // keeps its start and its end, cut in its middle to leave room for what
 // went wrong, and the note is cut at its end, where the save loaded last

@@ -25,6 +25,7 @@ class TestFormView final : public FormView {
   bool allPlayersChecked = false;
   bool followChecked = false;
   bool fitChecked = false;
+  std::string boxCaption = "MaxScore:";
   std::map<Command, bool> checks;  // every check mark set
   std::map<Command, bool> enabled;  // every item greyed out or offered again
   FormMargins margins;
@@ -63,6 +64,7 @@ class TestFormView final : public FormView {
   }
   void SelectAllOfMemo() override { memoSelected = true; }
   void SetMaxLabel(const std::string& caption) override { maxLabel = caption; }
+  void SetBoxCaption(const std::string& caption) override { boxCaption = caption; }
   int ClientWidth() const override { return width; }
   int ClientHeight() const override { return height; }
   double PixelRatio() const override { return pixelRatio; }
