@@ -1,14 +1,17 @@
 // Drives the real main window under Qt's offscreen platform and checks what
 // it shows: its controls, and its picture to the pixel.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +40,7 @@
 #include "platform/qt/application.h"
 #include "app/form_look.h"
 #include "app/qt/label.h"
+#include "chart/measure.h"
 #include "platform/qt/memo.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/dialogs/qt_dialogs.h"
@@ -72,6 +76,15 @@ QPalette DarkPalette() {
     dark.setColor(role, colour);
   }
   return dark;
+}
+
+// The texts of a dialog's labels that show, in the order they were laid out.
+QStringList ShownLabels(const QWidget& dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->isVisible()) texts << label->text();
+  }
+  return texts;
 }
 
 // How well text drawn in the area stands out: the greatest difference of
@@ -463,6 +476,53 @@ class QtWindowTest : public QObject {
     });
     dialogs.ShowMessage("Cannot open 'x.SAV'.");
     QCOMPARE(title, QString("Tallyscope"));
+  }
+
+  // The smoothing's question shows its range and takes whatever is typed;
+  // OK on a text that gives no number in the range shows why under the
+  // field and keeps the question open, the text as typed. Cancel gives nothing.
+  void theNumberQuestionShowsItsRangeAndRefusesWhatIsOutsideItWithTheReason() {
+    const struct {
+      const char* typed;
+      QString reason;
+    } refusals[] = {
+        {"250", "250 is more than 100, the most it can be."},
+        {"-5", "-5 is less than 2, the least it can be."},
+        {"101", "101 is more than 100, the most it can be."},
+        {"1x", "'1x' is not a whole number from 2 to 100."},
+        {"", "Type a whole number from 2 to 100."},
+    };
+    const QString prompt = "Smooth over how many turns? (2-100)";
+    QtDialogs dialogs(kApplicationTitle);
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      const auto closedOnFailure = qScopeGuard([dialog] { dialog->close(); });  // rather than left waiting
+      QCOMPARE(dialog->windowTitle(), QString("Tallyscope"));
+      auto* field = dialog->findChild<QLineEdit*>();
+      QCOMPARE(field->selectedText(), QString("10"));
+      QCOMPARE(ShownLabels(*dialog), QStringList{prompt});
+      QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      for (const auto& refusal : refusals) {
+        field->clear();
+        QTest::keyClicks(field, refusal.typed);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY2(dialog->isVisible(), refusal.typed);
+        QCOMPARE(field->text(), QString(refusal.typed));
+        QCOMPARE(ShownLabels(*dialog), (QStringList{prompt, refusal.reason}));
+      }
+      field->clear();
+      QTest::keyClicks(field, "25");
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.AskNumber(kSmoothedTurns.question, 10, 2, 100), std::optional<int>(25));
+
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QCOMPARE(dialogs.AskNumber(kSmoothedTurns.question, 10, 2, 100), std::optional<int>());
   }
 
   void aSaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext() {
