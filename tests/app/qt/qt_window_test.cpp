@@ -1,5 +1,6 @@
 // Drives the real main window under Qt's offscreen platform and checks what
 // it shows: its controls, and its picture to the pixel.
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -619,6 +620,53 @@ class QtWindowTest : public QObject {
     // Over the left margin, a panel of the form, it goes.
     QTest::mouseMove(Window().PanelLeft, QPoint(10, 200));
     QTRY_VERIFY(!tip.isVisible());
+  }
+
+  // The View menu's value and measure are each a set of radio items, one
+  // checked at a time; the settings of their own stay check boxes. A
+  // cancelled smoothing question leaves the measure shown checked.
+  void theViewMenusChoicesAreRadioItemsOneCheckedInEachSet() {
+    Start(dialogs_, registry_);
+    const auto group = [this](Command command) { return Window().Action(command)->actionGroup(); };
+    const auto checked = [this](const std::vector<Command>& commands) {
+      std::vector<Command> on;
+      for (const Command command : commands) {
+        if (Window().Action(command)->isChecked()) on.push_back(command);
+      }
+      return on;
+    };
+    const std::vector<Command> values = {Command::Score, Command::Culture};
+    std::vector<Command> measures;
+    for (std::size_t k = 0; k < Measures().size(); ++k) measures.push_back(MeasureCommand(k));
+    QVERIFY(group(Command::Score) != nullptr);
+    QVERIFY(group(MeasureCommand(0)) != nullptr);
+    QVERIFY(group(Command::Score) != group(MeasureCommand(0)));
+    for (const std::vector<Command>& set : {values, measures}) {
+      QVERIFY(group(set.front())->isExclusive());
+      for (const Command command : set) {
+        QCOMPARE(group(command), group(set.front()));
+        QVERIFY(Window().Action(command)->isCheckable());
+      }
+    }
+    for (const Command setting : {Command::FollowSavesFolder, Command::AllPlayers, Command::FitToGame}) {
+      QVERIFY(Window().Action(setting)->isCheckable());
+      QCOMPARE(group(setting), nullptr);
+    }
+    QCOMPARE(checked(values), std::vector<Command>{Command::Score});
+    QCOMPARE(checked(measures), std::vector<Command>{MeasureCommand(0)});
+
+    Window().Action(Command::Culture)->trigger();
+    Window().Action(MeasureCommand(1))->trigger();
+    Window().Action(MeasureCommand(2))->trigger();  // the smoothing's question, cancelled
+    Settle();
+    QCOMPARE(dialogs_.numberQuestions.size(), std::size_t{1});
+    QCOMPARE(checked(values), std::vector<Command>{Command::Culture});
+    QCOMPARE(checked(measures), std::vector<Command>{MeasureCommand(1)});
+
+    dialogs_.numberAnswers.push_back(5);
+    Window().Action(MeasureCommand(2))->trigger();
+    Settle();
+    QCOMPARE(checked(measures), std::vector<Command>{MeasureCommand(2)});
   }
 
   // Saves dropped on the window are drawn over the chart, each in its
