@@ -9,20 +9,20 @@
 namespace {
 
 const MenuItem kFileItems[] = {
-    {Command::Open, "&Open Civ III Save", Shortcut{'O'}, false, false},
-    {Command::FollowSavesFolder, "&Follow Saves Folder", std::nullopt, true, false},
-    {Command::SaveChartAs, "&Save Chart As...", Shortcut{'S'}, false, false},
-    {Command::CopyChart, "&Copy Chart", Shortcut{'C', true}, false, false},
-    {Command::Exit, "E&xit", std::nullopt, false, true},
+    {Command::Open, "&Open Civ III Save", Shortcut{'O'}, ItemMark::None, false},
+    {Command::FollowSavesFolder, "&Follow Saves Folder", std::nullopt, ItemMark::Check, false},
+    {Command::SaveChartAs, "&Save Chart As...", Shortcut{'S'}, ItemMark::None, false},
+    {Command::CopyChart, "&Copy Chart", Shortcut{'C', true}, ItemMark::None, false},
+    {Command::Exit, "E&xit", std::nullopt, ItemMark::None, true},
 };
 
 const MenuItem kViewItems[] = {
-    {Command::Score, "Sc&ore", std::nullopt, true, false},
-    {Command::Culture, "&Culture", std::nullopt, true, false},
-    {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, true},
-    {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, true, false},
-    {Command::LogScale, "&Logarithmic Scale", Shortcut{'L'}, true, false},
-    {Command::WholeGame, "&Whole Game", std::nullopt, false, false},
+    {Command::Score, "Sc&ore", std::nullopt, ItemMark::ValueChoice, false},
+    {Command::Culture, "&Culture", std::nullopt, ItemMark::ValueChoice, false},
+    {Command::AllPlayers, "&All Players", Shortcut{'P'}, ItemMark::Check, true},
+    {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, ItemMark::Check, false},
+    {Command::LogScale, "&Logarithmic Scale", Shortcut{'L'}, ItemMark::Check, false},
+    {Command::WholeGame, "&Whole Game", std::nullopt, ItemMark::None, false},
 };
 
 // The View menu: the value, then one item for each measure, then the
@@ -31,7 +31,7 @@ std::span<const MenuItem> ViewItems() {
   static const std::vector<MenuItem> items = [] {
     std::vector<MenuItem> view(std::begin(kViewItems), std::begin(kViewItems) + 2);
     for (std::size_t k = 0; k < Measures().size(); ++k) {
-      view.push_back({MeasureCommand(k), Measures()[k].caption, std::nullopt, true, k == 0});
+      view.push_back({MeasureCommand(k), Measures()[k].caption, std::nullopt, ItemMark::MeasureChoice, k == 0});
     }
     view.insert(view.end(), std::begin(kViewItems) + 2, std::end(kViewItems));
     return view;
@@ -56,6 +56,8 @@ std::optional<std::size_t> MeasureOfCommand(Command command) {
   if (place < first || place - first >= Measures().size()) return std::nullopt;
   return place - first;
 }
+
+bool IsChoice(ItemMark mark) { return mark == ItemMark::ValueChoice || mark == ItemMark::MeasureChoice; }
 
 std::string Shortcut::Text() const { return std::string("Ctrl+") + (shift ? "Shift+" : "") + key; }
 

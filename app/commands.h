@@ -37,14 +37,22 @@ struct Shortcut {
   std::string Text() const;
 };
 
+// How a menu item shows that it is on: not at all; with a check mark, as a
+// setting of its own; or with a radio mark, as one of a set of choices of
+// which one alone is on at a time (the value plotted, or the measure).
+enum class ItemMark { None, Check, ValueChoice, MeasureChoice };
+
+// Whether the mark is a radio mark, one of a set of choices.
+bool IsChoice(ItemMark mark);
+
 // An item of a menu: its command, its caption, with "&" before its access
 // key as both front ends show it (Alt+F, then X, closes the window), its
-// shortcut, and whether it carries a check mark.
+// shortcut, and its mark.
 struct MenuItem {
   Command command;
   const char* caption;
   std::optional<Shortcut> shortcut;
-  bool checkable;
+  ItemMark mark;
   bool separatorBefore;
 };
 

@@ -237,6 +237,49 @@ std::optional<Drawn> DrawnOf(const RenderOptions& options, DamagedSaves& damaged
   return drawn;
 }
 
+// The turns the save holds a record of, first to last; nothing when it holds none.
+std::optional<TurnRange> TurnsHeld(const LoadedSave& save) {
+  std::optional<TurnRange> held;
+  for (int turn = 0; turn <= kLastTurn; ++turn) {
+    if (!save.series.held[static_cast<std::size_t>(turn)]) continue;
+    if (!held) held = TurnRange{turn, turn};
+    held->last = turn;
+  }
+  return held;
+}
+
+bool HoldsATurnOf(const LoadedSave& save, TurnRange range) {
+  for (int turn = range.first; turn <= range.last; ++turn) {
+    if (save.series.held[static_cast<std::size_t>(turn)]) return true;
+  }
+  return false;
+}
+
+// Whether the turns asked for can be drawn: true unless saves are drawn and
+// none of them holds any of those turns, which would leave the chart empty;
+// each save's turns are then said on standard error instead.
+bool AskedTurnsHeldOrSayWhich(const RenderOptions& options, const Drawn& drawn) {
+  if (!options.view.zoom || options.saves.empty()) return true;
+  for (const DrawnSave& drawnSave : drawn.saves) {
+    if (drawnSave.save && HoldsATurnOf(*drawnSave.save, *options.view.zoom)) return true;
+  }
+  for (const DrawnSave& drawnSave : drawn.saves) {
+    if (drawnSave.save) SayTurnsHeld(drawnSave.save->path, TurnsHeld(*drawnSave.save));
+  }
+  return false;
+}
+
+// The share of a save with one player alone is all of it at every turn: a
+// line on standard error says so, lest the flat line look like a fault.
+void NoteSharesOfOne(const ChartView& view, const Drawn& drawn) {
+  if (view.measure != MeasureOfKey("share")) return;
+  for (const DrawnSave& drawnSave : drawn.saves) {
+    if (drawnSave.save && drawnSave.save->players.size() == 1) {
+      std::cerr << "tallyscope-cli: '" << drawnSave.save->path << "' has one player: the share of one is 100 %\n";
+    }
+  }
+}
+
 // Exit status 0 for a file written, else 1 with the system's reason.
 int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
   if (result) return 0;
@@ -246,10 +289,12 @@ int WrittenOrSayWhy(const FileWriteResult& result, const std::string& path) {
 
 // Composes the chart and writes it where the options say; exit status 0 or
 // 1. A file is written whole or not at all: one that was there stays as it
-// was when the new one cannot be written.
+// was when the new one cannot be written. Nothing is drawn when no save
+// holds any of the turns asked for.
 int DrawAndWrite(const RenderOptions& options, DamagedSaves& damaged) {
   const std::optional<Drawn> drawn = DrawnOf(options, damaged);
-  if (!drawn) return 1;
+  if (!drawn || !AskedTurnsHeldOrSayWhich(options, *drawn)) return 1;
+  NoteSharesOfOne(options.view, *drawn);
   const ChartScene scene =
       FileScene(std::make_shared<const Figure>(DeriveFigure(options.view, *drawn)), options.width, options.height);
   if (options.out.empty()) return PrintToStandardOutput(ShownSvg(scene)) ? 0 : 1;
@@ -347,6 +392,14 @@ const std::string& RenderDetails() {
     "               plots whose values lie above 0: " + LogPlotChoices() + "\n" +
     "  -h, --help   show this help\n"
     "\n"
+    "When no SAVE holds any of the turns that --turns asks for, nothing is\n"
+    "drawn: a line on standard error names each SAVE with its first and last\n"
+    "turns ('game.SAV' holds turns 0-258), and the exit status is 1.\n"
+    "\n"
+    "The share of a SAVE whose history has one player is that player's 100 % at\n"
+    "every turn: it is drawn, and a line on standard error says so ('x.SAV' has\n"
+    "one player: the share of one is 100 %).\n"
+    "\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"
     "one that ends inside its history) is drawn as far as it could be read; a\n"
     "line on standard error then says that it is damaged.\n"
@@ -355,8 +408,8 @@ const std::string& RenderDetails() {
     "written (a full disk, say), a file of that name that was there stays as it\n"
     "was, and a line on standard error says why.\n"
     "\n"
-    "Exit status: 0 drawn, 1 a save could not be read or is damaged, or the output\n"
-    "not written, 2 bad arguments.\n";
+    "Exit status: 0 drawn, 1 a save could not be read or is damaged, no save holds\n"
+    "any of the turns asked, or the output not written, 2 bad arguments.\n";
   return details;
 }
 

@@ -13,9 +13,10 @@ void SayDamaged(const LoadResult& result, const std::string& path) {
   std::cerr << "tallyscope-cli: " << DescribeDamagedSave(result, path) << '\n';
 }
 
-void SayTurnsHeld(const std::string& path, int recordsRead) {
-  const std::string held = recordsRead == 0   ? "no turns"
-                           : recordsRead == 1 ? "turn 0 only"
-                                              : "turns 0-" + std::to_string(recordsRead - 1);
-  std::cerr << "tallyscope-cli: '" << path << "' holds " << held << '\n';
+void SayTurnsHeld(const std::string& path, std::optional<TurnRange> held) {
+  const std::string turns = !held                      ? "no turns"
+                            : held->first == held->last ? "turn " + std::to_string(held->first) + " only"
+                                                        : "turns " + std::to_string(held->first) + "-" +
+                                                              std::to_string(held->last);
+  std::cerr << "tallyscope-cli: '" << path << "' holds " << turns << '\n';
 }

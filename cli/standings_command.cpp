@@ -155,7 +155,7 @@ int RunStandings(Arguments args) {
   if (!save) return 1;
   const int turnsHeld = save->result.recordsRead;
   if (options.turn && *options.turn >= turnsHeld) {
-    SayTurnsHeld(options.path, turnsHeld);
+    SayTurnsHeld(options.path, turnsHeld == 0 ? std::nullopt : std::optional(TurnRange{0, turnsHeld - 1}));
     if (save->result.damaged) SayDamaged(save->result, options.path);
     return 1;
   }

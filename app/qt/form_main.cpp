@@ -1,6 +1,7 @@
 #include "app/qt/form_main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <map>
 
 #include "app/form_look.h"
 #include "app/qt/client_surface.h"
@@ -231,16 +233,23 @@ QWidget* TFormMain::NewControl(const ControlSpec& control, QWidget* parent) {
 
 // The menu bar from the window's table: each caption's "&" marks its access
 // key, as Windows menus give them: Alt+F opens the File menu, then O or E
-// picks an item.
+// picks an item. The items of each set of choices share an exclusive
+// group, which shows them as radio items.
 void TFormMain::BuildMenu() {
   MainMenu1 = menuBar();
+  std::map<ItemMark, QActionGroup*> choices;
   for (const Menu& menu : MainMenu()) {
     QMenu* popup = MainMenu1->addMenu(menu.caption);
     if (!File1) File1 = popup;
     for (const MenuItem& item : menu.items) {
       if (item.separatorBefore) N1 = popup->addSeparator();
       QAction* action = popup->addAction(item.caption);
-      action->setCheckable(item.checkable);
+      action->setCheckable(item.mark != ItemMark::None);
+      if (IsChoice(item.mark)) {
+        QActionGroup*& group = choices[item.mark];
+        if (!group) group = new QActionGroup(this);  // exclusive
+        group->addAction(action);
+      }
       if (item.shortcut) action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut->Text())));
       actions_[item.command] = action;
     }

@@ -107,6 +107,16 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+// Shows the item's check as a radio mark, as one of a set of choices.
+void ShowAsChoice(HMENU menu, UINT id) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE;
+  GetMenuItemInfoW(menu, id, FALSE, &info);
+  info.fType |= MFT_RADIOCHECK;
+  SetMenuItemInfoW(menu, id, FALSE, &info);
+}
+
 // The window's menu bar from its table, with the captions' access keys; an
 // item's shortcut follows its caption after a tab, as Windows menus show keys.
 HMENU BuildMenu() {
@@ -118,6 +128,7 @@ HMENU BuildMenu() {
       std::string caption = item.caption;
       if (item.shortcut) caption += "\t" + item.shortcut->Text();
       AppendMenuW(popup, MF_STRING, MenuIdOf(item.command), WideFromUtf8(caption).c_str());
+      if (IsChoice(item.mark)) ShowAsChoice(popup, MenuIdOf(item.command));
     }
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), WideFromUtf8(menu.caption).c_str());
   }

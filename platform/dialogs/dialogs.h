@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/drawing/color.h"
 
@@ -27,14 +28,29 @@ class Dialogs {
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initialDir) = 0;
   // Asks for a colour, starting at `initial`. Nothing when cancelled.
   virtual std::optional<Color> ChooseColor(Color initial) = 0;
-  // Asks for a whole number from `lowest` to `highest` under the prompt,
-  // starting at `initial`. Nothing when cancelled.
+  // Asks for a whole number from `lowest` to `highest` under the prompt and
+  // its range (NumberPrompt), starting at `initial`. Any text may be typed:
+  // OK reads it (ReadTypedNumber) and, for one that gives no number in the
+  // range, shows why and keeps the question open. Nothing when cancelled.
   virtual std::optional<int> AskNumber(const std::string& prompt, int initial, int lowest, int highest) = 0;
   // A message box with one OK button.
   virtual void ShowMessage(const std::string& text) = 0;
   // An error box: the title, the text, an error icon and one OK button.
   virtual void ShowError(const std::string& title, const std::string& text) = 0;
 };
+
+// A number dialog's question: the prompt with its range, "Smooth over how
+// many turns? (2-100)".
+std::string NumberPrompt(const std::string& prompt, int lowest, int highest);
+
+// What was typed into a number dialog, read for a whole number from
+// `lowest` to `highest`: the number, or the reason it is refused ("250 is
+// more than 100, the most it can be.").
+struct TypedNumber {
+  std::optional<int> number;
+  std::string refusal;  // empty when there is a number
+};
+TypedNumber ReadTypedNumber(std::string_view typed, int lowest, int highest);
 
 // Shows an exception in the error box: titled with the application's title,
 // its message followed by a full stop.

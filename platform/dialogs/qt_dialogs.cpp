@@ -1,11 +1,14 @@
 #include "platform/dialogs/qt_dialogs.h"
 
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -111,12 +114,39 @@ std::optional<std::string> QtDialogs::ChooseFolder(const std::string& title, con
   return chosen.toStdString();
 }
 
+// A small dialog of its own: the prompt with the range, a field that takes
+// any text, the reason for a refused one below it, OK and Cancel.
 std::optional<int> QtDialogs::AskNumber(const std::string& prompt, int initial, int lowest, int highest) {
-  bool chosen = false;
-  const int number = QInputDialog::getInt(owner_, QString::fromStdString(applicationTitle_), QString::fromStdString(prompt), initial, lowest,
-                                          highest, 1, &chosen);
-  if (!chosen) return std::nullopt;
-  return number;
+  QDialog dialog(owner_);
+  dialog.setWindowTitle(QString::fromStdString(applicationTitle_));
+  auto* field = new QLineEdit(QString::number(initial));
+  field->selectAll();
+  auto* refusal = new QLabel;
+  refusal->setWordWrap(true);
+  refusal->hide();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(QString::fromStdString(NumberPrompt(prompt, lowest, highest))));
+  layout->addWidget(field);
+  layout->addWidget(refusal);
+  layout->addWidget(buttons);
+  std::optional<int> answer;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    const TypedNumber typed = ReadTypedNumber(field->text().toStdString(), lowest, highest);
+    answer = typed.number;
+    if (answer) {
+      dialog.accept();
+      return;
+    }
+    refusal->setText(QString::fromStdString(typed.refusal));
+    refusal->show();
+    dialog.adjustSize();  // room for the reason
+    field->setFocus();
+    field->selectAll();
+  });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return answer;
 }
 
 std::optional<Color> QtDialogs::ChooseColor(Color initial) {

@@ -6,6 +6,7 @@
 #undef ChooseColor
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,7 @@ namespace {
 
 // The number dialog's controls.
 constexpr WORD kNumberEdit = 100;
+constexpr WORD kRefusalText = 101;
 
 // A dialog template built in memory, word by word, as a resource holds one:
 // the dialog's header, then each control's, each on a DWORD boundary.
@@ -173,6 +175,14 @@ struct NumberQuestion {
   int answer = 0;
 };
 
+// The text typed into the number dialog's field, in UTF-8.
+std::string TypedText(HWND dialog) {
+  const HWND field = GetDlgItem(dialog, kNumberEdit);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(field)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(field, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
 INT_PTR CALLBACK NumberDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
@@ -185,14 +195,15 @@ INT_PTR CALLBACK NumberDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         auto* question = reinterpret_cast<NumberQuestion*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        BOOL read = FALSE;
-        const int number = static_cast<int>(GetDlgItemInt(dialog, kNumberEdit, &read, TRUE));
-        if (!read || number < question->lowest || number > question->highest) {
+        const TypedNumber typed = ReadTypedNumber(TypedText(dialog), question->lowest, question->highest);
+        if (!typed.number) {
+          SetDlgItemTextW(dialog, kRefusalText, WideFromUtf8(typed.refusal).c_str());
           MessageBeep(MB_ICONWARNING);
           SetFocus(GetDlgItem(dialog, kNumberEdit));
+          SendDlgItemMessageW(dialog, kNumberEdit, EM_SETSEL, 0, -1);
           return TRUE;
         }
-        question->answer = number;
+        question->answer = *typed.number;
         EndDialog(dialog, IDOK);
         return TRUE;
       }
@@ -207,15 +218,16 @@ INT_PTR CALLBACK NumberDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-// A small dialog of its own: the prompt with the range, the number, OK and
-// Cancel. A number outside the range is refused with a beep.
+// A small dialog of its own: the prompt with the range, a field that takes
+// any text, two lines for the reason a typed text is refused, OK and
+// Cancel. A refusal beeps too.
 std::optional<int> Win32Dialogs::AskNumber(const std::string& prompt, int initial, int lowest, int highest) {
-  DialogTemplate dialog(WideFromUtf8(applicationTitle_), 200, 62, 4);
-  const std::wstring range = L" (" + std::to_wstring(lowest) + L"-" + std::to_wstring(highest) + L")";
-  dialog.AddControl(0x0082, 0xFFFF, SS_LEFT, 7, 7, 186, 10, WideFromUtf8(prompt) + range);
-  dialog.AddControl(0x0081, kNumberEdit, WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, 7, 20, 60, 13, L"");
-  dialog.AddControl(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 89, 41, 50, 14, L"OK");
-  dialog.AddControl(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 143, 41, 50, 14, L"Cancel");
+  DialogTemplate dialog(WideFromUtf8(applicationTitle_), 200, 82, 5);
+  dialog.AddControl(0x0082, 0xFFFF, SS_LEFT, 7, 7, 186, 10, WideFromUtf8(NumberPrompt(prompt, lowest, highest)));
+  dialog.AddControl(0x0081, kNumberEdit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 7, 20, 60, 13, L"");
+  dialog.AddControl(0x0082, kRefusalText, SS_LEFT, 7, 38, 186, 18, L"");
+  dialog.AddControl(0x0080, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 89, 61, 50, 14, L"OK");
+  dialog.AddControl(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 143, 61, 50, 14, L"Cancel");
   NumberQuestion question{initial, lowest, highest};
   const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), owner_, NumberDialogProc,
                                                  reinterpret_cast<LPARAM>(&question));

@@ -142,10 +142,28 @@ void ExpectNewAccessKey(const std::string& caption, std::set<char>& keys) {
       << caption << "'s access key is another's";
 }
 
+// An item's mark as the test writes it: " (check)" for a check mark, the set
+// of choices a radio item belongs to, or nothing.
+std::string MarkShown(ItemMark mark) {
+  switch (mark) {
+    case ItemMark::None:
+      return "";
+    case ItemMark::Check:
+      return " (check)";
+    case ItemMark::ValueChoice:
+      return " (value)";
+    case ItemMark::MeasureChoice:
+      return " (measure)";
+  }
+  return "?";
+}
+
 // The menus as both front ends show them, in the Windows convention: every
-// caption with its access key marked, each shortcut after a tab. No two
-// menus of the bar, and no two items of a menu, share an access key: Alt+F
-// opens the File menu and X then picks Exit alone.
+// caption with its access key marked, each shortcut after a tab, a check
+// mark on each setting of its own and a radio mark on each of a set of
+// choices (the value, the measure). No two menus of the bar, and no two
+// items of a menu, share an access key: Alt+F opens the File menu and X
+// then picks Exit alone.
 TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
   std::vector<std::string> shown;
   std::set<char> menuKeys;
@@ -156,7 +174,7 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
     for (const MenuItem& item : menu.items) {
       const std::string separator = item.separatorBefore ? "- " : "";
       const std::string keys = item.shortcut ? "\t" + item.shortcut->Text() : "";
-      shown.push_back(separator + "  " + item.caption + keys + (item.checkable ? " (check)" : ""));
+      shown.push_back(separator + "  " + item.caption + keys + MarkShown(item.mark));
       ExpectNewAccessKey(item.caption, itemKeys);
     }
   }
@@ -167,14 +185,14 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
                                              "  &Copy Chart\tCtrl+Shift+C",
                                              "-   E&xit",
                                              "&View",
-                                             "  Sc&ore (check)",
-                                             "  &Culture (check)",
-                                             "-   &Running Average (check)",
-                                             "  &Turn by Turn (check)",
-                                             "  &Smoothed over N Turns... (check)",
-                                             "  S&hare of All (check)",
-                                             "  Ran&k (check)",
-                                             "  &Gap to the Leader (check)",
+                                             "  Sc&ore (value)",
+                                             "  &Culture (value)",
+                                             "-   &Running Average (measure)",
+                                             "  &Turn by Turn (measure)",
+                                             "  &Smoothed over N Turns... (measure)",
+                                             "  S&hare of All (measure)",
+                                             "  Ran&k (measure)",
+                                             "  &Gap to the Leader (measure)",
                                              "-   &All Players\tCtrl+P (check)",
                                              "  &Fit to Game\tCtrl+F (check)",
                                              "  &Logarithmic Scale\tCtrl+L (check)",

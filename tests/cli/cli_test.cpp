@@ -786,4 +786,84 @@ TEST_F(CliTest, RenderRefusesAMeasurePlotOrTurnsItCannotDraw) {
   EXPECT_EQ(RunCli("render --plot=smooth:100 --turns=0-540").exitStatus, 0);
 }
 
+// Turns of which no save drawn holds any would draw an empty chart: each
+// save's first and last turns are said instead, nothing is written, and the
+// exit status is 1. One turn held by one save is enough to draw.
+TEST_F(CliTest, RenderRefusesTurnsThatNoSaveHolds) {
+  const std::string race = Save("race.SAV", RaceSave());  // turns 0-29
+  std::vector<TurnRecord> lateRecords(5);                  // turns 0-4 without entries
+  for (int turn = 5; turn < 10; ++turn) lateRecords.push_back({{1, 100 * turn}});
+  const std::string late = Save("late.SAV", SaveImageOfRecords(lateRecords));
+  const std::string one = Save("one.SAV", SaveImage({500}));
+  const std::string none = Save("none.SAV", {'C', 1, 2, 3});
+  const auto holds = [](const std::string& path, const std::string& turns) {
+    return "tallyscope-cli: '" + path + "' holds " + turns + "\n";
+  };
+  const struct {
+    std::string arguments;
+    int exitStatus;
+    std::string errors;
+  } cases[] = {
+      {"--turns 30-40 " + Quoted(race), 1, holds(race, "turns 0-29")},
+      {"--turns 0-4 " + Quoted(late), 1, holds(late, "turns 5-9")},
+      {"--turns 10-40 " + Quoted(late) + " " + Quoted(one), 1, holds(late, "turns 5-9") + holds(one, "turn 0 only")},
+      {"--turns 1-5 " + Quoted(none), 1, holds(none, "no turns")},
+      {"--turns 29-40 " + Quoted(race), 0, ""},
+      {"--turns 9-40 --fit " + Quoted(late) + " " + Quoted(one), 0, ""},
+      {"--turns 260-300", 0, ""},  // the reference curve alone
+  };
+  for (const auto& c : cases) {
+    const std::string chart = dir_.File("chart.png");
+    std::filesystem::remove(chart);
+    const CliRun run = RunCli("render --out " + Quoted(chart) + " " + c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << c.arguments;
+    EXPECT_EQ(run.errors, c.errors) << c.arguments;
+    EXPECT_EQ(std::filesystem::exists(chart), c.exitStatus == 0) << c.arguments;
+  }
+}
+
+// The 259-turn game holds turns 0 to 258.
+TEST_F(CliTest, RenderOfTheRealGameBeyondItsLastTurnSaysTheTurnsItHolds) {
+  const std::filesystem::path save =
+      std::filesystem::path(TALLYSCOPE_SOURCE_DIR) / ".." / "shared" / "fixtures" / "game-259-turns.SAV";
+  if (!std::filesystem::exists(save)) GTEST_SKIP() << "needs the real saves beside the project, absent here";
+  const CliRun beyond = RunCli("render --turns 260-300 " + Quoted(save.string()));
+  EXPECT_EQ(beyond.exitStatus, 1);
+  EXPECT_EQ(beyond.output, "");
+  EXPECT_EQ(beyond.errors, "tallyscope-cli: '" + save.string() + "' holds turns 0-258\n");
+  const CliRun lastTurns = RunCli("render --turns 250-300 " + Quoted(save.string()));
+  EXPECT_EQ(lastTurns.exitStatus, 0);
+  EXPECT_EQ(lastTurns.errors, "");
+}
+
+// The share of a save with one player is 100 % throughout: it is drawn, and
+// a note says why the line is flat. Other views of it, and saves of more
+// players, say nothing.
+TEST_F(CliTest, RenderSaysThatTheShareOfASaveWithOnePlayerIsAllOfIt) {
+  const std::string alone = Save("alone.SAV", SaveImage(RisingScores(30, 100, 10)));
+  const std::string race = Save("race.SAV", RaceSave());
+  const std::string note = "tallyscope-cli: '" + alone + "' has one player: the share of one is 100 %\n";
+  const struct {
+    std::string arguments;
+    std::string errors;
+    std::vector<std::string> endLabels;
+  } cases[] = {
+      {"--plot share " + Quoted(alone), note, {"100%"}},
+      {"--plot share " + Quoted(race) + " " + Quoted(alone), note, {"100%", "83.2%", "18.2%", "16.8%"}},
+      {"--plot share " + Quoted(race), "", {"83.2%", "18.2%", "16.8%"}},
+      {"--plot rank " + Quoted(alone), "", {"1st"}},
+      {"--plot turn " + Quoted(alone), "", {"390"}},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli("render " + c.arguments);
+    EXPECT_EQ(run.exitStatus, 0) << c.arguments;
+    EXPECT_EQ(run.errors, c.errors) << c.arguments;
+    const std::vector<std::string> texts = Texts(run.output);
+    ASSERT_GE(texts.size(), c.endLabels.size()) << c.arguments;
+    EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(c.endLabels.size()), texts.end()),
+              c.endLabels)
+        << c.arguments;
+  }
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 // The docs say what the program does: the README, the Windows README and
 // the manual pages name every measure of the table by its menu item, and
-// the command line's usage of render as the program gives it.
+// the command line's usage of render and what render says on standard
+// error as the program gives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,8 @@
 
 #include "chart/measure.h"
 #include "tests/support/run_cli.h"
+#include "tests/support/save_images.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -58,6 +62,40 @@ TEST(Docs, NameEveryMeasureAsTheWindowAndTheCommandLineDo) {
     }
   }
   EXPECT_NE(readme.find("`" + oneLine + "`"), std::string::npos) << oneLine;
+}
+
+// Text as a reader of the page meets it: roff's "\\-" a hyphen, each line
+// end a space.
+std::string AsRead(std::string page) {
+  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) page.erase(at, 1);
+  std::ranges::replace(page, '\n', ' ');
+  return page;
+}
+
+// What render says of a save on standard error, the save named by its file
+// name alone, as the docs name it.
+std::string SaidOf(const std::string& arguments, const std::string& path, const std::string& name) {
+  std::string said = RunCli("render " + arguments + " " + Quoted(path)).errors;
+  said = said.substr(std::string("tallyscope-cli: ").size());
+  said.pop_back();  // the line end
+  return said.replace(said.find(path), path.size(), name);
+}
+
+TEST(Docs, QuoteWhatRenderSaysOfTurnsNotHeldAndOfTheShareOfOnePlayer) {
+  const TempDir dir;
+  const std::string game = dir.File("game.SAV");
+  const std::string alone = dir.File("x.SAV");
+  WriteBytes(game, SaveImage(RisingScores(259, 10, 5)));
+  WriteBytes(alone, SaveImage({100, 200}));
+  const std::string turnsHeld = SaidOf("--turns 260-300", game, "game.SAV");
+  const std::string shareOfOne = SaidOf("--plot share", alone, "x.SAV");
+  ASSERT_EQ(turnsHeld, "'game.SAV' holds turns 0-258");
+  const std::string readme = TextOf("README.md");
+  const std::string page = AsRead(TextOf("docs/tallyscope-cli.1"));
+  for (const std::string& said : {turnsHeld, shareOfOne}) {
+    EXPECT_NE(readme.find("`" + said + "`"), std::string::npos) << "README.md lacks " << said;
+    EXPECT_NE(page.find(said), std::string::npos) << "tallyscope-cli.1 lacks " << said;
+  }
 }
 
 }  // namespace

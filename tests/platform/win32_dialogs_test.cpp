@@ -264,6 +264,66 @@ TEST_F(Win32DialogsTest, ColorDialogIsFullyOpenStartsAtTheGivenColourAndGivesThe
   EXPECT_EQ(dialogs_.ChooseColor(clBlack), std::nullopt);
 }
 
+// The texts that a dialog's labels show, in their order.
+std::vector<std::wstring> LabelTexts(HWND dialog) {
+  std::vector<std::wstring> texts;
+  for (const HWND child : VisibleChildren(dialog)) {
+    if (ClassOf(child) == L"Static" && !TextOf(child).empty()) texts.push_back(TextOf(child));
+  }
+  return texts;
+}
+
+HWND ChildOfClass(HWND dialog, const std::wstring& name) {
+  for (const HWND child : VisibleChildren(dialog)) {
+    if (ClassOf(child) == name) return child;
+  }
+  return nullptr;
+}
+
+// The smoothing's question shows its range and takes whatever is typed; OK
+// on a text that gives no number in the range shows why below the field and
+// keeps the dialog up. Cancel gives nothing.
+TEST_F(Win32DialogsTest, NumberDialogShowsItsRangeAndRefusesWhatIsOutsideItWithTheReason) {
+  const std::wstring prompt = L"Smooth over how many turns? (2-100)";
+  const struct {
+    std::wstring typed;
+    std::wstring reason;
+  } refusals[] = {
+      {L"250", L"250 is more than 100, the most it can be."},
+      {L"-5", L"-5 is less than 2, the least it can be."},
+      {L"1x", L"'1x' is not a whole number from 2 to 100."},
+      {L"", L"Type a whole number from 2 to 100."},
+  };
+  std::wstring started;
+  std::vector<std::vector<std::wstring>> shown;  // the labels at the start, then after each refusal
+  bool keptUp = true;
+  User user([&](HWND dialog) {
+    const HWND field = ChildOfClass(dialog, L"Edit");
+    started = TextOf(field);
+    shown.push_back(LabelTexts(dialog));
+    for (const auto& refusal : refusals) {
+      SetWindowTextW(field, refusal.typed.c_str());
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+      keptUp = keptUp && IsWindowVisible(dialog);
+      shown.push_back(LabelTexts(dialog));
+    }
+    SetWindowTextW(field, L"25");
+    Click(dialog, IDOK);
+  });
+  EXPECT_EQ(dialogs_.AskNumber("Smooth over how many turns?", 10, 2, 100), 25);
+  ASSERT_TRUE(user.Answered());
+  EXPECT_FALSE(user.LeftDialogUp());
+  EXPECT_EQ(started, L"10");
+  EXPECT_TRUE(keptUp);
+  std::vector<std::vector<std::wstring>> expected = {{prompt}};
+  for (const auto& refusal : refusals) expected.push_back({prompt, refusal.reason});
+  EXPECT_EQ(shown, expected);
+
+  User cancelling([](HWND dialog) { Click(dialog, IDCANCEL); });
+  EXPECT_EQ(dialogs_.AskNumber("Smooth over how many turns?", 10, 2, 100), std::nullopt);
+  EXPECT_TRUE(cancelling.Answered());
+}
+
 TEST_F(Win32DialogsTest, MessagesHaveTheirTitleTextAndOneOkButtonAndErrorsAnIcon) {
   const struct {
     std::function<void(Win32Dialogs&)> show;

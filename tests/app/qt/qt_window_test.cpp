@@ -1,14 +1,18 @@
 // Drives the real main window under Qt's offscreen platform and checks what
 // it shows: its controls, and its picture to the pixel.
+#include <QActionGroup>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +41,7 @@
 #include "platform/qt/application.h"
 #include "app/form_look.h"
 #include "app/qt/label.h"
+#include "chart/measure.h"
 #include "platform/qt/memo.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/dialogs/qt_dialogs.h"
@@ -72,6 +77,15 @@ QPalette DarkPalette() {
     dark.setColor(role, colour);
   }
   return dark;
+}
+
+// The texts of a dialog's labels that show, in the order they were laid out.
+QStringList ShownLabels(const QWidget& dialog) {
+  QStringList texts;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->isVisible()) texts << label->text();
+  }
+  return texts;
 }
 
 // How well text drawn in the area stands out: the greatest difference of
@@ -465,6 +479,53 @@ class QtWindowTest : public QObject {
     QCOMPARE(title, QString("Tallyscope"));
   }
 
+  // The smoothing's question shows its range and takes whatever is typed;
+  // OK on a text that gives no number in the range shows why under the
+  // field and keeps the question open, the text as typed. Cancel gives nothing.
+  void theNumberQuestionShowsItsRangeAndRefusesWhatIsOutsideItWithTheReason() {
+    const struct {
+      const char* typed;
+      QString reason;
+    } refusals[] = {
+        {"250", "250 is more than 100, the most it can be."},
+        {"-5", "-5 is less than 2, the least it can be."},
+        {"101", "101 is more than 100, the most it can be."},
+        {"1x", "'1x' is not a whole number from 2 to 100."},
+        {"", "Type a whole number from 2 to 100."},
+    };
+    const QString prompt = "Smooth over how many turns? (2-100)";
+    QtDialogs dialogs(kApplicationTitle);
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      const auto closedOnFailure = qScopeGuard([dialog] { dialog->close(); });  // rather than left waiting
+      QCOMPARE(dialog->windowTitle(), QString("Tallyscope"));
+      auto* field = dialog->findChild<QLineEdit*>();
+      QCOMPARE(field->selectedText(), QString("10"));
+      QCOMPARE(ShownLabels(*dialog), QStringList{prompt});
+      QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      for (const auto& refusal : refusals) {
+        field->clear();
+        QTest::keyClicks(field, refusal.typed);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QVERIFY2(dialog->isVisible(), refusal.typed);
+        QCOMPARE(field->text(), QString(refusal.typed));
+        QCOMPARE(ShownLabels(*dialog), (QStringList{prompt, refusal.reason}));
+      }
+      field->clear();
+      QTest::keyClicks(field, "25");
+      QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.AskNumber(kSmoothedTurns.question, 10, 2, 100), std::optional<int>(25));
+
+    QTimer::singleShot(0, [] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      QVERIFY(dialog);
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QCOMPARE(dialogs.AskNumber(kSmoothedTurns.question, 10, 2, 100), std::optional<int>());
+  }
+
   void aSaveGivenAtStartIsOpenedOverTheFirstPictureAndOfferedNext() {
     const std::vector<std::int32_t> scores = RisingScores(120, 500, 200);
     const std::string save = WriteFile("start.SAV", ImplodeCompress(SaveImage(scores), 6));
@@ -559,6 +620,53 @@ class QtWindowTest : public QObject {
     // Over the left margin, a panel of the form, it goes.
     QTest::mouseMove(Window().PanelLeft, QPoint(10, 200));
     QTRY_VERIFY(!tip.isVisible());
+  }
+
+  // The View menu's value and measure are each a set of radio items, one
+  // checked at a time; the settings of their own stay check boxes. A
+  // cancelled smoothing question leaves the measure shown checked.
+  void theViewMenusChoicesAreRadioItemsOneCheckedInEachSet() {
+    Start(dialogs_, registry_);
+    const auto group = [this](Command command) { return Window().Action(command)->actionGroup(); };
+    const auto checked = [this](const std::vector<Command>& commands) {
+      std::vector<Command> on;
+      for (const Command command : commands) {
+        if (Window().Action(command)->isChecked()) on.push_back(command);
+      }
+      return on;
+    };
+    const std::vector<Command> values = {Command::Score, Command::Culture};
+    std::vector<Command> measures;
+    for (std::size_t k = 0; k < Measures().size(); ++k) measures.push_back(MeasureCommand(k));
+    QVERIFY(group(Command::Score) != nullptr);
+    QVERIFY(group(MeasureCommand(0)) != nullptr);
+    QVERIFY(group(Command::Score) != group(MeasureCommand(0)));
+    for (const std::vector<Command>& set : {values, measures}) {
+      QVERIFY(group(set.front())->isExclusive());
+      for (const Command command : set) {
+        QCOMPARE(group(command), group(set.front()));
+        QVERIFY(Window().Action(command)->isCheckable());
+      }
+    }
+    for (const Command setting : {Command::FollowSavesFolder, Command::AllPlayers, Command::FitToGame}) {
+      QVERIFY(Window().Action(setting)->isCheckable());
+      QCOMPARE(group(setting), nullptr);
+    }
+    QCOMPARE(checked(values), std::vector<Command>{Command::Score});
+    QCOMPARE(checked(measures), std::vector<Command>{MeasureCommand(0)});
+
+    Window().Action(Command::Culture)->trigger();
+    Window().Action(MeasureCommand(1))->trigger();
+    Window().Action(MeasureCommand(2))->trigger();  // the smoothing's question, cancelled
+    Settle();
+    QCOMPARE(dialogs_.numberQuestions.size(), std::size_t{1});
+    QCOMPARE(checked(values), std::vector<Command>{Command::Culture});
+    QCOMPARE(checked(measures), std::vector<Command>{MeasureCommand(1)});
+
+    dialogs_.numberAnswers.push_back(5);
+    Window().Action(MeasureCommand(2))->trigger();
+    Settle();
+    QCOMPARE(checked(measures), std::vector<Command>{MeasureCommand(2)});
   }
 
   // Saves dropped on the window are drawn over the chart, each in its

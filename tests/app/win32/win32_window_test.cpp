@@ -60,6 +60,14 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+bool IsRadioItem(HMENU menu, int position) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE;
+  GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+  return (info.fType & MFT_RADIOCHECK) != 0;
+}
+
 std::wstring MenuText(HMENU menu, int position) {
   wchar_t text[64] = {};
   GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
@@ -218,11 +226,20 @@ TEST_F(Win32WindowTest, StartsAsTheFormDescribesIt) {
   EXPECT_EQ(MenuText(file, 5), L"E&xit");
   EXPECT_EQ(MenuText(bar, 1), L"&View");
   const HMENU view = GetSubMenu(bar, 1);
-  ASSERT_EQ(GetMenuItemCount(view), 11);  // two separators among them
+  ASSERT_EQ(GetMenuItemCount(view), 14);  // two separators among them
   EXPECT_EQ(MenuText(view, 0), L"Sc&ore");
-  EXPECT_EQ(MenuText(view, 8), L"&All Players\tCtrl+P");
-  EXPECT_EQ(MenuText(view, 9), L"&Fit to Game\tCtrl+F");
-  EXPECT_EQ(MenuText(view, 10), L"&Whole Game");
+  EXPECT_EQ(MenuText(view, 3), L"&Running Average");
+  EXPECT_EQ(MenuText(view, 10), L"&All Players\tCtrl+P");
+  EXPECT_EQ(MenuText(view, 11), L"&Fit to Game\tCtrl+F");
+  EXPECT_EQ(MenuText(view, 12), L"&Logarithmic Scale\tCtrl+L");
+  EXPECT_EQ(MenuText(view, 13), L"&Whole Game");
+  // The value (Score, Culture) and the measures are choices, marked as radio
+  // items; the rest are not.
+  for (int position = 0; position < GetMenuItemCount(view); ++position) {
+    const bool choice = position < 2 || (position > 2 && position < 9);
+    EXPECT_EQ(IsRadioItem(view, position), choice) << position;
+  }
+  EXPECT_FALSE(IsRadioItem(file, 1));
 
   const HWND memo = form->Control(kMemoMaxScore);
   const LONG memoStyle = GetWindowLongW(memo, GWL_STYLE);
