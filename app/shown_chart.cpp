@@ -40,14 +40,16 @@ std::string ShownChart::NoteWith(const std::string& hint) const {
   return note.empty() ? hint : note + " - " + hint;
 }
 
-// The title goes beside the controls of the top band.
+// The title goes beside the controls of the top band, after the caption
+// that says what the box holds.
 void ShownChart::Show() {
   const std::shared_ptr<const Figure> figure = document_.FigureNow();
   const TextMetrics metrics{[this](std::string_view text) { return view_.TextWidth(std::string(text)); },
                             view_.TextHeight()};
   scene_ = LayOut(figure, view_.ClientWidth(), view_.ClientHeight(), metrics, NoteWith(figure->hint));
-  scene_.text.titleBox =
-      TitleBoxInTopBand(view_.ClientWidth(), view_.TextWidth(MaxBoxCaption(document_.View())));
+  const std::string caption = MaxBoxCaption(*figure);
+  view_.SetBoxCaption(caption);
+  scene_.text.titleBox = TitleBoxInTopBand(view_.ClientWidth(), view_.TextWidth(caption));
   RasterCanvas canvas(view_.Picture());
   PaintScene(scene_, canvas, ScreenScale(view_.PixelRatio()));
   view_.Update();

@@ -23,14 +23,13 @@ void ViewCommands::ChangeView(const ChartView& view) {
 void ViewCommands::ShowScaleTop() {
   const ChartView& view = document_.View();
   std::int64_t top = view.maxScore;
-  if (view.fit || view.zoom) {
+  if (!ScaledToTypedMaximum(view)) {
     const std::shared_ptr<const Figure> figure = document_.FigureNow();
     if (figure->scales) top = figure->scales->scores.top;
   }
   const std::string text = std::to_string(std::min<std::int64_t>(top, std::numeric_limits<std::int32_t>::max()));
   view_.SetMemoText(text);
   view_.SetMaxLabel(text);
-  view_.SetBoxCaption(MaxBoxCaption(view));
 }
 
 // A view that needs every player keeps them, whatever All Players says.

@@ -29,8 +29,9 @@ class ViewCommands {
   // Turns the fitted view on or off; on, it fits the saves drawn, if any.
   // Off, the MaxScore box shows the maximum typed again, when asked.
   void SetFitToGame(bool on, bool showTypedMaximum);
-  // While the scales are fitted (to the game or to a zoom), the MaxScore
-  // box shows their top, else the maximum typed.
+  // While the scale is not the maximum typed (fitted to the game or to a
+  // zoom, or the measure's own), the box shows its top, else the maximum
+  // typed.
   void ShowScaleTop();
   // The views kept by the last run, checked, the maximum typed kept.
   void TakeUp(ChartView kept);

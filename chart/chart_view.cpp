@@ -7,9 +7,8 @@ bool ChartsOwnView(const ChartView& view) {
 
 bool DrawsEveryPlayer(const ChartView& view) { return view.allPlayers || view.measure->needsEveryPlayer; }
 
-std::string MaxBoxCaption(const ChartView& view) {
-  if (view.measure->boxCaption != nullptr) return view.measure->boxCaption;
-  return view.value == RecordedValue::Score ? "MaxScore:" : "Max culture:";
+bool ScaledToTypedMaximum(const ChartView& view) {
+  return !view.fit && !view.zoom && !view.measure->fixedTop && view.measure->leading == Leading::Highest;
 }
 
 bool LogScaleShown(const ChartView& view) { return view.logScale && view.measure->logScaleSuits; }

@@ -37,9 +37,9 @@ bool ChartsOwnView(const ChartView& view);
 // share of one player alone would say nothing).
 bool DrawsEveryPlayer(const ChartView& view);
 
-// The caption before the box that shows the top of the value scale: the
-// chart's own "MaxScore:" but where the measure or the culture says another.
-std::string MaxBoxCaption(const ChartView& view);
+// Whether the unfitted scale's top is the maximum typed: not where the
+// measure has a top of its own (a share's) or fits its values (a rank's).
+bool ScaledToTypedMaximum(const ChartView& view);
 
 // Whether the values are shown on a logarithmic scale: chosen, and the
 // measure's values suit one (a share, a rank or a gap do not).

@@ -286,3 +286,9 @@ bool HasScale(const Figure& figure) { return figure.scales || figure.maxScore > 
 double ValueTop(const Figure& figure) {
   return figure.scales ? static_cast<double>(figure.scales->scores.top) : figure.maxScore;
 }
+
+std::string MaxBoxCaption(const Figure& figure) {
+  if (figure.look == PaintLook::ChartsOwn) return "MaxScore:";
+  if (figure.measure->boxCaption != nullptr) return figure.measure->boxCaption;
+  return figure.value == RecordedValue::Score ? "MaxScore:" : "Max culture:";
+}

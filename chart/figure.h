@@ -79,3 +79,8 @@ bool HasScale(const Figure& figure);
 
 // The top of the figure's value scale: its scales' own, or MaxScore.
 double ValueTop(const Figure& figure);
+
+// The caption before the box that shows the top of the value scale: the
+// chart's own "MaxScore:" but where the measure or the culture drawn says
+// another ("Max %:", "Max culture:").
+std::string MaxBoxCaption(const Figure& figure);

@@ -96,9 +96,11 @@ MarginPicture PlaceMarginText(const MarginText& text, const PlotLayout& layout, 
     picture.items.push_back(PlacedText{text.places[k].nameBox, text.places[k].name, TextAlign::Left});
   }
   const int afterPlot = plot.left + plot.width + kLabelGap;
+  // A colour the band hides (black on a dark band) gives way to the window's text colour.
   for (const EndLabel& end : text.ends) {
+    const std::optional<Color> color = SwatchNeedsOutline(end.color, band) ? std::nullopt : std::optional(end.color);
     picture.items.push_back(PlacedText{{afterPlot, end.at - line / 2, layout.RightMargin - kLabelGap, line}, end.text,
-                                       TextAlign::Left, end.color});
+                                       TextAlign::Left, color});
   }
   picture.scaleCaptionsShown = text.scores.empty();
   return picture;

@@ -593,7 +593,9 @@ void TFormMain::SetMaxLabel(const std::string& caption) {
 }
 
 void TFormMain::SetBoxCaption(const std::string& caption) {
-  SetWindowTextW(Control(kLabel1), WideFromUtf8(caption).c_str());
+  const std::wstring wide = WideFromUtf8(caption);
+  if (WindowText(Control(kLabel1)) == wide) return;
+  SetWindowTextW(Control(kLabel1), wide.c_str());
   if (!IsIconic(handle_)) PlaceControlsAt(ScreenScale(PixelRatio()));
 }
 

@@ -729,6 +729,7 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   EXPECT_EQ(Margins().title, "Share of all scores, %");
   EXPECT_EQ(Margins().legend.size(), 3u);
   EXPECT_EQ(view.boxCaption, "Max %:");
+  EXPECT_EQ(view.memo, "110");  // the top of the share's own scale
   EXPECT_FALSE(view.Enabled(Command::LogScale));
   EXPECT_TRUE(view.checks[Command::LogScale]);
   EXPECT_FALSE(window->Shown().figure->scales->scores.logarithmic);

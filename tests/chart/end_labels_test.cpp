@@ -80,4 +80,29 @@ TEST(EndValues, LeaveASaveThatStopsEarlierToTheLegend) {
   EXPECT_EQ(texts, (std::vector<std::string>{"371", "208", "300"}));
 }
 
+constexpr Color kSand{0xDD, 0xCC, 0x77};
+
+// Each label in its line's colour, right of the plot; a colour the band
+// would hide (black on a dark band) in the window's text colour instead.
+TEST(PlaceMarginText, WritesEndLabelsInTheirLinesColourWhereTheBandShowsIt) {
+  const PlotLayout layout(540, 540, 1000, 41, 41, 60);
+  const TextWidth width = [](std::string_view label) { return 6 * static_cast<int>(label.size()); };
+  const struct {
+    Color band, shown, hidden;
+  } cases[] = {{clBtnFace, clBlack, kSand}, {Color{0x35, 0x35, 0x35}, kSand, clBlack}};
+  for (const auto& c : cases) {
+    MarginText text;
+    text.ends = {{100, "371", c.shown}, {200, "185", c.hidden}};
+    std::vector<PlacedText> labels;
+    for (const MarginItem& item : PlaceMarginText(text, layout, width, c.band).items) {
+      if (const PlacedText* placed = std::get_if<PlacedText>(&item)) labels.push_back(*placed);
+    }
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "371");
+    EXPECT_EQ(labels[0].color, c.shown);
+    EXPECT_EQ(labels[1].color, std::nullopt);
+    EXPECT_GE(labels[0].box.left, layout.PlotArea().left + layout.PlotArea().width);
+  }
+}
+
 }  // namespace
