@@ -255,7 +255,9 @@ TEST(DeriveFigure, ACivilisationKeepsOneStyleAcrossSavesViewsAndFit) {
         EXPECT_EQ(drawnStyle.style, (LineStyle{expected, kept->second.dash}))
             << drawnStyle.civilisation << " of " << drawnStyle.save << " in " << view.measure->key << (fit ? ", fitted" : "");
       }
-      if (clear) EXPECT_EQ(figure.tipLines.front().name, "English, start");
+      if (clear) {
+        EXPECT_EQ(figure.tipLines.front().name, "English, start");
+      }
     }
   }
   EXPECT_EQ(styles.size(), 5u);
