@@ -28,9 +28,15 @@ std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& w
 }
 
 std::string RaceWithin(const std::string& race, int maxWidth, const TextWidth& width) {
+  // The last place from the end that a shorter line may end at.
+  const auto lastCut = [](const std::string& text) {
+    const std::size_t clause = text.rfind("; ");
+    const std::size_t last = text.rfind(", last ");
+    if (last == std::string::npos) return clause;
+    return clause == std::string::npos ? last : std::max(clause, last);
+  };
   std::string within = race;
-  for (std::size_t end = within.rfind("; "); width(within) > maxWidth && end != std::string::npos;
-       end = within.rfind("; ")) {
+  for (std::size_t end = lastCut(within); width(within) > maxWidth && end != std::string::npos; end = lastCut(within)) {
     within.resize(end);
   }
   return ElidedToWidth(within, maxWidth, width);

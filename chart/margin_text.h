@@ -103,7 +103,8 @@ struct MarginPicture {
 std::string NoteWithin(const std::string& note, int maxWidth, const TextWidth& width);
 
 // The race line cut to maxWidth: its last clauses (parted by "; ") go
-// first, whole, and a first clause too wide alone is cut at its end.
+// first, whole, the last runner's standing before the standings' clause;
+// a first clause too wide alone is cut at its end.
 std::string RaceWithin(const std::string& race, int maxWidth, const TextWidth& width);
 
 // The title on one line where it fits the box, else on two where the box

@@ -58,8 +58,9 @@ TEST(RaceLine, OfTheRealGame) {
 
 TEST(RaceWithin, DropsWholeClausesFromTheEndThenCutsTheFirst) {
   const TextWidth onePerByte = [](std::string_view text) { return static_cast<int>(text.size()); };
-  const std::string race = "A lead since turn 1; at turn 9 A 5, B 3 (2 behind); out: C (turn 4)";
+  const std::string race = "A lead since turn 1; at turn 9 A 5, B 3 (2 behind), last D 1 (4 behind); out: C (turn 4)";
   EXPECT_EQ(RaceWithin(race, 100, onePerByte), race);
+  EXPECT_EQ(RaceWithin(race, 80, onePerByte), "A lead since turn 1; at turn 9 A 5, B 3 (2 behind), last D 1 (4 behind)");
   EXPECT_EQ(RaceWithin(race, 60, onePerByte), "A lead since turn 1; at turn 9 A 5, B 3 (2 behind)");
   EXPECT_EQ(RaceWithin(race, 30, onePerByte), "A lead since turn 1");
   EXPECT_EQ(RaceWithin(race, 12, onePerByte), "A lead si\u2026");  // "…" is 3 bytes
