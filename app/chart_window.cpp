@@ -58,7 +58,12 @@ void ChartWindow::OnShown() {
   shownBefore_ = true;
 }
 
-void ChartWindow::OnResized() { Raise(&ChartWindow::FormResize); }
+void ChartWindow::OnResized() {
+  if (shown_.FitsTheClientArea()) return;
+  Raise(&ChartWindow::FormResize);
+}
+
+void ChartWindow::OnMinimisedOrRestored() { Raise(&ChartWindow::FormResize); }
 
 // Typing a maximum turns the fitted view off first.
 void ChartWindow::OnMemoChanged() {

@@ -60,7 +60,11 @@ class ChartWindow {
   void FormCreate();
 
   void OnShown();
+  // A resize that leaves the client area as the chart was laid out for (a
+  // first showing sends one) keeps what is drawn.
   void OnResized();
+  // Minimising and restoring run the resize handling, whatever the size.
+  void OnMinimisedOrRestored();
   void OnMemoChanged();
   void OnFocusMoved(FocusTarget now);
   void OnClearClicked();

@@ -52,6 +52,8 @@ void ShownChart::Show() {
   scene_.text.titleBox = TitleBoxInTopBand(view_.ClientWidth(), view_.TextWidth(caption));
   RasterCanvas canvas(view_.Picture());
   PaintScene(scene_, canvas, ScreenScale(view_.PixelRatio()));
+  paintedWidth_ = view_.Picture().Width();
+  paintedHeight_ = view_.Picture().Height();
   view_.Update();
   ShowMargins();
 }
@@ -68,4 +70,9 @@ void ShownChart::ShowMargins() {
     marginText_ = std::move(marginText);
     view_.ShowMarginText(marginText_);
   }
+}
+
+bool ShownChart::FitsTheClientArea() const {
+  return scene_.layout.ClientWidth == view_.ClientWidth() && scene_.layout.ClientHeight == view_.ClientHeight() &&
+         paintedWidth_ == view_.Picture().Width() && paintedHeight_ == view_.Picture().Height();
 }

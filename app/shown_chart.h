@@ -36,6 +36,9 @@ class ShownChart {
 
   // The scene the client area shows.
   const ChartScene& Scene() const { return scene_; }
+  // Whether the chart shown was laid out for the client area as it is and
+  // painted into a picture of the size it has.
+  bool FitsTheClientArea() const;
 
  private:
   void RepaintInFull();
@@ -50,6 +53,8 @@ class ShownChart {
   bool repaintQueued_ = false;
   bool repaintAsked_ = false;
   ChartScene scene_;
+  int paintedWidth_ = 0;  // the picture's size when last painted, in pixels
+  int paintedHeight_ = 0;
   FormMargins margins_;
   MarginPicture marginText_;  // what the margins were last told to show
 };

@@ -141,7 +141,7 @@ void TFormMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange && surface_) AlignControls();
   if (event->type() != QEvent::WindowStateChange) return;
   const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-  if ((before | windowState()).testFlag(Qt::WindowMinimized)) window_.OnResized();
+  if ((before | windowState()).testFlag(Qt::WindowMinimized)) window_.OnMinimisedOrRestored();
 }
 
 // Files dragged over the window may be dropped on it; they open as saves.

@@ -332,7 +332,14 @@ void TFormMain::FitToClientArea() {
   clientHeight_ = scale.UnitsIn(client.bottom);
   picture_.Fit(scale.PixelsIn(clientWidth_), scale.PixelsIn(clientHeight_));
   if (!IsIconic(handle_)) PlaceControlsAt(scale);
-  if (created_) window_.OnResized();
+  const bool iconicBefore = iconic_;
+  iconic_ = IsIconic(handle_);
+  if (!created_) return;
+  if (iconic_ != iconicBefore) {
+    window_.OnMinimisedOrRestored();
+  } else {
+    window_.OnResized();
+  }
 }
 
 void TFormMain::PlaceControlsAt(const ScreenScale& scale) {

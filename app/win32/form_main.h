@@ -124,6 +124,7 @@ class TFormMain final : private FormView {
   ClientPicture picture_;
   HWND focusWhenInactive_ = nullptr;  // the control that gets the focus back
   bool created_ = false;              // FormCreate has started: sizes are the form's events now
+  bool iconic_ = false;               // minimised when the client area was last fitted
   bool settingMemo_ = false;          // the memo's text is being set: no change event
   bool followingDpi_ = false;         // moving to another screen scale: one fit at the end
   std::deque<std::function<void()>> posted_;

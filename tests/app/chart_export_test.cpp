@@ -174,8 +174,7 @@ TEST_F(ChartWindowTest, AfterAFullRepaintTheSvgHoldsTheLatestSaveAlone) {
   Start();
   Open(Save("first.SAV", SaveImage(RisingScores(100, 1000, 150))), kRed);
   Open(Save("second.SAV", SaveImage(RisingScores(60, 3000, 400))), kBlue);
-  window->OnResized();
-  view.RunEventLoop();
+  RepaintInFull();
   dialogs.saveAnswers.push_back(folder.File("chart.svg"));
   window->OnMenuCommand(Command::SaveChartAs);
   const Bytes bytes = ReadBytes(folder.File("chart.svg"));

@@ -115,6 +115,11 @@ TEST_F(ChartWindowTest, OpenDrawsEachSaveOverTheChartUntilARepaint) {
                     .PaintedOver(SeriesOf(first), 30000, kRed)
                     .PaintedOver(SeriesOf(second), 30000, kBlue)
                     .Picture());
+  // A resize event that leaves the size as it was (a first showing sends one) keeps them all.
+  const Image overlaid = view.picture;
+  window->OnResized();
+  view.RunEventLoop();
+  EXPECT_EQ(FirstDifference(view.picture, overlaid), "");
 
   // A new size repaints in full: the second save alone.
   view.Resize(800, 600);
@@ -659,8 +664,7 @@ TEST_F(ChartWindowTest, AllPlayersNamesPlayersByTheirNumbersAndGivesTheChosenCol
   Start();
   window->OnMenuCommand(Command::AllPlayers);
   Open(Save("numbers.SAV", SaveImageOfRecords(records)), kRed);
-  window->OnResized();
-  view.RunEventLoop();
+  RepaintInFull();
   // The others take their civilisations' colours (wine and teal).
   const Color first{0x88, 0x22, 0x55}, third{0x44, 0xAA, 0x99};
   EXPECT_EQ(Margins().legend,
@@ -877,8 +881,7 @@ TEST_F(ChartWindowTest, WholeGameGivesBackThePictureBeforeTheZoom) {
     view = TestFormView{};
     Start();
     Open(Save("low.SAV", SaveImage(RisingScores(200, 100, 3))), kRed);
-    window->OnResized();
-    view.RunEventLoop();
+    RepaintInFull();
     const Image before = view.picture;
     const std::string hint = Margins().note;
     ASSERT_NE(hint, "");

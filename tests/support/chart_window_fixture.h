@@ -96,6 +96,17 @@ class ChartWindowTest : public testing::Test {
     view.RunEventLoop();
   }
 
+  // A full repaint, as a resize to another size and back brings one.
+  void RepaintInFull() {
+    const int width = view.width;
+    view.Resize(width + 1, view.height, view.pixelRatio);
+    window->OnResized();
+    view.RunEventLoop();
+    view.Resize(width, view.height, view.pixelRatio);
+    window->OnResized();
+    view.RunEventLoop();
+  }
+
   void Type(const std::string& text) {
     view.memo = text;
     window->OnMemoChanged();

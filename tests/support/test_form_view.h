@@ -44,8 +44,11 @@ class TestFormView final : public FormView {
     width = newWidth;
     height = newHeight;
     pixelRatio = newRatio;
+    // A picture of a new size, as the front ends make one; of the same, kept.
     const ScreenScale scale(pixelRatio);
-    picture = Image(scale.PixelsIn(width), scale.PixelsIn(height), clWindow);
+    if (scale.PixelsIn(width) != picture.Width() || scale.PixelsIn(height) != picture.Height()) {
+      picture = Image(scale.PixelsIn(width), scale.PixelsIn(height), clWindow);
+    }
   }
 
   // Runs the posted tasks, and those they post, until none is left.
