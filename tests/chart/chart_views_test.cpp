@@ -16,6 +16,7 @@
 #include "chart/lay_out.h"
 #include "chart/low_lines_hint.h"
 #include "platform/drawing/image.h"
+#include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
 #include "tests/support/chart_lines.h"
 #include "tests/support/loaded_saves.h"
@@ -159,6 +160,71 @@ TEST(DeriveFigure, AZoomShowsItsTurnsWithTheLinesFittedToThem) {
   const std::vector<Stroke> lines = StrokesIn(canvas, kRed);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].points.size(), 11u);  // turns 5 to 15
+}
+
+// The smallest rectangle holding every pixel of the picture drawn in
+// neither the window's colour nor the grid's.
+Rect InkedPixels(const Image& picture) {
+  int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.PixelAt(x, y) == clWindow || picture.PixelAt(x, y) == kLightGrid) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return {left, top, right + 1 - left, bottom + 1 - top};
+}
+
+ChartView TurnByTurn(std::optional<TurnRange> zoom, std::int32_t maxScore = kStartMaxScore) {
+  ChartView view = ViewOf("turn");
+  view.allPlayers = true;
+  view.zoom = zoom;
+  view.maxScore = maxScore;
+  return view;
+}
+
+// Lines two units wide, and the squares where they end, stay inside the
+// plot area's pixels at every ratio, though a zoom's last turn lies on the
+// plot's right edge and values rise past the top of an unfitted scale: no
+// band has to hide them. A line still runs from the plot's left edge and,
+// in a zoom, up to its frame on the right.
+TEST(PaintScene, TheClearLookDrawsLinesInsideThePlotAreaAtEveryRatio) {
+  std::vector<std::int32_t> rising;
+  for (int turn = 0; turn <= 20; ++turn) rising.push_back(15 * turn);
+  const struct {
+    const char* name;
+    ChartView view;
+    std::shared_ptr<const LoadedSave> save;
+    bool reachesTheRightEdge;
+  } cases[] = {
+      {"a zoom", TurnByTurn(TurnRange{5, 15}), TwoCivilisations(), true},
+      {"a zoom ending where a line's records end", TurnByTurn(TurnRange{5, 12}), TwoCivilisations(), true},
+      {"values above an unfitted scale", TurnByTurn(std::nullopt, 100), SaveOf("rising.SAV", {{1, "English", rising}}),
+       false},
+  };
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    const ScreenScale scale(ratio);
+    for (const auto& c : cases) {
+      const Figure figure = DeriveFigure(c.view, DrawnOf({{c.save, kRed}}));
+      const ChartScene scene = Laid(figure);
+      Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
+      RasterCanvas canvas(picture);
+      PaintItem(scene, figure.items.front(), canvas, scale);  // the lines, without the frame or the bands
+      const Rect plot = scene.layout.PlotAreaOn(scale);
+      const Rect inked = InkedPixels(picture);
+      const std::string context = std::string(c.name) + " at " + std::to_string(ratio);
+      EXPECT_EQ(inked.left, plot.left) << context;
+      EXPECT_GE(inked.top, plot.top) << context;
+      EXPECT_LE(inked.left + inked.width, plot.left + plot.width) << context;
+      EXPECT_LE(inked.top + inked.height, plot.top + plot.height) << context;
+      if (c.reachesTheRightEdge) {
+        EXPECT_GE(inked.left + inked.width, plot.left + plot.width - scale.LineWidth()) << context;
+      }
+    }
+  }
 }
 
 // Unfitted, a share runs from 0 to a step above 100 %, so that a line at
