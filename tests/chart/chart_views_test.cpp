@@ -386,4 +386,63 @@ TEST(LayOut, TheFittedViewPlacesItsLabelsAndLegendAroundThePlot) {
   EXPECT_EQ(scores, scene.text.scores.size());
 }
 
+
+std::vector<PlacedText> PlacedTexts(const MarginPicture& picture) {
+  std::vector<PlacedText> texts;
+  for (const MarginItem& item : picture.items) {
+    if (const PlacedText* text = std::get_if<PlacedText>(&item)) texts.push_back(*text);
+  }
+  return texts;
+}
+
+int SwatchPiecesIn(const MarginPicture& picture, Color color) {
+  return static_cast<int>(std::ranges::count_if(picture.items, [&](const MarginItem& item) {
+    const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item);
+    return swatch && swatch->color == color;
+  }));
+}
+
+// A chart of 200 x 300 units (render --size 200x300) has less room than
+// its text: the title stays in the top band, from the plot's left edge to
+// the client area's right, cut short to fit; each turn label is centred on
+// its turn just below the frame; the note is cut as NoteWithin cuts it;
+// and a dashed line's swatch comes in the pieces of its dashes.
+TEST(PlaceMarginText, KeepsEachPieceInItsBoxOnANarrowChart) {
+  Figure figure;
+  figure.look = PaintLook::Clear;
+  figure.scales = FittedScales{{20, 2}, {300, 50}};
+  figure.title = "Culture, smoothed over 100 turns";
+  figure.legend = {{kRed, "English"}, {kTeal, "Koreans", LineDash::Dashed}};
+  figure.items = {SaveLines{"game.SAV", {{Level(300, 20), kRed, "English"}}}, PlotFrame{}};
+  const std::string note = "Following /home/player/Saves - 'game.SAV' could not be read";
+  const ChartScene scene = LayOut(std::make_shared<const Figure>(figure), 200, 300, kSixUnits, note);
+  const MarginPicture picture = PlaceMarginText(scene.text, scene.layout, SixUnitsAChar);
+  const Rect plot = scene.layout.PlotArea();
+  const std::vector<PlacedText> texts = PlacedTexts(picture);
+
+  const auto title = std::ranges::find_if(
+      texts, [&](const PlacedText& text) { return text.box.top + text.box.height <= plot.top; });
+  ASSERT_NE(title, texts.end());
+  EXPECT_GE(title->box.top, 0);
+  EXPECT_EQ(title->box.left, plot.left);
+  EXPECT_EQ(title->box.left + title->box.width, 200);
+  EXPECT_LE(SixUnitsAChar(title->text), title->box.width);
+  EXPECT_EQ(title->text.rfind("Culture, smoothed", 0), 0u) << title->text;
+
+  std::vector<AxisLabel> turns;
+  for (const PlacedText& text : texts) {
+    if (text.align != TextAlign::Center) continue;
+    turns.push_back({text.box.left + text.box.width / 2, text.text});
+    EXPECT_EQ(text.box.top, plot.top + plot.height + 1) << text.text;
+  }
+  EXPECT_EQ(turns, scene.text.turns);
+
+  const std::string cut = NoteWithin(note, scene.text.noteBox.width, SixUnitsAChar);
+  ASSERT_NE(cut, note);
+  EXPECT_EQ(std::ranges::count(texts, PlacedText{scene.text.noteBox, cut, TextAlign::Left}), 1);
+
+  EXPECT_EQ(SwatchPiecesIn(picture, kRed), 1);
+  EXPECT_GT(SwatchPiecesIn(picture, kTeal), 1);
+}
+
 }  // namespace

@@ -45,18 +45,27 @@ struct ExtremeGame {
   std::vector<PlayerLine> players;
 };
 
+std::int32_t Most(int, int) { return kMost; }
+std::int32_t Least(int, int) { return kLeast; }
+std::int32_t OddTurnsMost(int, int turn) { return turn % 2 ? kMost : kLeast; }
+std::int32_t OddPlayersMost(int player, int) { return player % 2 ? kMost : kLeast; }
+std::int32_t OddSumsMost(int player, int turn) { return (player + turn) % 2 ? kMost : kLeast; }
+std::int32_t FirstLeastOthersMost(int player, int) { return player == 1 ? kLeast : kMost; }
+std::int32_t FirstMostOthersOne(int player, int) { return player == 1 ? kMost : 1; }
+
 std::vector<ExtremeGame> ExtremeGames() {
   return {
-      {"one player at the most", Players(1, [](int, int) { return kMost; })},
-      {"one player at the least", Players(1, [](int, int) { return kLeast; })},
-      {"one player swinging from one end to the other", Players(1, [](int, int turn) { return turn % 2 ? kMost : kLeast; })},
-      {"32 players at the most", Players(32, [](int, int) { return kMost; })},
-      {"32 players at the least", Players(32, [](int, int) { return kLeast; })},
-      {"32 players at either end", Players(32, [](int player, int) { return player % 2 ? kMost : kLeast; })},
-      {"32 players swapping ends", Players(32, [](int player, int turn) { return (player + turn) % 2 ? kMost : kLeast; })},
-      {"31 players at the most and one at the least", Players(32, [](int player, int) { return player == 1 ? kLeast : kMost; })},
-      {"one player at the most and 31 at 1", Players(32, [](int player, int) { return player == 1 ? kMost : 1; })},
-      {"a player of turn 0 alone and one of turn 540 alone", {{1, "First", {kLeast}, 0, {kLeast}}, {2, "Last", {kMost}, kLastTurn, {kMost}}}},
+      {"one player at the most", Players(1, Most)},
+      {"one player at the least", Players(1, Least)},
+      {"one player swinging from one end to the other", Players(1, OddTurnsMost)},
+      {"32 players at the most", Players(32, Most)},
+      {"32 players at the least", Players(32, Least)},
+      {"32 players at either end", Players(32, OddPlayersMost)},
+      {"32 players swapping ends each turn", Players(32, OddSumsMost)},
+      {"31 players at the most and one at the least", Players(32, FirstLeastOthersMost)},
+      {"one player at the most and 31 at 1", Players(32, FirstMostOthersOne)},
+      {"a player of turn 0 alone and one of turn 540 alone",
+       {{1, "First", {kLeast}, 0, {kLeast}}, {2, "Last", {kMost}, kLastTurn, {kMost}}}},
   };
 }
 
@@ -92,7 +101,9 @@ std::string FirstFault(const Measure& measure, const std::vector<RecordedLine>& 
     std::int32_t previous = -1;
     for (const PlottedPoint& point : plotted[k]) {
       const std::string where = "line " + std::to_string(k) + " at turn " + std::to_string(point.turn);
-      if (point.turn <= previous || point.turn > kLastTurn) return where + ": not after turn " + std::to_string(previous);
+      if (point.turn <= previous || point.turn > kLastTurn) {
+        return where + ": not after turn " + std::to_string(previous);
+      }
       if (!recorded[k].held[static_cast<std::size_t>(point.turn)]) return where + ": a turn it does not hold";
       if (!std::isfinite(point.value) || std::abs(point.value) > kFarthestValue) {
         return where + ": " + std::to_string(point.value);
