@@ -21,7 +21,7 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && std::filesystem::is_directory(PathFromUtf8(path), error);
 }
 
-std::string FolderOf(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
+std::string FolderHolding(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
 
 // A drag shorter than this is a click, not a zoom.
 constexpr int kShortestDrag = 4;
@@ -383,7 +383,7 @@ void ChartWindow::FollowSavesFolderClick() {
 
 std::optional<std::string> ChartWindow::FolderToFollow() {
   if (IsFolder(OpenDialog.InitialDir)) return OpenDialog.InitialDir;
-  if (!document_.SaveFile.empty() && IsFolder(FolderOf(document_.SaveFile))) return FolderOf(document_.SaveFile);
+  if (!document_.SaveFile.empty() && IsFolder(FolderHolding(document_.SaveFile))) return FolderHolding(document_.SaveFile);
   return dialogs_.ChooseFolder("Follow which folder of saves?", "");
 }
 
