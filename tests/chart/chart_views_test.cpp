@@ -239,6 +239,58 @@ TEST(DeriveFigure, AShareUnfittedRunsFromZeroToAStepAboveAHundred) {
   EXPECT_EQ(Laid(figure).text.scores.back().text, "110%");
 }
 
+// With All Players off, the share still draws each player's share of the
+// total, never the save's own line alone at 100 %.
+TEST(DeriveFigure, AShareWithAllPlayersOffDrawsEachPlayersShare) {
+  ChartView view = ViewOf("share");
+  view.allPlayers = false;
+  const Figure figure = DeriveFigure(view, DrawnOf({{TwoCivilisations(), kRed}}));
+  const std::vector<ChartLine>& lines = std::get<SaveLines>(figure.items.front()).lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].title, "English");
+  EXPECT_EQ(lines[0].points.front(), (PlottedPoint{0, 200.0 / 3}));  // 300 of 450
+  EXPECT_EQ(lines[1].title, "Koreans");
+  EXPECT_EQ(lines[1].points.front(), (PlottedPoint{0, 100.0 / 3}));
+}
+
+// A zoom fits the values at both its ends: a line rising to its last turn,
+// or falling from its first, lies below the top of the scale.
+TEST(DeriveFigure, AZoomFitsTheValuesAtBothItsEnds) {
+  std::vector<std::int32_t> rising;
+  std::vector<std::int32_t> falling;
+  for (int turn = 0; turn <= 40; ++turn) {
+    rising.push_back(10 * turn);
+    falling.push_back(10 * (40 - turn));
+  }
+  const struct {
+    const char* name;
+    std::vector<std::int32_t> values;
+    TurnRange zoom;
+    double highest;
+  } cases[] = {
+      {"rising to the last turn", rising, {10, 20}, 200},
+      {"falling from the first turn", falling, {20, 30}, 200},
+  };
+  for (const auto& c : cases) {
+    ChartView view = ViewOf("turn");
+    view.zoom = c.zoom;
+    const Figure figure = DeriveFigure(view, DrawnOf({{SaveOf("game.SAV", {{1, "English", c.values}}), kRed}}));
+    ASSERT_TRUE(figure.scales) << c.name;
+    EXPECT_GT(figure.scales->scores.top, c.highest) << c.name;
+  }
+}
+
+// A zoom's labels start at the first round turn inside it, not before its
+// first turn, left of the plot.
+TEST(DeriveFigure, AZoomLabelsNoTurnBeforeItsFirst) {
+  ChartView view = ViewOf("turn");
+  view.zoom = TurnRange{101, 540};
+  const ChartScene scene = Laid(DeriveFigure(view, DrawnOf({{TwoCivilisations(), kRed}})));
+  ASSERT_FALSE(scene.text.turns.empty());
+  EXPECT_EQ(scene.text.turns.front().text, "150");
+  EXPECT_GT(scene.text.turns.front().at, scene.layout.PlotArea().left);
+}
+
 // Scales take the lowest value as they take the highest: a line below 0
 // lies inside the plot, and no line lies on its top edge.
 TEST(DeriveFigure, FittedScalesHoldTheLowestAndTheHighestValueInsideThePlot) {
@@ -324,6 +376,38 @@ TEST(DeriveFigure, TheChartsOwnPictureDrawsTenPlayersInNineColoursThenDashes) {
   EXPECT_EQ(distinct.size(), 10u);
   EXPECT_GE(colours.size(), 9u);
   EXPECT_EQ(std::ranges::count(figure.legend, LineDash::Dashed, &LegendEntry::dash), 1);
+}
+
+// Past nine colours the lines are dashed: the tenth player's line is
+// painted in dashes in the chart's own picture and in the other views alike.
+TEST(PaintScene, TheTenthPlayersLineIsPaintedInDashesInEveryView) {
+  std::vector<PlayerLine> players;
+  for (int k = 1; k <= 10; ++k) players.push_back({k, "Civilisation " + std::to_string(k), Steady(100 * k, 40)});
+  const Drawn drawn = DrawnOf({{SaveOf("ten.SAV", players), kRed}});
+  for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("share")}) {
+    view.allPlayers = true;
+    RecordingCanvas canvas;
+    PaintScene(Laid(DeriveFigure(view, drawn)), canvas, ScreenScale(1));
+    const std::vector<Stroke> strokes = canvas.Strokes();
+    EXPECT_EQ(std::ranges::count_if(strokes, [](const Stroke& stroke) { return !stroke.dash.empty(); }), 1)
+        << view.measure->key;
+  }
+}
+
+// A save of a single record (a game at its start) draws each player as a
+// single point, which a square marks, as it marks where a line ends early.
+TEST(PaintScene, ASaveOfOneRecordMarksEachPlayersPoint) {
+  const auto start = SaveOf("start.SAV", {{1, "English", {10}}, {2, "Koreans", {20}}, {3, "Celts", {30}}});
+  ChartView view = ViewOf("turn");
+  view.allPlayers = true;
+  RecordingCanvas canvas;
+  PaintScene(Laid(DeriveFigure(view, DrawnOf({{start, kRed}}))), canvas, ScreenScale(1));
+  std::set<std::uint32_t> marked;
+  for (const CanvasItem& item : canvas.Items()) {
+    const Fill* fill = std::get_if<Fill>(&item);
+    if (fill != nullptr && fill->color != clWindow) marked.insert(Image::WordOf(fill->color));
+  }
+  EXPECT_EQ(marked.size(), 3u);
 }
 
 TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {

@@ -129,8 +129,6 @@ TEST(ExtremeValues, EveryMeasurePlotsFiniteValuesTheScalesHold) {
   }
 }
 
-int SixUnitsAChar(std::string_view text) { return 6 * static_cast<int>(text.size()); }
-
 // The views of each measure: as it starts, fitted, and zoomed to the last turns.
 std::vector<ChartView> ViewsOf(const Measure& measure) {
   ChartView view;
@@ -162,20 +160,20 @@ std::string FirstOutside(const Figure& figure, const TurnRange& shown) {
   return {};
 }
 
-// Each view of each game is derived, laid out, painted with its margins'
-// text and read by the tip; a fitted or zoomed view's scale holds every
-// value it shows.
+// Each view of each game is derived, laid out and painted with its
+// margins' text as a file draws them, and read by the tip; a fitted or
+// zoomed view's scale holds every value it shows.
 TEST(ExtremeValues, EveryViewOfThemIsDrawnWithinItsScales) {
   for (const Measure& measure : Measures()) {
     for (const ExtremeGame& game : ExtremeGames()) {
       const auto save = SaveOf("extreme.SAV", game.players);
       for (const ChartView& view : ViewsOf(measure)) {
         const auto figure = std::make_shared<const Figure>(DeriveFigure(view, Drawn{{{save, kRed}}}));
-        const ChartScene scene = LayOut(figure, 540, 540, {SixUnitsAChar, 13});
+        const ChartScene scene = LayOut(figure, 540, 540, FileTextMetrics());
         Image picture(540, 540, clWindow);
         RasterCanvas canvas(picture);
         PaintScene(scene, canvas, ScreenScale(1), MarginBands::Painted);
-        PaintMarginText(scene, canvas, ScreenScale(1), SixUnitsAChar);
+        PaintMarginText(scene, canvas, ScreenScale(1), FileTextMetrics().width);
         EXPECT_FALSE(TipText(*ValueTipAt(kLastTurn, figure->tipLines, measure)).empty());
         if (view.fit || view.zoom) {
           EXPECT_EQ(FirstOutside(*figure, view.zoom.value_or(TurnRange{0, kLastTurn})), "")

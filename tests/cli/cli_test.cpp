@@ -713,6 +713,9 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
       {"--measure culture --plot turn --fit --players",
        {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "0", "5", "10", "15", "20",
         "25", "30", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+      // The save's own line: the culture of the first entry's player.
+      {"--measure culture --plot turn --fit",
+       {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "0", "5", "10", "15", "20", "25", "30"}},
       {"--plot smooth:5 --turns 10-20 --players",
        {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
         "17", "18", "19", "20", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
