@@ -53,8 +53,9 @@ std::optional<Rect> Within(const Rect& rect, const Rect& area) {
 // The part of the segment from `from` to `to` inside the area (Liang and
 // Barsky's clipping), its ends rounded onto the area's pixels.
 std::optional<std::pair<Point, Point>> ClippedSegment(Point from, Point to, const Rect& area) {
-  const double dx = to.x - from.x;
-  const double dy = to.y - from.y;
+  // In doubles: points far off the plot may lie more than 2^31 pixels apart.
+  const double dx = static_cast<double>(to.x) - from.x;
+  const double dy = static_cast<double>(to.y) - from.y;
   double enter = 0;
   double leave = 1;
   // Keeps the part where distance + t * along >= 0, the inner side of one edge.
@@ -67,8 +68,8 @@ std::optional<std::pair<Point, Point>> ClippedSegment(Point from, Point to, cons
   };
   const int right = area.left + area.width - 1;
   const int bottom = area.top + area.height - 1;
-  if (!inside(dx, from.x - area.left) || !inside(-dx, right - from.x) || !inside(dy, from.y - area.top) ||
-      !inside(-dy, bottom - from.y)) {
+  if (!inside(dx, static_cast<double>(from.x) - area.left) || !inside(-dx, static_cast<double>(right) - from.x) ||
+      !inside(dy, static_cast<double>(from.y) - area.top) || !inside(-dy, static_cast<double>(bottom) - from.y)) {
     return std::nullopt;
   }
   const auto at = [&](double t) {

@@ -17,6 +17,7 @@
 #include "chart/value_tip.h"
 #include "platform/drawing/image.h"
 #include "platform/drawing/raster_canvas.h"
+#include "platform/drawing/recording_canvas.h"
 #include "tests/support/chart_lines.h"
 #include "tests/support/loaded_saves.h"
 
@@ -28,11 +29,11 @@ constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
 // as a difference of two can.
 constexpr double kFarthestValue = 4294967296.0;
 
-// Players 1 to `count`, each holding value(player, turn) as score and
-// culture at every turn from 0 to 540.
+// Players 0 to `count` - 1 (32 at most), each holding value(player, turn)
+// as score and culture at every turn from 0 to 540.
 std::vector<PlayerLine> Players(int count, std::int32_t (*value)(int player, int turn)) {
   std::vector<PlayerLine> players;
-  for (int player = 1; player <= count; ++player) {
+  for (int player = 0; player < count; ++player) {
     std::vector<std::int32_t> values;
     for (int turn = 0; turn <= kLastTurn; ++turn) values.push_back(value(player, turn));
     players.push_back({player, "Civilisation " + std::to_string(player), values, 0, values});
@@ -50,8 +51,8 @@ std::int32_t Least(int, int) { return kLeast; }
 std::int32_t OddTurnsMost(int, int turn) { return turn % 2 ? kMost : kLeast; }
 std::int32_t OddPlayersMost(int player, int) { return player % 2 ? kMost : kLeast; }
 std::int32_t OddSumsMost(int player, int turn) { return (player + turn) % 2 ? kMost : kLeast; }
-std::int32_t FirstLeastOthersMost(int player, int) { return player == 1 ? kLeast : kMost; }
-std::int32_t FirstMostOthersOne(int player, int) { return player == 1 ? kMost : 1; }
+std::int32_t FirstLeastOthersMost(int player, int) { return player == 0 ? kLeast : kMost; }
+std::int32_t FirstMostOthersOne(int player, int) { return player == 0 ? kMost : 1; }
 
 std::vector<ExtremeGame> ExtremeGames() {
   return {
@@ -129,16 +130,19 @@ TEST(ExtremeValues, EveryMeasurePlotsFiniteValuesTheScalesHold) {
   }
 }
 
-// The views of each measure: as it starts, fitted, and zoomed to the last turns.
+// The views of each measure: as it starts, with a maximum of 1 that every
+// value but 0 and 1 lies beyond, fitted, and zoomed to the last turns.
 std::vector<ChartView> ViewsOf(const Measure& measure) {
   ChartView view;
   view.measure = &measure;
   view.allPlayers = true;
+  ChartView lowMaximum = view;
+  lowMaximum.maxScore = 1;
   ChartView fitted = view;
   fitted.fit = true;
   ChartView zoomed = view;
   zoomed.zoom = TurnRange{500, kLastTurn};
-  return {view, fitted, zoomed};
+  return {view, lowMaximum, fitted, zoomed};
 }
 
 // The first value the view shows outside its fitted scale, or nothing:
@@ -161,7 +165,8 @@ std::string FirstOutside(const Figure& figure, const TurnRange& shown) {
 }
 
 // Each view of each game is derived, laid out and painted with its
-// margins' text as a file draws them, and read by the tip; a fitted or
+// margins' text as a file draws them, also on a screen of two pixels a
+// unit, and read by the tip; a fitted or
 // zoomed view's scale holds every value it shows.
 TEST(ExtremeValues, EveryViewOfThemIsDrawnWithinItsScales) {
   for (const Measure& measure : Measures()) {
@@ -171,9 +176,11 @@ TEST(ExtremeValues, EveryViewOfThemIsDrawnWithinItsScales) {
         const auto figure = std::make_shared<const Figure>(DeriveFigure(view, Drawn{{{save, kRed}}}));
         const ChartScene scene = LayOut(figure, 540, 540, FileTextMetrics());
         Image picture(540, 540, clWindow);
-        RasterCanvas canvas(picture);
-        PaintScene(scene, canvas, ScreenScale(1), MarginBands::Painted);
-        PaintMarginText(scene, canvas, ScreenScale(1), FileTextMetrics().width);
+        RasterCanvas pixels(picture);
+        PaintScene(scene, pixels, ScreenScale(1), MarginBands::Painted);
+        PaintMarginText(scene, pixels, ScreenScale(1), FileTextMetrics().width);
+        RecordingCanvas finer;  // recorded rather than drawn, which would take four times as long
+        PaintScene(scene, finer, ScreenScale(2), MarginBands::Painted);
         EXPECT_FALSE(TipText(*ValueTipAt(kLastTurn, figure->tipLines, measure)).empty());
         if (view.fit || view.zoom) {
           EXPECT_EQ(FirstOutside(*figure, view.zoom.value_or(TurnRange{0, kLastTurn})), "")
