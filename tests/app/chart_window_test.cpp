@@ -502,7 +502,8 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     window->OnMenuCommand(Command::SaveChartAs);
     const std::optional<Image> written = ReadPng(folder.File("legend.png"));
     ASSERT_TRUE(written);
-    const LegendPlace& last = FileScene(window->Shown().figure, 540, 540).text.places.back();
+    const ChartScene fileScene = FileScene(window->Shown().figure, 540, 540);
+    const LegendPlace& last = fileScene.text.places.back();
     const ScreenScale scale(c.ratio);
     EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written->Height());
     EXPECT_EQ(written->PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
