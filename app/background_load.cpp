@@ -18,6 +18,8 @@ struct BackgroundLoad::Load {
 
 namespace {
 
+std::string FileNameOf(const std::string& path) { return Utf8FromPath(PathFromUtf8(path).filename()); }
+
 int PercentOf(LoadProgress progress) {
   if (progress.whole <= 0) return 0;
   return static_cast<int>(progress.done * 100 / progress.whole);
@@ -33,6 +35,7 @@ BackgroundLoad::~BackgroundLoad() {
 }
 
 void BackgroundLoad::Queue(const std::string& path, Loaded loaded) {
+  if (!Busy()) SetNote({});  // what an earlier stop said
   auto load = std::make_shared<Load>();
   load->path = path;
   load->loaded = std::move(loaded);
@@ -79,16 +82,30 @@ void BackgroundLoad::StartNext() {
 }
 
 void BackgroundLoad::Cancel() {
+  DropAll();
+  SetNote({});
+}
+
+void BackgroundLoad::Stop() {
+  const std::string path = current_ ? current_->path : waiting_.empty() ? std::string() : waiting_.front()->path;
+  DropAll();
+  SetNote(path.empty() ? std::string() : "Stopped loading '" + FileNameOf(path) + "'");
+}
+
+void BackgroundLoad::DropAll() {
   waiting_.clear();
-  if (!current_) return;
-  current_->cancelled = true;
-  Forget();
+  if (current_) current_->cancelled = true;
+  current_.reset();
 }
 
 void BackgroundLoad::Forget() {
   current_.reset();
-  if (note_.empty()) return;
-  note_.clear();
+  SetNote({});
+}
+
+void BackgroundLoad::SetNote(std::string note) {
+  if (note == note_) return;
+  note_ = std::move(note);
   noteChanged_();
 }
 
@@ -96,8 +113,7 @@ std::string BackgroundLoad::Note() const { return note_; }
 
 void BackgroundLoad::Progressed(const std::shared_ptr<Load>& load, int percent) {
   if (clock_.Now() - load->started < std::chrono::milliseconds(kMomentMilliseconds)) return;
-  note_ = "Loading '" + Utf8FromPath(PathFromUtf8(load->path).filename()) + "': " + std::to_string(percent) + " %";
-  noteChanged_();
+  SetNote("Loading '" + FileNameOf(load->path) + "': " + std::to_string(percent) + " % - Esc stops");
 }
 
 // The note goes before the save is taken, so that the window draws it with

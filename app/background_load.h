@@ -36,10 +36,13 @@ class BackgroundLoad {
   void Queue(const std::string& path, Loaded loaded);
   // The load under way, if any, and those waiting come to nothing.
   void Cancel();
+  // Cancels them as the player's Esc does: the note then says which save
+  // stopped loading ("Stopped loading 'big.SAV'") until the next load.
+  void Stop();
   // Whether a save is being loaded, or saves wait to be.
   bool Busy() const { return current_ != nullptr || !waiting_.empty(); }
-  // "Loading 'x.SAV': 45 %" while the load under way has taken longer than
-  // a moment; else empty.
+  // "Loading 'x.SAV': 45 % - Esc stops" while the load under way has taken
+  // longer than a moment, or what the last stop said; else empty.
   std::string Note() const;
 
  private:
@@ -51,6 +54,10 @@ class BackgroundLoad {
   void Ended(const std::shared_ptr<Load>& load, const Read& read);
   // Ends the load under way and clears its note.
   void Forget();
+  // Cancels every load, the note kept.
+  void DropAll();
+  // Changes the note, telling the window when it changes.
+  void SetNote(std::string note);
 
   TaskRunner& tasks_;
   const OneShotTimer& clock_;

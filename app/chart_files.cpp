@@ -3,12 +3,6 @@
 #include "chart/chart_export.h"
 #include "platform/utf8_path.h"
 
-namespace {
-
-std::string FolderOf(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
-
-}  // namespace
-
 ChartFiles::ChartFiles(FormView& view, ChartDocument& document, Dialogs& dialogs, Clipboard& clipboard)
     : view_(view), document_(document), dialogs_(dialogs), clipboard_(clipboard), SaveChartDialog(dialogs) {
   SaveChartDialog.Filter = "PNG image (.png)|*.png|SVG drawing (.svg)|*.svg";

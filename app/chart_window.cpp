@@ -21,8 +21,6 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && std::filesystem::is_directory(PathFromUtf8(path), error);
 }
 
-std::string FolderHolding(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
-
 // A drag shorter than this is a click, not a zoom.
 constexpr int kShortestDrag = 4;
 
@@ -53,9 +51,10 @@ ChartWindow::ChartWindow(FormView& view, const PlatformParts& parts)
 
 // --- Events ---------------------------------------------------------------
 
-// The first showing paints the whole window, whatever was drawn before.
+// The first showing paints the whole window, unless a full repaint has
+// been asked for already: then the picture shows what was drawn since.
 void ChartWindow::OnShown() {
-  if (!shownBefore_) shown_.Invalidate();
+  if (!shownBefore_ && !shown_.RepaintAsked()) shown_.Invalidate();
   shownBefore_ = true;
 }
 
@@ -121,6 +120,9 @@ void ChartWindow::MenuCommand(Command command) {
     case Command::FitToGame:
       views_.FitToGameClick();
       break;
+    case Command::LogScale:
+      views_.LogScaleClick();
+      break;
     case Command::WholeGame:
       views_.WholeGameClick();
       break;
@@ -136,10 +138,10 @@ void ChartWindow::OnPointerMoved(int x, int y) {
   const Figure& figure = *shown.figure;
   std::optional<ValueTip> tip;
   if (InPlotArea(shown.layout, x, y) && HasScale(figure)) {
-    tip = ValueTipAt(AxesOf(shown.layout, figure).TurnAt(x), figure.tipLines, *figure.measure);
+    tip = ValueTipAt(AxesOf(shown.layout, figure).TurnAt(x), figure.tipLines, *figure.measure, figure.value);
   }
   if (tip && !tip->rows.empty()) {
-    view_.ShowTip(TipText(*tip), TipRichText(*tip), {x, y});
+    view_.ShowTip(TipLines(*tip), {x, y});
     tipShown_ = true;
   } else {
     OnPointerLeft();
@@ -168,7 +170,7 @@ void ChartWindow::OnDoubleClicked() {
 void ChartWindow::OnEscapePressed() {
   Raise([this] {
     if (loads_.Busy()) {
-      StopLoading();
+      loads_.Stop();
     } else {
       views_.WholeGameClick();
     }
@@ -185,7 +187,11 @@ void ChartWindow::OnFilesDropped(const std::vector<std::string>& fileNames) {
 }
 
 void ChartWindow::OpenFromCommandLine(const std::string& fileName) {
-  view_.Post([this, fileName] { Raise([this, &fileName] { LoadAndDraw({{fileName, document_.SaveColor}}); }); });
+  startPosted_ = true;
+  view_.Post([this, fileName] {
+    startPosted_ = false;
+    Raise([this, &fileName] { LoadAndDraw({{fileName, document_.SaveColor}}); });
+  });
 }
 
 void ChartWindow::FollowFromCommandLine(const std::string& folder) {
@@ -383,7 +389,7 @@ void ChartWindow::FollowSavesFolderClick() {
 
 std::optional<std::string> ChartWindow::FolderToFollow() {
   if (IsFolder(OpenDialog.InitialDir)) return OpenDialog.InitialDir;
-  if (!document_.SaveFile.empty() && IsFolder(FolderHolding(document_.SaveFile))) return FolderHolding(document_.SaveFile);
+  if (!document_.SaveFile.empty() && IsFolder(FolderOf(document_.SaveFile))) return FolderOf(document_.SaveFile);
   return dialogs_.ChooseFolder("Follow which folder of saves?", "");
 }
 

@@ -82,8 +82,8 @@ class ChartWindow {
   // further one in another colour.
   void OnFilesDropped(const std::vector<std::string>& fileNames);
   // Opens the file as the Open command does, without its two dialogs, once
-  // the event loop runs: after the first full paint, which creating and
-  // showing the window have queued. The open dialog offers the file next.
+  // the event loop runs: after the first full paint, which creating the
+  // window has queued. The open dialog offers the file next.
   void OpenFromCommandLine(const std::string& fileName);
   // Starts following the folder once the event loop runs.
   void FollowFromCommandLine(const std::string& folder);
@@ -93,6 +93,13 @@ class ChartWindow {
 
   // Whether a save is being loaded, or saves wait to be.
   bool Loading() const { return loads_.Busy(); }
+
+  // Whether the picture holds what the program was started with: the save
+  // given at start drawn (or found unreadable), or none given. A front end
+  // runs its events until then, for this long at most, before it first
+  // shows the window, so that the first frame a player sees holds the save.
+  bool StartDrawn() const { return !startPosted_ && !loads_.Busy(); }
+  static constexpr int kLongestStartMilliseconds = 1000;
 
   // What the window shows and works on, and the scene the client area
   // shows, to be read.
@@ -119,7 +126,8 @@ class ChartWindow {
   void SetMaxScore(std::int32_t maxScore);
   void FollowSavesFolderClick();
   void FilesDropped(const std::vector<std::string>& fileNames);
-  // Esc stops the loading of saves: the one under way and those waiting.
+  // Stops the loading of saves, the one under way and those waiting, for
+  // the saves asked for next.
   void StopLoading();
   // What the band's note says now.
   std::string BandNote() const;
@@ -167,6 +175,7 @@ class ChartWindow {
   Following following_;
   FocusTarget activeControl_ = FocusTarget::Other;  // the control that last held the focus
   bool shownBefore_ = false;
+  bool startPosted_ = false;  // the save given at start waits for the event loop
   bool tipShown_ = false;
   std::optional<int> dragFrom_;  // where a drag across the plot area started
   ShownChart shown_;  // after the following: it reads the note, which needs it

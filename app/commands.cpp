@@ -21,11 +21,12 @@ const MenuItem kViewItems[] = {
     {Command::Culture, "&Culture", std::nullopt, true, false},
     {Command::AllPlayers, "&All Players", Shortcut{'P'}, true, true},
     {Command::FitToGame, "&Fit to Game", Shortcut{'F'}, true, false},
+    {Command::LogScale, "&Logarithmic Scale", Shortcut{'L'}, true, false},
     {Command::WholeGame, "&Whole Game", std::nullopt, false, false},
 };
 
 // The View menu: the value, then one item for each measure, then the
-// players, the fit and the zoom.
+// players, the fit, the logarithmic scale and the zoom.
 std::span<const MenuItem> ViewItems() {
   static const std::vector<MenuItem> items = [] {
     std::vector<MenuItem> view(std::begin(kViewItems), std::begin(kViewItems) + 2);

@@ -18,6 +18,7 @@ enum class Command {
   Culture,
   AllPlayers,
   FitToGame,
+  LogScale,
   WholeGame,
   FirstMeasure
 };

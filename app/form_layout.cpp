@@ -61,7 +61,8 @@ Rect Dock(const ControlSpec& control, Rect& free) {
 }
 
 // A control as the margins size it: the left band and its corner below as
-// wide as the left margin, the bottom band as high as the bottom one.
+// wide as the left margin, the right band and its corner as wide as the
+// right one, the bottom band as high as the bottom one.
 ControlSpec WithMargins(ControlSpec control, const FormMargins& margins) {
   switch (control.id) {
     case kPanelLeft:
@@ -71,6 +72,10 @@ ControlSpec WithMargins(ControlSpec control, const FormMargins& margins) {
       break;
     case kPanelLeftCorner:
       control.design.width = margins.left - 1;
+      break;
+    case kPanelRight:
+    case kPanelRightCorner:
+      control.design.width = margins.right;
       break;
     case kPanelBottom:
       control.design.height = margins.bottom;
@@ -133,10 +138,12 @@ std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenS
   return places;
 }
 
-void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale) {
+void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, int captionHeight,
+                    const ScreenScale& scale) {
   const ControlSpec& labelControl = kControls[IndexOf(label)];
   Rect& labelPlace = places[IndexOf(label)];
   labelPlace.width = std::max(labelPlace.width, captionWidth);
+  labelPlace.height = std::max(labelPlace.height, captionHeight);
   // The free controls of its row to its right, leftmost first.
   std::vector<const ControlSpec*> row;
   for (const ControlSpec& control : kControls) {

@@ -64,11 +64,13 @@ struct ControlSpec {
 // order, which is also the tab order: the memo, then "Clear".
 std::span<const ControlSpec> FormControls();
 
-// The widths of the left and bottom margins, in units: the form's 41, or
-// more while they hold the fitted view's labels or a legend of several rows.
+// The widths of the left, bottom and right margins, in units: the form's
+// 41, or more while they hold the fitted view's labels, a legend of several
+// rows or the values at the lines' ends.
 struct FormMargins {
   int left = 41;
   int bottom = 41;
+  int right = 41;
 
   friend bool operator==(const FormMargins&, const FormMargins&) = default;
 };
@@ -83,14 +85,15 @@ struct FormMargins {
 std::vector<Rect> PlaceControls(int clientWidth, int clientHeight, const ScreenScale& scale,
                                 const FormMargins& margins = {});
 
-// Widens a free label to its caption, captionWidth pixels in the control's
-// font, as a left-justified auto-sized label grows: to the right, its left
-// edge kept. The free controls of its parent on its row that follow it move
-// right where they must, so that each lies at least as far from the one
-// before as the label's neighbour lies from it in the design: none over the
-// caption. A caption no wider than the design moves nothing. The places are
-// those PlaceControls gives at the scale.
-void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, const ScreenScale& scale);
+// Widens a free label to its caption, captionWidth x captionHeight pixels
+// in the control's font, as a left-justified auto-sized label grows: to the
+// right and down, its left edge and top kept. The free controls of its
+// parent on its row that follow it move right where they must, so that each
+// lies at least as far from the one before as the label's neighbour lies
+// from it in the design: none over the caption. A caption no larger than the
+// design moves nothing. The places are those PlaceControls gives at the scale.
+void WidenToCaption(std::vector<Rect>& places, ControlId label, int captionWidth, int captionHeight,
+                    const ScreenScale& scale);
 
 // Where the value axis' title goes in the top band of a client area that
 // wide: between "Clear" and the open button, which hold the rest of the band.

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/form_layout.h"
 #include "chart/margin_text.h"
+#include "chart/value_tip.h"
 #include "platform/drawing/image.h"
 
 // What the shared window asks of a front end (Qt, Win32, or the tests'):
@@ -26,6 +28,8 @@ class FormView {
   virtual void SetMaxLabel(const std::string& caption) = 0;
   // Checks or unchecks a checkable command's menu item.
   virtual void SetChecked(Command command, bool checked) = 0;
+  // Offers a command's menu item, or greys it out where it means nothing.
+  virtual void SetEnabled(Command command, bool enabled) = 0;
   // Lays the margin panels out at these widths: the plot area is what they
   // leave free.
   virtual void SetMargins(const FormMargins& margins) = 0;
@@ -37,11 +41,13 @@ class FormView {
   // in units.
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int TextHeight() const = 0;
-  // Shows the tip near the pointer at `where` (units of the client area),
-  // or moves it there with its new text; the rich text (HTML) for a toolkit
-  // that shows it, the plain text for one that does not.
-  virtual void ShowTip(const std::string& text, const std::string& richText, Point where) = 0;
+  // Shows the tip's lines, each after a square in its colour where it has
+  // one, in a window of the tip's own placed by TipPlace for the pointer at
+  // `pointer` (units of the client area), or moves it there with its new lines.
+  virtual void ShowTip(const std::vector<TipLine>& lines, Point pointer) = 0;
   virtual void HideTip() = 0;
+  // The colour the margins are filled in, the desktop's (light or dark).
+  virtual Color BandColor() const = 0;
 
   // The client area's size in the window's units, and the screen pixels a
   // unit takes each way (1 on a screen of 96 dots per inch, 1.5, 2, ...).

@@ -6,6 +6,7 @@ namespace {
 
 constexpr char kAllPlayers[] = "AllPlayers";
 constexpr char kFitToGame[] = "FitToGame";
+constexpr char kLogScale[] = "LogarithmicScale";
 constexpr char kFollowedFolder[] = "FollowedFolder";
 constexpr char kCulture[] = "Culture";
 constexpr char kMeasure[] = "Measure";
@@ -29,6 +30,7 @@ RememberedViews ReadRememberedViews(const SettingsStore& store) {
   ChartView& view = views.view;
   view.allPlayers = store.ReadFlag(kAllPlayers).value_or(false);
   view.fit = store.ReadFlag(kFitToGame).value_or(false);
+  view.logScale = store.ReadFlag(kLogScale).value_or(false);
   views.followedFolder = store.ReadText(kFollowedFolder);
   if (views.followedFolder && views.followedFolder->empty()) views.followedFolder.reset();
   view.value = store.ReadFlag(kCulture).value_or(false) ? RecordedValue::Culture : RecordedValue::Score;
@@ -42,6 +44,7 @@ bool KeepRememberedViews(SettingsStore& store, const RememberedViews& views) {
   const ChartView& view = views.view;
   bool kept = store.WriteFlag(kAllPlayers, view.allPlayers);
   kept = store.WriteFlag(kFitToGame, view.fit) && kept;
+  kept = store.WriteFlag(kLogScale, view.logScale) && kept;
   kept = (views.followedFolder ? store.WriteText(kFollowedFolder, *views.followedFolder) : store.Remove(kFollowedFolder)) &&
          kept;
   kept = store.WriteFlag(kCulture, view.value == RecordedValue::Culture) && kept;

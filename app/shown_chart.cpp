@@ -12,6 +12,7 @@ ShownChart::ShownChart(FormView& view, ChartDocument& document, std::function<st
 void ShownChart::Invalidate() {
   if (repaintQueued_) return;
   repaintQueued_ = true;
+  repaintAsked_ = true;
   view_.Post([this] { RepaintInFull(); });
 }
 
@@ -53,13 +54,13 @@ void ShownChart::Show() {
 }
 
 void ShownChart::ShowMargins() {
-  const FormMargins margins{scene_.layout.LeftMargin, scene_.layout.BottomMargin};
+  const FormMargins margins{scene_.layout.LeftMargin, scene_.layout.BottomMargin, scene_.layout.RightMargin};
   if (margins != margins_) {
     margins_ = margins;
     view_.SetMargins(margins_);
   }
   const TextWidth width = [this](std::string_view text) { return view_.TextWidth(std::string(text)); };
-  MarginPicture marginText = PlaceMarginText(scene_.text, scene_.layout, width);
+  MarginPicture marginText = PlaceMarginText(scene_.text, scene_.layout, width, view_.BandColor());
   if (marginText != marginText_) {
     marginText_ = std::move(marginText);
     view_.ShowMarginText(marginText_);

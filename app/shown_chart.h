@@ -23,6 +23,8 @@ class ShownChart {
   // moment, and the plot area's lowered frame is painted over it.
   void Invalidate();
   bool RepaintQueued() const { return repaintQueued_; }
+  // Whether a full repaint has been asked for, now or before.
+  bool RepaintAsked() const { return repaintAsked_; }
   // Draws the current series over what the client area shows (the chart's
   // own picture; any other picture is repainted in full, as its scales
   // follow what it draws). Nothing while a full repaint waits: it will show
@@ -46,6 +48,7 @@ class ShownChart {
   std::function<std::string()> bandNote_;
   std::function<void(const std::function<void()>&)> raise_;
   bool repaintQueued_ = false;
+  bool repaintAsked_ = false;
   ChartScene scene_;
   FormMargins margins_;
   MarginPicture marginText_;  // what the margins were last told to show

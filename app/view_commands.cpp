@@ -45,6 +45,16 @@ void ViewCommands::AllPlayersClick() {
 
 void ViewCommands::FitToGameClick() { SetFitToGame(!document_.View().fit, true); }
 
+void ViewCommands::LogScaleClick() {
+  ChartView view = document_.View();
+  if (!view.measure->logScaleSuits) {
+    ShowChecks();
+    return;
+  }
+  view.logScale = !view.logScale;
+  ChangeView(view);
+}
+
 void ViewCommands::ChooseValue(RecordedValue value) {
   ChartView view = document_.View();
   view.value = value;
@@ -110,6 +120,9 @@ void ViewCommands::ShowChecks() {
   }
   view_.SetChecked(Command::AllPlayers, DrawsEveryPlayer(view));
   view_.SetChecked(Command::FitToGame, view.fit);
+  // The choice is kept while a measure that no logarithmic scale suits is shown.
+  view_.SetChecked(Command::LogScale, view.logScale);
+  view_.SetEnabled(Command::LogScale, view.measure->logScaleSuits);
 }
 
 void ViewCommands::TakeUp(ChartView kept) {

@@ -18,6 +18,8 @@ class ViewCommands {
 
   void AllPlayersClick();
   void FitToGameClick();
+  // The logarithmic scale on or off, where the measure's values suit one.
+  void LogScaleClick();
   // Plots the value, or the measure (asking for its parameter first).
   void ChooseValue(RecordedValue value);
   void ChooseMeasure(const Measure& measure);

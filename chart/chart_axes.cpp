@@ -1,15 +1,17 @@
 #include "chart/chart_axes.h"
 
 #include <algorithm>
+#include <cmath>
 
 ChartAxes::ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far,
-                     std::int32_t firstTurn, std::int64_t bottomScore, bool lowestOnTop)
+                     std::int32_t firstTurn, std::int64_t bottomScore, bool lowestOnTop, bool logarithmic)
     : box_(box),
       firstTurn_(firstTurn),
       turnSpan_(std::max(lastTurn - firstTurn, 1)),
       topScore_(std::max<std::int64_t>(topScore, bottomScore + 1)),
       bottomScore_(bottomScore),
       lowestOnTop_(lowestOnTop),
+      logarithmic_(logarithmic && bottomScore >= 1),
       scoreToPixels_(static_cast<Extended>(box.height) / static_cast<Extended>(topScore_ - bottomScore_)),
       far_(far) {}
 
@@ -24,6 +26,12 @@ Extended ChartAxes::ExactX(std::int32_t turn) const {
 
 Extended ChartAxes::ExactY(double value) const {
   constexpr Extended kFarthest = 1 << 30;
+  if (logarithmic_) {
+    const double bottom = std::log(static_cast<double>(bottomScore_));
+    const double share = (std::log(std::max(value, static_cast<double>(bottomScore_))) - bottom) /
+                         (std::log(static_cast<double>(topScore_)) - bottom);
+    return std::clamp(static_cast<Extended>(box_.zeroY) - box_.height * static_cast<Extended>(share), -kFarthest, kFarthest);
+  }
   const Extended fromBottom = lowestOnTop_ ? static_cast<Extended>(topScore_) - value
                                            : static_cast<Extended>(value) - static_cast<Extended>(bottomScore_);
   const double t = static_cast<double>(scoreToPixels_ * fromBottom);  // kept as a double, as the chart keeps it
@@ -51,18 +59,15 @@ std::int32_t ChartAxes::TurnAt(std::int32_t x) const {
 
 std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores) {
   std::vector<std::int32_t> marks;
-  if (scores.step <= 0) return marks;
-  for (std::int64_t value = scores.bottom; value <= scores.top; value += scores.step) {
-    marks.push_back(axes.Y(static_cast<double>(value)));
-  }
+  for (const std::int64_t value : MarkedValues(scores)) marks.push_back(axes.Y(static_cast<double>(value)));
   return marks;
 }
 
 std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure) {
   std::vector<AxisLabel> labels;
-  if (scores.step <= 0) return labels;
-  for (std::int64_t value = scores.bottom; value <= scores.top; value += scores.step) {
-    labels.push_back({axes.Y(static_cast<double>(value)), measure.label(static_cast<double>(value))});
+  for (const std::int64_t value : MarkedValues(scores)) {
+    std::string text = measure.label(static_cast<double>(value));
+    if (!text.empty()) labels.push_back({axes.Y(static_cast<double>(value)), std::move(text)});
   }
   return labels;
 }

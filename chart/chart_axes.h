@@ -32,12 +32,14 @@ enum class FarValues { Held, CutTo32Bits };
 // lowest value at the top, for a measure whose lowest value leads). With
 // turns 0 to 540, MaxScore and far values cut to 32 bits this is the chart's
 // own mapping, rounding included; the fitted view puts a game's own scales
-// in their place, and a zoomed one a range of its turns.
+// in their place, and a zoomed one a range of its turns. On a logarithmic
+// scale (bottomScore 1 or more) equal ratios of values lie equally far apart.
 class ChartAxes {
  public:
   // lastTurn lies above firstTurn, topScore above bottomScore.
   ChartAxes(GraphBox box, std::int32_t lastTurn, std::int64_t topScore, FarValues far = FarValues::Held,
-            std::int32_t firstTurn = 0, std::int64_t bottomScore = 0, bool lowestOnTop = false);
+            std::int32_t firstTurn = 0, std::int64_t bottomScore = 0, bool lowestOnTop = false,
+            bool logarithmic = false);
 
   const GraphBox& Box() const { return box_; }
   std::int32_t FirstTurn() const { return firstTurn_; }
@@ -53,7 +55,9 @@ class ChartAxes {
   // a double, then zeroY - T truncated toward zero (the value mirrored
   // within the scale first, when the lowest lies on top). A y more than
   // 2^30 pixels away is held there or cut to 32 bits, as the axes'
-  // FarValues say.
+  // FarValues say. On a logarithmic scale T is height times the value's
+  // logarithm's share of the scale's, a value below the bottom (0 above
+  // all) lying on the bottom.
   std::int32_t Y(double value) const;
   // The same before the truncation (and as far off).
   Extended ExactY(double value) const;
@@ -69,6 +73,7 @@ class ChartAxes {
   std::int64_t topScore_;
   std::int64_t bottomScore_;
   bool lowestOnTop_;
+  bool logarithmic_;
   Extended scoreToPixels_;  // height / (topScore - bottomScore), in extended as the chart has it
   FarValues far_;
 };
@@ -82,12 +87,12 @@ struct AxisLabel {
   friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
 };
 
-// The y of each round step of the scores, from the bottom of the scale to its top.
+// The y of each value the scale is marked at, from its bottom to its top.
 std::vector<std::int32_t> ScoreMarks(const ChartAxes& axes, const RoundScale& scores);
 
-// The score axis' labels, from the bottom of the scale to its top, one every
-// step, each value as the measure labels it: the grid lines of the fitted
-// view lie at their y.
+// The score axis' labels, from the bottom of the scale to its top, one at
+// each value it is marked at, each value as the measure labels it (none where it labels a value
+// with nothing): the grid lines of the fitted view lie at their y.
 std::vector<AxisLabel> ScoreLabels(const ChartAxes& axes, const RoundScale& scores, const Measure& measure);
 // The turn axis' labels, at every multiple of the step from the axes' first
 // turn up to their last.

@@ -207,7 +207,7 @@ ChartAxes AxesOf(const PlotLayout& layout, const Figure& figure) {
   if (!figure.scales) return layout.Axes();
   const FittedScales& fit = *figure.scales;
   return ChartAxes(layout.Box(), static_cast<std::int32_t>(fit.turns.top), fit.scores.top, FarValues::Held,
-                   fit.firstTurn, fit.scores.bottom, fit.lowestOnTop);
+                   fit.firstTurn, fit.scores.bottom, fit.lowestOnTop, fit.scores.logarithmic);
 }
 
 namespace {
@@ -225,19 +225,25 @@ std::pair<int, TextAnchor> AnchorIn(const Rect& box, TextAlign align) {
   return {box.left + box.width, TextAnchor::End};
 }
 
+// A box in units, filled on the pixels it covers.
+void FillBox(const Rect& box, Color color, Canvas& canvas, const ScreenScale& scale) {
+  const int left = scale.PixelOf(box.left);
+  const int top = scale.PixelOf(box.top);
+  canvas.FillRect({left, top, scale.PixelOf(box.left + box.width) - left, scale.PixelOf(box.top + box.height) - top},
+                  color);
+}
+
 void PaintMarginItem(const MarginItem& item, Canvas& canvas, const ScreenScale& scale) {
   if (const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item)) {
-    const Rect& box = swatch->box;
-    const int left = scale.PixelOf(box.left);
-    const int top = scale.PixelOf(box.top);
-    canvas.FillRect({left, top, scale.PixelOf(box.left + box.width) - left, scale.PixelOf(box.top + box.height) - top},
-                    swatch->color);
-    return;
+    FillBox(swatch->box, swatch->color, canvas, scale);
+  } else if (const PlacedOutline* outline = std::get_if<PlacedOutline>(&item)) {
+    FillBox(outline->box, clBtnText, canvas, scale);
+  } else {
+    const PlacedText& text = std::get<PlacedText>(item);
+    const auto [x, anchor] = AnchorIn(text.box, text.align);
+    canvas.DrawText(scale.PixelOf(x), scale.PixelOf(text.box.top), scale.PixelOf(text.box.height) - scale.PixelOf(0),
+                    text.text, text.color.value_or(clBtnText), anchor);
   }
-  const PlacedText& text = std::get<PlacedText>(item);
-  const auto [x, anchor] = AnchorIn(text.box, text.align);
-  canvas.DrawText(scale.PixelOf(x), scale.PixelOf(text.box.top), scale.PixelOf(text.box.height) - scale.PixelOf(0),
-                  text.text, clBtnText, anchor);
 }
 
 }  // namespace

@@ -53,10 +53,12 @@ struct Figure {
   // turns, else 540 turns and the measure's own top or MaxScore.
   std::optional<FittedScales> scales;
   const Measure* measure = &DefaultMeasure();
+  RecordedValue value = RecordedValue::Score;  // what the lines plot a measure of
   std::vector<FigureItem> items;
   std::string title;  // what the lines plot; empty in the chart's own picture
   std::vector<LegendEntry> legend;
-  std::string hint;                 // the band's word on lines too low to be seen
+  std::string race;                 // one save's race in one line, for the band
+  std::string hint;                 // the band's word on a save of one turn, or on lines too low to be seen
   std::vector<ShownLine> tipLines;  // the current save's lines
 };
 
@@ -67,7 +69,9 @@ struct Figure {
 // clear look: each save once (the latest paint of its file), under the
 // frame, the lines the view's measure plots of its value, at scales that
 // hold them all. Every civilisation keeps one style across the saves drawn,
-// the first save that draws it deciding.
+// the first save that draws it deciding. With one save drawn, in any view
+// but the chart's own, the band tells its race in one line over the turns
+// shown.
 Figure DeriveFigure(const ChartView& view, const Drawn& drawn);
 
 // Whether the figure plots any value: a scale to draw lines at.

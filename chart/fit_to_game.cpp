@@ -20,3 +20,16 @@ std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines,
   if (range) return FittedScales{TurnScaleBetween(range->first, range->last), values, range->first};
   return FittedScales{TurnScaleFor(lastTurn), values};
 }
+
+RoundScale LogScaleFitting(std::span<const PlottedLine* const> lines, std::optional<TurnRange> range) {
+  double highest = 0;
+  double lowest = std::numeric_limits<double>::infinity();
+  for (const PlottedLine* line : lines) {
+    for (const PlottedPoint& point : *line) {
+      if ((range && (point.turn < range->first || point.turn > range->last)) || !(point.value > 0)) continue;
+      highest = std::max(highest, point.value);
+      lowest = std::min(lowest, point.value);
+    }
+  }
+  return LogScaleAround(lowest, highest);
+}

@@ -34,3 +34,8 @@ struct TurnRange {
 // above the highest. Nothing when there is no line.
 std::optional<FittedScales> FitToGame(std::span<const PlottedLine* const> lines,
                                       std::optional<TurnRange> range = std::nullopt);
+
+// The logarithmic value scale for the lines' points above 0 (within a range
+// of turns): from a round value at or below the lowest to one above the
+// highest.
+RoundScale LogScaleFitting(std::span<const PlottedLine* const> lines, std::optional<TurnRange> range = std::nullopt);

@@ -19,9 +19,11 @@ TextMetrics FileTextMetrics();
 
 // Lays the figure out on a client area of width x height units, with the
 // text measurements of the canvas that will draw it: the left margin widens
-// to the widest of the scale's labels, and the bottom band grows from the
-// form's 41 units to hold the turn labels, the band's note (on a line of its
-// own) and every row of the legend. The margins then say the axis title,
-// the labels, the note and the legend.
+// to the widest of the scale's labels, the right one to the widest value at
+// a line's end, and the bottom band grows from the form's 41 units to hold
+// the turn labels, the race in one line and the band's note (each on a line
+// of its own) and every row of the legend. The margins then say the axis
+// title, the labels, the values at the lines' ends, the race, the note and
+// the legend.
 ChartScene LayOut(std::shared_ptr<const Figure> figure, int width, int height, const TextMetrics& metrics,
                   const std::string& note = {});

@@ -61,25 +61,29 @@ std::string MiddleElidedToWidth(const std::string& text, int maxWidth, const Tex
 }
 
 LegendLayout LayOutLegend(std::span<const std::string> names, int bandWidth, const LegendMetrics& metrics,
-                          const TextWidth& width) {
+                          const TextWidth& width, const std::vector<bool>& headings) {
   LegendLayout layout;
   if (names.empty()) return layout;
-  const int swatchWidth = std::clamp(metrics.swatchWidth, 0, std::max(bandWidth, 0));
-  const int nameRoom = std::max(0, bandWidth - swatchWidth - metrics.swatchGap);
+  const int fullSwatchWidth = std::clamp(metrics.swatchWidth, 0, std::max(bandWidth, 0));
   int x = 0;
   int row = 0;
-  for (const std::string& fullName : names) {
-    const std::string name = ElidedToWidth(fullName, nameRoom, width);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const bool heading = k < headings.size() && headings[k];
+    const int swatchWidth = heading ? 0 : fullSwatchWidth;
+    const int swatchGap = heading ? 0 : metrics.swatchGap;
+    const int nameRoom = std::max(0, bandWidth - swatchWidth - swatchGap);
+    const std::string name = heading ? MiddleElidedToWidth(names[k], nameRoom, width)
+                                     : ElidedToWidth(names[k], nameRoom, width);
     const int nameWidth = name.empty() ? 0 : width(name);
-    const int entryWidth = swatchWidth + (name.empty() ? 0 : metrics.swatchGap + nameWidth);
-    if (x > 0 && x + entryWidth > bandWidth) {
+    const int entryWidth = swatchWidth + (name.empty() ? 0 : swatchGap + nameWidth);
+    if (x > 0 && (heading || x + entryWidth > bandWidth)) {
       x = 0;
       ++row;
     }
     const int top = metrics.padding + row * (metrics.rowHeight + metrics.rowGap);
     const int swatchTop = top + (metrics.rowHeight - metrics.swatchHeight) / 2;
     LegendPlace place;
-    place.swatch = {x, swatchTop, swatchWidth, metrics.swatchHeight};
+    place.swatch = {x, swatchTop, swatchWidth, heading ? 0 : metrics.swatchHeight};
     place.nameBox = {x + entryWidth - nameWidth, top, nameWidth, metrics.rowHeight};
     place.name = name;
     layout.places.push_back(std::move(place));

@@ -9,11 +9,13 @@
 #include "chart/line_style.h"
 #include "platform/drawing/canvas.h"
 
-// One entry of a legend: the colour and dashes of a line drawn and whose it is.
+// One entry of a legend: the colour and dashes of a line drawn and whose it
+// is; or, heading the entries of one save among several drawn, the save's name.
 struct LegendEntry {
   Color color;
-  std::string caption;  // the name of the player's civilisation
+  std::string caption;  // the name of the player's civilisation, or the save's
   LineDash dash = LineDash::Solid;
+  bool heading = false;
 
   friend bool operator==(const LegendEntry&, const LegendEntry&) = default;
 };
@@ -52,9 +54,11 @@ struct LegendLayout {
 // Lays out the names in reading order, a swatch before each, as many to a
 // row as fit in bandWidth and then on further rows, so that every entry
 // lies whole inside the band (x from 0 to bandWidth, y from 0 to height);
-// a swatch wider than the band is cut to it. No names take no room.
+// a swatch wider than the band is cut to it. No names take no room. A name
+// that `headings` marks starts a row of its own (the entries after it
+// following on it) and has no swatch: its swatch is empty.
 LegendLayout LayOutLegend(std::span<const std::string> names, int bandWidth, const LegendMetrics& metrics,
-                          const TextWidth& width);
+                          const TextWidth& width, const std::vector<bool>& headings = {});
 
 // The longest start of text, cut at a character's boundary, that with "…"
 // after it is at most maxWidth wide; text itself when it fits whole, "" when

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "chart/figure.h"
@@ -12,5 +13,8 @@ inline constexpr double kLowLinesShare = 0.05;
 // drawn save's lines below kLowLinesShare of the plot's height, with the
 // way out: "Scores here reach 371: View › Fit to Game (Ctrl+F) fits the
 // chart to them." (the highest value plotted, as the measure labels it).
-// Empty when every drawn save rises higher, and while no save is drawn.
-std::string LowLinesHint(RecordedValue value, const Figure& figure);
+// Where the measure plots other values than those recorded, it names them
+// and gives the highest recorded beside: "Running averages here reach 170
+// (scores 371): ...". Empty when every drawn save rises higher, and while
+// no save is drawn. `shown` holds the saves the figure draws.
+std::string LowLinesHint(const ChartView& view, const Figure& figure, std::span<const DrawnSave> shown);

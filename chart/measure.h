@@ -81,6 +81,10 @@ struct Measure {
   Leading leading = Leading::Highest;
   std::optional<double> fixedTop = {};  // the top of its unfitted scale, where it has one of its own
   bool needsEveryPlayer = false;        // a value that depends on every player's (a share)
+  bool logScaleSuits = false;           // values above 0 that a logarithmic scale can show
+  // What the band calls the values plotted where they are not the values
+  // recorded: "Running averages"; none for the recorded values themselves.
+  const char* valuesName = nullptr;
 };
 
 // Every measure, the running average first.

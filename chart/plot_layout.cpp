@@ -20,17 +20,19 @@ GridLines GridLinesFor(std::int32_t maxScore, std::int32_t graphHeight) {
   return grid;
 }
 
-PlotLayout::PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore, int leftMargin, int bottomMargin)
+PlotLayout::PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore, int leftMargin, int bottomMargin,
+                       int rightMargin)
     : ClientWidth(clientWidth),
       ClientHeight(clientHeight),
       LeftMargin(leftMargin),
       BottomMargin(bottomMargin),
-      GraphWidth(clientWidth - leftMargin - kMargin),
+      RightMargin(rightMargin),
+      GraphWidth(clientWidth - leftMargin - rightMargin),
       GraphHeight(clientHeight - kMargin - bottomMargin - kRowsBelowZeroLine),
       MaxScore(maxScore) {}
 
 Rect PlotLayout::PlotArea() const {
-  return {LeftMargin, kMargin, ClientWidth - LeftMargin - kMargin, ClientHeight - kMargin - BottomMargin};
+  return {LeftMargin, kMargin, ClientWidth - LeftMargin - RightMargin, ClientHeight - kMargin - BottomMargin};
 }
 
 // From the pixel of the area's first unit to the end of the frame's line

@@ -28,14 +28,15 @@ struct PlotLayout {
 
   PlotLayout() = default;
   PlotLayout(int clientWidth, int clientHeight, std::int32_t maxScore, int leftMargin = kMargin,
-             int bottomMargin = kMargin);
+             int bottomMargin = kMargin, int rightMargin = kMargin);
 
   int ClientWidth = 0;
   int ClientHeight = 0;
-  // The left and bottom bands' widths: turn 0 lies LeftMargin right of the
-  // client area's left edge.
+  // The left, bottom and right bands' widths: turn 0 lies LeftMargin right
+  // of the client area's left edge.
   int LeftMargin = kMargin;
   int BottomMargin = kMargin;
+  int RightMargin = kMargin;
   // The plot area's width: turn 540 lies this far right of turn 0.
   std::int32_t GraphWidth = 0;
   // MaxScore lies this far above the zero line, which lies two rows above

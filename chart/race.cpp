@@ -7,9 +7,10 @@
 namespace {
 
 // Counts the line's turn, at `place` or without a record, into its standing,
-// which then tells where it stands at that turn. Its run in first place is
-// kept in `leadSince` until a turn breaks it.
-void CountTurn(RaceStanding& standing, const RecordedLine& line, std::int32_t turn, std::optional<int> place) {
+// which then tells where it stands at that turn. Its run in the lead (first
+// alone) is kept in `leadSince` until a turn breaks it.
+void CountTurn(RaceStanding& standing, const RecordedLine& line, std::int32_t turn, std::optional<int> place,
+               bool leadsAlone) {
   standing.rank = place;
   if (!place) {
     standing.value.reset();
@@ -19,7 +20,7 @@ void CountTurn(RaceStanding& standing, const RecordedLine& line, std::int32_t tu
   standing.value = line.values[static_cast<std::size_t>(turn)];
   standing.lastTurn = turn;
   standing.bestRank = std::min(standing.bestRank.value_or(*place), *place);
-  if (*place != 1) {
+  if (!leadsAlone) {
     standing.leadSince.reset();
     return;
   }
@@ -33,7 +34,10 @@ std::vector<RaceStanding> RaceOver(std::span<const RecordedLine> lines, TurnRang
   std::vector<RaceStanding> standings(lines.size());
   for (std::int32_t turn = turns.first; turn <= turns.last; ++turn) {
     const std::vector<std::optional<int>> places = PlacesAt(lines, turn);
-    for (std::size_t k = 0; k < lines.size(); ++k) CountTurn(standings[k], lines[k], turn, places[k]);
+    const bool oneFirst = std::ranges::count(places, std::optional<int>(1)) == 1;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      CountTurn(standings[k], lines[k], turn, places[k], oneFirst && places[k] == 1);
+    }
   }
   return standings;
 }

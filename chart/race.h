@@ -9,8 +9,8 @@
 #include "chart/measure.h"
 
 // Where a line stands in the race for one value over a range of turns: at
-// the range's last turn, and over the turns of the range up to it. First
-// place shared with others counts as first place (as leading) throughout.
+// the range's last turn, and over the turns of the range up to it. A line
+// leads where it is first alone: level with others at the top, no one leads.
 struct RaceStanding {
   // Its place at the last turn (1 the highest, ties sharing it, as PlacesAt
   // gives it) and its value there; neither where it holds no record of that
@@ -20,11 +20,12 @@ struct RaceStanding {
   // The last turn of the range it holds: the last turn itself for a line
   // that has a rank, else the turn of its last record.
   std::optional<std::int32_t> lastTurn;
-  // For a line first at the last turn: the first turn of its unbroken run in
-  // first place up to it, no earlier than the range's first turn. A turn
-  // below first place, or without a record of the line, breaks the run.
+  // For a line that leads at the last turn: the first turn of its unbroken
+  // run in the lead up to it, no earlier than the range's first turn. A turn
+  // not in the lead (below first place, level at the top, or without a
+  // record of the line) breaks the run.
   std::optional<std::int32_t> leadSince;
-  int turnsInLead = 0;         // the turns of the range it was first
+  int turnsInLead = 0;         // the turns of the range it led
   std::optional<int> bestRank;  // its best place over the range; none where it holds no turn of it
 
   friend bool operator==(const RaceStanding&, const RaceStanding&) = default;

@@ -29,7 +29,15 @@ std::vector<PlottedLine> PlotRanks(std::span<const RecordedLine> lines, int) {
   return plotted;
 }
 
-std::string RankLabel(double value) { return Ordinal(static_cast<int>(std::lround(value))); }
+std::string RankLabel(double value) {
+  const long place = std::lround(value);
+  return place < 1 ? std::string() : Ordinal(static_cast<int>(place));
+}
+
+std::string PlacesLabel(double value) {
+  const long places = std::lround(value);
+  return std::to_string(places) + (places == 1 ? " place" : " places");
+}
 
 std::string RankTitle(RecordedValue value, int) { return ValueName(value) + ", rank"; }
 

@@ -17,8 +17,12 @@ std::vector<std::optional<int>> PlacesAt(std::span<const RecordedLine> lines, st
 // Each line's place, as PlacesAt gives it, at each turn it holds.
 std::vector<PlottedLine> PlotRanks(std::span<const RecordedLine> lines, int parameter);
 
-// A place as the axis and the tip show it: "1st", "2nd".
+// A place as the axis and the tip show it: "1st", "2nd"; nothing for a
+// value below the first place (the top of a rank's axis).
 std::string RankLabel(double value);
+
+// How far apart two places are: "1 place", "3 places".
+std::string PlacesLabel(double value);
 
 // "Culture, rank".
 std::string RankTitle(RecordedValue value, int parameter);

@@ -68,6 +68,53 @@ RoundScale ValueScaleAround(double lowest, double highest) {
   return {StepAbove(highest, step), step, StepAtOrBelow(lowest, step)};
 }
 
+namespace {
+
+// The round numbers 1, 2, 5, 10, 20, ... from `from` on while at most `to`.
+std::vector<std::int64_t> RoundNumbersBetween(std::int64_t from, std::int64_t to) {
+  std::vector<std::int64_t> numbers;
+  for (std::int64_t number = 1; number <= to; number = NextRoundStep(number)) {
+    if (number >= from) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+bool IsPowerOfTen(std::int64_t number) {
+  while (number >= 10 && number % 10 == 0) number /= 10;
+  return number == 1;
+}
+
+}  // namespace
+
+RoundScale LogScaleAround(double lowest, double highest) {
+  if (!(highest >= 1)) return {10, 10, 1, true};  // nothing above 0 worth a power of ten, or NaN
+  highest = std::min(highest, kFarthestValue);
+  lowest = std::clamp(lowest, 1.0, highest);
+  std::int64_t bottom = 1;
+  while (static_cast<double>(NextRoundStep(bottom)) <= lowest) bottom = NextRoundStep(bottom);
+  std::int64_t top = bottom;
+  while (static_cast<double>(top) <= highest) top = NextRoundStep(top);
+  return {top, 10, bottom, true};
+}
+
+std::vector<std::int64_t> MarkedValues(const RoundScale& scale) {
+  std::vector<std::int64_t> values;
+  if (scale.logarithmic) {
+    if (scale.bottom < 1 || scale.top < scale.bottom) return values;
+    if (scale.top <= 100 * scale.bottom) return RoundNumbersBetween(scale.bottom, scale.top);
+    values.push_back(scale.bottom);
+    for (const std::int64_t number : RoundNumbersBetween(scale.bottom + 1, scale.top - 1)) {
+      if (IsPowerOfTen(number)) values.push_back(number);
+    }
+    values.push_back(scale.top);
+    return values;
+  }
+  for (std::int64_t value = scale.bottom; value <= scale.top && scale.step > 0; value += scale.step) {
+    values.push_back(value);
+  }
+  return values;
+}
+
 RoundScale TurnScaleFor(std::int32_t lastTurn) {
   const std::int64_t top = std::clamp<std::int64_t>((std::int64_t{lastTurn} + 9) / 10 * 10, 10, kLastTurn);
   std::int64_t step = 1;

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // An axis from Bottom to Top, marked every Step: Step is a round number (1,
 // 2 or 5 times a power of ten) and, on a value axis, Bottom and Top whole
-// numbers of Steps. Bottom is 0 but for values below 0.
+// numbers of Steps. Bottom is 0 but for values below 0. A logarithmic axis
+// runs from a round Bottom of 1 or more to a round Top, each a round number,
+// and is marked at the values MarkedValues gives; its Step is unused.
 struct RoundScale {
   std::int64_t top = 0;
   std::int64_t step = 0;
   std::int64_t bottom = 0;
+  bool logarithmic = false;
 
   friend bool operator==(const RoundScale&, const RoundScale&) = default;
 };
@@ -37,6 +41,19 @@ RoundScale ScoreScaleFor(double highest);
 // difference of two can) are taken as 2^32; no values, or zeros alone, give
 // 0 to 10 in steps of 2.
 RoundScale ValueScaleAround(double lowest, double highest);
+
+// The logarithmic value axis for values from `lowest` to `highest`, those
+// above 0 alone: from the round number (1, 2 or 5 times a power of ten) at
+// or below the lowest, at least 1, to the first round number above the
+// highest, so that no line lies on the plot's top edge. Values beyond 2^32
+// are taken as 2^32; none above 0 give 1 to 10.
+RoundScale LogScaleAround(double lowest, double highest);
+
+// The values a value axis is marked and labelled at, from its bottom to its
+// top: every step; on a logarithmic axis each round number (1, 2, 5 times a
+// power of ten) where it spans two powers of ten or less, else each power
+// of ten, and its bottom and top.
+std::vector<std::int64_t> MarkedValues(const RoundScale& scale);
 
 // The turn axis for a chart whose last point is at `lastTurn`: from turn 0
 // to that turn rounded up to a multiple of 10, at least 10 and at most 540,

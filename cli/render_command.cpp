@@ -40,12 +40,26 @@ std::string PlotChoices(std::string_view between, std::string_view last, bool wi
   return choices;
 }
 
+// The plots a logarithmic scale suits: "average, turn or smooth".
+std::string LogPlotChoices() {
+  std::vector<std::string_view> keys;
+  for (const Measure& measure : Measures()) {
+    if (measure.logScaleSuits) keys.push_back(measure.key);
+  }
+  std::string choices;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (k > 0) choices += k + 1 == keys.size() ? " or " : ", ";
+    choices += keys[k];
+  }
+  return choices;
+}
+
 const std::string& RenderUsage() {
   static const std::string usage =
       "tallyscope-cli render [--max N] [--size WxH] [--out FILE] [--players]\n"
       "                             [--fit] [--measure score|culture]\n"
       "                             [--plot " + PlotChoices("|", "|", false) + "]\n"
-      "                             [--turns FIRST-LAST] [SAVE[=COLOUR]]...";
+      "                             [--turns FIRST-LAST] [--log] [SAVE[=COLOUR]]...";
   return usage;
 }
 
@@ -142,12 +156,12 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       options.saves.push_back(SaveFromArgument(name));
       continue;
     }
-    if (name == "--players" || name == "--fit") {
+    if (name == "--players" || name == "--fit" || name == "--log") {
       if (value) {
         problem = "option " + std::string(name) + " takes no value";
         return false;
       }
-      (name == "--players" ? options.view.allPlayers : options.view.fit) = true;
+      (name == "--players" ? options.view.allPlayers : name == "--fit" ? options.view.fit : options.view.logScale) = true;
       continue;
     }
     if (name != "--max" && name != "--size" && name != "--out" && name != "--measure" && name != "--plot" &&
@@ -197,6 +211,10 @@ bool ReadOptions(Arguments args, RenderOptions& options, std::string& problem) {
       }
       options.out = *value;
     }
+  }
+  if (options.view.logScale && !options.view.measure->logScaleSuits) {
+    problem = "--log needs a plot whose values lie above 0: " + LogPlotChoices();
+    return false;
   }
   return true;
 }
@@ -284,17 +302,19 @@ const std::string& RenderDetails() {
     "--measure and --plot choose what is drawn: the score or the culture (each\n"
     "civilisation's culture accumulated so far, as the save records it), as a\n"
     "running average (the total of every turn so far divided by the turn), turn\n"
-    "by turn, smoothed (the mean of the last N turns), or as each player's share\n"
-    "of the total of all players that turn (which draws every player, as\n"
-    "--players does, on a scale of 0 to 100 % unless fitted). --turns shows only\n"
-    "the turns FIRST to LAST, the lines fitted to them.\n"
+    "by turn, smoothed (the mean of the last N turns), as each player's share of\n"
+    "the total of all players that turn (on a scale of 0 to 110 % unless\n"
+    "fitted), as each player's place that turn (1st at the top), or as each\n"
+    "player's value less the leader's (the leader on 0); the last three draw\n"
+    "every player, as --players does. --turns shows only the turns FIRST to\n"
+    "LAST, the lines fitted to them.\n"
     "\n"
     "Without --fit, the score's running average is the window's own picture.\n"
     "Every other view (--fit, the culture, another plot, a range of turns) draws\n"
     "the lines alone, only at the turns the save holds, two pixels wide over a\n"
     "light grey grid, under a title that says what is plotted (\"Culture, turn by\n"
     "turn\"), with labelled axes: without --fit or --turns the turns run from 0\n"
-    "to 540 and the values up to the maximum score (100 for a share). The\n"
+    "to 540 and the values up to the maximum score (110 for a share). The\n"
     "players keep their civilisation's colour from one save to the next; nine\n"
     "lines differ in colour, and beyond that lines that share a colour differ in\n"
     "their dashes, in the legend too. A player whose records end before the\n"
@@ -322,6 +342,9 @@ const std::string& RenderDetails() {
 
     "  --turns FIRST-LAST\n"
     "               show only turns FIRST to LAST (0 to 540), fitted to them\n"
+    "  --log        a logarithmic value scale, labelled at 1, 10, 100, ... (or at\n"
+    "               1, 2, 5, 10, ... over two powers of ten or less), for the\n"
+    "               plots whose values lie above 0: " + LogPlotChoices() + "\n" +
     "  -h, --help   show this help\n"
     "\n"
     "A damaged save (a compressed one whose stream ends early or is damaged, or\n"

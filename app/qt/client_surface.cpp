@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include "chart/chart_scene.h"
-#include "chart/seen_colour.h"
 #include "chart/plot_layout.h"
 
 ClientSurface::ClientSurface(QSize size, QWidget* parent)
@@ -74,14 +73,16 @@ void ClientSurface::PaintMarginText(QPainter& painter) const {
   for (const MarginItem& item : marginText_.items) {
     if (const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item)) {
       painter.fillRect(rect(swatch->box), QColor(swatch->color.red, swatch->color.green, swatch->color.blue));
-      const QColor band = palette().color(QPalette::Window);
-      if (SwatchNeedsOutline(swatch->color, {static_cast<std::uint8_t>(band.red()), static_cast<std::uint8_t>(band.green()),
-                                             static_cast<std::uint8_t>(band.blue())})) {
-        painter.drawRect(rect(swatch->box).adjusted(-1, -1, 0, 0));
-      }
+      continue;
+    }
+    if (const PlacedOutline* outline = std::get_if<PlacedOutline>(&item)) {
+      painter.fillRect(rect(outline->box), palette().color(QPalette::WindowText));
       continue;
     }
     const PlacedText& text = std::get<PlacedText>(item);
+    const QColor textColour = text.color ? QColor(text.color->red, text.color->green, text.color->blue)
+                                         : palette().color(QPalette::WindowText);
+    painter.setPen(textColour);
     const Qt::Alignment across = text.align == TextAlign::Left     ? Qt::AlignLeft
                                  : text.align == TextAlign::Center ? Qt::AlignHCenter
                                                                    : Qt::AlignRight;
@@ -98,7 +99,7 @@ QImage ClientSurface::PictureWithMargins(const QRect& pixels) const {
                         picture_.BytesPerLine(), QImage::Format_RGB32)
                      .copy(pixels);
   const Rect plot =
-      PlotLayout(width(), height(), 0, margins_.left, margins_.bottom).PlotAreaOn(ScreenScale(PixelRatio()));
+      PlotLayout(width(), height(), 0, margins_.left, margins_.bottom, margins_.right).PlotAreaOn(ScreenScale(PixelRatio()));
   const QRegion margins = QRegion(pixels) - QRect(plot.left, plot.top, plot.width, plot.height);
   QPainter painter(&shown);
   painter.translate(-pixels.topLeft());

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,10 +21,11 @@
 
 #include <algorithm>
 
+#include "app/form_look.h"
 #include "app/qt/client_surface.h"
 #include "app/qt/glyphs.h"
+#include "app/qt/label.h"
 #include "platform/drop/qt_dropped_files.h"
-#include "platform/qt/label.h"
 #include "platform/qt/memo.h"
 
 TFormMain* FormMain = nullptr;
@@ -37,12 +40,28 @@ constexpr QSize kClientSize(kDesignClientSize, kDesignClientSize);
 // while the plot area stays the chart's own picture.
 QWidget* NewPanel(QWidget* parent) { return new QWidget(parent); }
 
+// The form's font, in Qt's units (pixels at 96 dots an inch, which Qt
+// scales to the screen).
 QFont FormFont() {
   QFont font;
-  font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Tahoma", "Liberation Sans", "Nimbus Sans",
-                    "DejaVu Sans"});
-  font.setPixelSize(11);
+  font.setFamilies(QStringList(kFormFontFamilies.begin(), kFormFontFamilies.end()));
+  font.setPixelSize(FormFontPixels(96));
   return font;
+}
+
+QRect QRectOf(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// The window the pointer's tip shows in: a tooltip's look, in the
+// desktop's tooltip colours, never taking the focus.
+QLabel* NewTipWindow(QWidget* owner) {
+  auto* tip = new QLabel(owner, Qt::ToolTip);
+  tip->setPalette(QToolTip::palette());
+  tip->setAutoFillBackground(true);
+  tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+  tip->setMargin(3);
+  tip->setTextFormat(Qt::RichText);
+  tip->setAttribute(Qt::WA_ShowWithoutActivating);
+  return tip;
 }
 
 }  // namespace
@@ -53,6 +72,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& s
   setWindowIcon(ProgramIcon());
   setFont(FormFont());
   surface_ = new ClientSurface(kClientSize, this);
+  tip_ = NewTipWindow(this);
   surface_->setMinimumSize(kClientSize);  // the window can grow, but not below its design
   setCentralWidget(surface_);
   setAcceptDrops(true);
@@ -73,6 +93,15 @@ TFormMain::~TFormMain() { disconnect(qApp, &QApplication::focusChanged, this, nu
 
 void TFormMain::FormCreate(QObject*) { window_.FormCreate(); }
 
+void TFormMain::StartFromCommandLine(const CommandLine& line) {
+  window_.StartFromCommandLine(line);
+  QElapsedTimer waited;
+  waited.start();
+  while (!window_.StartDrawn() && waited.elapsed() < ChartWindow::kLongestStartMilliseconds) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+}
+
 // On a screen whose work area cannot hold the design's client area with the
 // menu bar and the window's frame (a small screen at a large scale), the
 // client area may be as small as the work area leaves it, and the window
@@ -81,7 +110,9 @@ void TFormMain::FitOntoScreen() {
   const QRect work = screen()->availableGeometry();
   const QSize frame = frameGeometry().size() - size();
   const QSize room = work.size() - frame - QSize(0, menuBar()->sizeHint().height());
-  surface_->setMinimumSize(kClientSize.boundedTo(room));
+  const ClientSize smallest =
+      SmallestClientSize({kDesignClientSize, kDesignClientSize}, {room.width(), room.height()});
+  surface_->setMinimumSize(smallest.width, smallest.height);
   layout()->activate();  // the window's own minimum follows at once
   if (isMaximized() || isFullScreen()) return;
   const QRect placed = frameGeometry();
@@ -102,8 +133,10 @@ void TFormMain::moveEvent(QMoveEvent* event) {
 
 // Minimising and restoring leave the window's size as it was, so no resize
 // event comes; they run the resize handling all the same, as maximising does.
+// Another font places the controls anew around the captions' new widths.
 void TFormMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::FontChange && surface_) AlignControls();
   if (event->type() != QEvent::WindowStateChange) return;
   const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
   if ((before | windowState()).testFlag(Qt::WindowMinimized)) window_.OnResized();
@@ -128,7 +161,7 @@ void TFormMain::BuildControls() {
   }
   const auto control = [this](ControlId id) { return controls_.at(id); };
   PanelTop = control(kPanelTop);
-  Label1 = static_cast<TLabel*>(control(kLabel1));
+  Label1 = static_cast<QLabel*>(control(kLabel1));
   MemoMaxScore = static_cast<TMemo*>(control(kMemoMaxScore));
   PanelTopRight = control(kPanelTopRight);
   PanelOpenButton = control(kPanelOpenButton);
@@ -157,19 +190,12 @@ QWidget* TFormMain::NewControl(const ControlSpec& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::Panel:
       return NewPanel(parent);
-    case ControlKind::Label: {
-      // A free label is right-justified: a wider font makes it grow away
-      // from the control it names. A label along its panel's top or bottom
-      // spans the panel.
-      const TLabel::Align align = control.align == Align::Top      ? TLabel::Align::Top
-                                  : control.align == Align::Bottom ? TLabel::Align::Bottom
-                                                                   : TLabel::Align::None;
-      const Qt::Alignment vertical = align == TLabel::Align::Bottom ? Qt::AlignBottom : Qt::AlignTop;
-      auto* label = new TLabel(control.caption, align, (control.centred ? Qt::AlignHCenter : Qt::AlignRight) | vertical,
-                               parent);
-      if (align == TLabel::Align::None) label->SetBounds(design);
-      return label;
-    }
+    case ControlKind::Label:
+      // A label along its panel's top or bottom spans the panel; a free one
+      // lies where the form places it.
+      if (control.align == Align::None) return new QLabel(control.caption, parent);
+      return new TLabel(control.caption, control.align == Align::Top ? TLabel::Edge::Top : TLabel::Edge::Bottom,
+                        parent);
     case ControlKind::Memo: {
       auto* memo = new TMemo(parent);
       memo->setGeometry(design);
@@ -223,16 +249,17 @@ void TFormMain::BuildMenu() {
   Exit = Action(Command::Exit);
 }
 
-// Lays the panels and the band's text out as their alignment asks, in the
-// surface's units; the other controls keep their design places, and the
-// labels follow their own panels.
+// Places the controls as the form lays them out, in the surface's units,
+// "MaxScore:" as wide as its caption in the window's font; the labels along
+// their panels' edges follow their own panels.
 void TFormMain::AlignControls() {
-  const std::vector<Rect> places = PlaceControls(surface_->width(), surface_->height(), ScreenScale(1), margins_);
+  std::vector<Rect> places = PlaceControls(surface_->width(), surface_->height(), ScreenScale(1), margins_);
+  const QSize caption = Label1->sizeHint();
+  WidenToCaption(places, kLabel1, caption.width(), caption.height(), ScreenScale(1));
   const auto controls = FormControls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].align == Align::None || controls[i].kind == ControlKind::Label) continue;
-    const Rect& place = places[i];
-    controls_.at(controls[i].id)->setGeometry(place.left, place.top, place.width, place.height);
+    if (controls[i].kind == ControlKind::Label && controls[i].align != Align::None) continue;
+    controls_.at(controls[i].id)->setGeometry(QRectOf(places[i]));
   }
 }
 
@@ -281,6 +308,8 @@ void TFormMain::SetMaxLabel(const std::string& caption) { LabelMax->SetCaption(Q
 
 void TFormMain::SetChecked(Command command, bool checked) { Action(command)->setChecked(checked); }
 
+void TFormMain::SetEnabled(Command command, bool enabled) { Action(command)->setEnabled(enabled); }
+
 void TFormMain::SetMargins(const FormMargins& margins) {
   margins_ = margins;
   surface_->SetMargins(margins);
@@ -299,14 +328,27 @@ int TFormMain::TextWidth(const std::string& text) const {
 
 int TFormMain::TextHeight() const { return surface_->fontMetrics().height(); }
 
-// Below and right of the pointer, as a tooltip lies, and moved along with it.
-void TFormMain::ShowTip(const std::string&, const std::string& richText, Point where) {
-  // Each line whole, as wide as it needs: a tip's rich text wraps otherwise.
-  const QString text = "<p style=\"white-space:pre\">" + QString::fromStdString(richText) + "</p>";
-  QToolTip::showText(surface_->mapToGlobal(QPoint(where.x, where.y)), text, surface_);
+// In the tip window of the window's own, where the form places the tip,
+// moved along with the pointer.
+void TFormMain::ShowTip(const std::vector<TipLine>& lines, Point pointer) {
+  // Each line whole, as wide as it needs: rich text wraps otherwise.
+  tip_->setText("<p style=\"white-space:pre\">" + QString::fromStdString(TipRichText(lines)) + "</p>");
+  tip_->adjustSize();
+  const QPoint at = surface_->mapToGlobal(QPoint(pointer.x, pointer.y));
+  const QRect work = screen()->availableGeometry();
+  const Rect place = TipPlace({at.x(), at.y()}, {tip_->width(), tip_->height()},
+                              {work.x(), work.y(), work.width(), work.height()}, ScreenScale(1));
+  tip_->move(place.left, place.top);
+  tip_->show();
 }
 
-void TFormMain::HideTip() { QToolTip::hideText(); }
+void TFormMain::HideTip() { tip_->hide(); }
+
+Color TFormMain::BandColor() const {
+  const QColor band = palette().color(QPalette::Window);
+  return {static_cast<std::uint8_t>(band.red()), static_cast<std::uint8_t>(band.green()),
+          static_cast<std::uint8_t>(band.blue())};
+}
 
 int TFormMain::ClientWidth() const { return surface_->width(); }
 

@@ -15,6 +15,7 @@
 
 class ClientSurface;
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -62,7 +63,7 @@ class TFormMain final : public QMainWindow, private FormView {
   TLabel* LabelMax = nullptr;
   TLabel* LabelZero = nullptr;
   TMemo* MemoMaxScore = nullptr;
-  TLabel* Label1 = nullptr;
+  QLabel* Label1 = nullptr;
   QWidget* PanelOpenButton = nullptr;
   QWidget* PanelTopLeft = nullptr;
   QWidget* PanelTopRight = nullptr;
@@ -75,9 +76,13 @@ class TFormMain final : public QMainWindow, private FormView {
   void FormCreate(QObject* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
   const ChartWindow& Chart() const { return window_; }
-  void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
+  // Takes what the program was started with and draws it before the window
+  // first shows (see ChartWindow::StartDrawn).
+  void StartFromCommandLine(const CommandLine& line);
 
   ClientSurface& Surface() const { return *surface_; }
+  // The window the pointer's tip shows in.
+  const QLabel& Tip() const { return *tip_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -100,12 +105,14 @@ class TFormMain final : public QMainWindow, private FormView {
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
   void SetChecked(Command command, bool checked) override;
+  void SetEnabled(Command command, bool enabled) override;
   void SetMargins(const FormMargins& margins) override;
   void ShowMarginText(const MarginPicture& picture) override;
   int TextWidth(const std::string& text) const override;
   int TextHeight() const override;
-  void ShowTip(const std::string& text, const std::string& richText, Point where) override;
+  void ShowTip(const std::vector<TipLine>& lines, Point pointer) override;
   void HideTip() override;
+  Color BandColor() const override;
   int ClientWidth() const override;
   int ClientHeight() const override;
   double PixelRatio() const override;
@@ -114,7 +121,8 @@ class TFormMain final : public QMainWindow, private FormView {
   void Post(std::function<void()> task) override;
   void Close() override;
 
-  ClientSurface* surface_;
+  ClientSurface* surface_ = nullptr;
+  QLabel* tip_ = nullptr;  // the pointer's tip
   std::map<ControlId, QWidget*> controls_;
   std::map<Command, QAction*> actions_;
   FormMargins margins_;

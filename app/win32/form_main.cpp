@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <commctrl.h>
-
 #include "app/open_glyph.h"
 #include "app/win32/band_text.h"
 #include "app/win32/margin_text.h"
 #include "app/win32/speed_button.h"
 #include "platform/drop/win32_dropped_files.h"
 #include "platform/exception.h"
-#include "platform/fitting_size.h"
+#include "app/form_look.h"
 #include "platform/utf16.h"
 
 TFormMain* FormMain = nullptr;
@@ -156,17 +154,7 @@ TFormMain::TFormMain(Dialogs& dialogs, RegistryStore& registry, SettingsStore& s
   dpi_ = DpiOf(handle_);
   UseFont();
   BuildControls();
-  // The tip that names the values under the pointer: tracked, so that it
-  // follows the pointer, and its text shown as it is, "&" included.
-  tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
-                         handle_, nullptr, instance, nullptr);
-  TTTOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-  tool.hwnd = handle_;
-  tool.lpszText = const_cast<wchar_t*>(L"");
-  SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, 600);  // lines break where the text breaks them
+  tip_ = std::make_unique<TipWindow>(handle_);
   const ScreenScale scale(PixelRatio());
   SetClientSize(scale.PixelsIn(kDesignClientSize), scale.PixelsIn(kDesignClientSize));
   KeepOnWorkArea();
@@ -214,6 +202,21 @@ void TFormMain::FormCreate(TFormMain*) {
 
 void TFormMain::Show(int showCommand) { ShowWindow(handle_, showCommand); }
 
+// The messages run until the save given at start is drawn, as the message
+// loop would run them.
+void TFormMain::StartFromCommandLine(const CommandLine& line) {
+  window_.StartFromCommandLine(line);
+  const ULONGLONG started = GetTickCount64();
+  while (!window_.StartDrawn() && GetTickCount64() - started < ChartWindow::kLongestStartMilliseconds) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
 HWND TFormMain::Control(ControlId id) const {
   const auto controls = FormControls();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -239,7 +242,7 @@ void TFormMain::BuildControls() {
   SetSpeedButtonGlyph(Control(kButtonOpen), OpenGlyphOnOlive(), PixelRatio());
 }
 
-// "MS Sans Serif" at 8 points, as many pixels high as the screen's dots per inch ask.
+// The form's font, as many pixels high as the screen's dots per inch ask.
 void TFormMain::UseFont() {
   const HFONT previous = font_;
   font_ = MakeFont(FontHeight());
@@ -247,16 +250,17 @@ void TFormMain::UseFont() {
   if (previous) DeleteObject(previous);
 }
 
-int TFormMain::FontHeight() const { return MulDiv(8, dpi_, 72); }
+int TFormMain::FontHeight() const { return FormFontPixels(dpi_); }
 
-// The form's font, "MS Sans Serif", with characters of that height in
-// pixels; where it must scale to any height, its outline version "Microsoft
-// Sans Serif", since "MS Sans Serif" is a bitmap font of a few sizes.
+// The form's font, its first family ("MS Sans Serif"), with characters of
+// that height in pixels; where it must scale to any height, the next one,
+// its outline version ("Microsoft Sans Serif"), since the first is a bitmap
+// font of a few sizes.
 HFONT TFormMain::MakeFont(int height, bool outline) {
+  const std::wstring family = WideFromUtf8(kFormFontFamilies[outline ? 1 : 0]);
   return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      outline ? OUT_OUTLINE_PRECIS : OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | (outline ? FF_SWISS : FF_DONTCARE),
-                     outline ? L"Microsoft Sans Serif" : L"MS Sans Serif");
+                     DEFAULT_PITCH | (outline ? FF_SWISS : FF_DONTCARE), family.c_str());
 }
 
 // Sizes the window so that its client area has the given size in pixels.
@@ -277,8 +281,10 @@ void TFormMain::LimitTrackSize(MINMAXINFO& limits) const {
   const SIZE design = WindowSizeFor(scale.PixelsIn(kDesignClientSize), scale.PixelsIn(kDesignClientSize),
                                     static_cast<DWORD>(GetWindowLongW(handle_, GWL_STYLE)), dpi_);
   const RECT work = WorkAreaOf(handle_);
-  limits.ptMinTrackSize.x = std::min<LONG>(design.cx, work.right - work.left);
-  limits.ptMinTrackSize.y = std::min<LONG>(design.cy, work.bottom - work.top);
+  const ClientSize smallest = SmallestClientSize({static_cast<int>(design.cx), static_cast<int>(design.cy)},
+                                                 {work.right - work.left, work.bottom - work.top});
+  limits.ptMinTrackSize.x = smallest.width;
+  limits.ptMinTrackSize.y = smallest.height;
 }
 
 // Windows keeps a new size within the limits of LimitTrackSize. A window
@@ -322,7 +328,8 @@ void TFormMain::PlaceControlsAt(const ScreenScale& scale) {
   std::vector<Rect> places = PlaceControls(clientWidth_, clientHeight_, scale, margins_);
   // "MaxScore:" as wide as its caption in the form's font, whichever font
   // the system gives for it, as an auto-sized label is.
-  WidenToCaption(places, kLabel1, CaptionExtent(Control(kLabel1), font_).cx, scale);
+  const SIZE caption = CaptionExtent(Control(kLabel1), font_);
+  WidenToCaption(places, kLabel1, caption.cx, caption.cy, scale);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     MoveWindow(controls_[i], places[i].left, places[i].top, places[i].width, places[i].height, TRUE);
   }
@@ -373,7 +380,7 @@ void TFormMain::FitCaptionFont(ControlId id) {
   RECT place;
   GetClientRect(label, &place);
   const int largest = FontHeight();
-  const int height = LargestFittingSize(largest, std::min(largest, 1), place.right, [&](int candidate) {
+  const int height = CaptionFontPixels(largest, place.right, [&](int candidate) {
     const HFONT font = candidate == largest ? font_ : MakeFont(candidate, true);
     const LONG width = CaptionExtent(label, font).cx;
     if (font != font_) DeleteObject(font);
@@ -578,6 +585,10 @@ void TFormMain::SetChecked(Command command, bool checked) {
   CheckMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+void TFormMain::SetEnabled(Command command, bool enabled) {
+  EnableMenuItem(GetMenu(handle_), MenuIdOf(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
 void TFormMain::SetMargins(const FormMargins& margins) {
   margins_ = margins;
   if (!IsIconic(handle_)) PlaceControlsAt(ScreenScale(PixelRatio()));
@@ -606,26 +617,19 @@ int TFormMain::TextHeight() const {
   return static_cast<int>(metrics.tmHeight / PixelRatio() + 0.5);
 }
 
-// Below and right of the pointer, as a tooltip lies.
-void TFormMain::ShowTip(const std::string& text, const std::string&, Point where) {
-  std::wstring wide = WideFromUtf8(text);
-  TTTOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.hwnd = handle_;
-  tool.lpszText = wide.data();
-  SendMessageW(tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+// In the tip window of the form's own, where the form places a tip.
+void TFormMain::ShowTip(const std::vector<TipLine>& lines, Point pointer) {
   const ScreenScale scale(PixelRatio());
-  POINT at{scale.PixelOf(where.x) + 16, scale.PixelOf(where.y) + 16};
+  POINT at{scale.PixelOf(pointer.x), scale.PixelOf(pointer.y)};
   ClientToScreen(handle_, &at);
-  SendMessageW(tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
-  SendMessageW(tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  tip_->Show(lines, at, font_, scale);
 }
 
-void TFormMain::HideTip() {
-  TTTOOLINFOW tool{};
-  tool.cbSize = sizeof tool;
-  tool.hwnd = handle_;
-  SendMessageW(tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+void TFormMain::HideTip() { tip_->Hide(); }
+
+Color TFormMain::BandColor() const {
+  const COLORREF band = GetSysColor(COLOR_BTNFACE);
+  return {GetRValue(band), GetGValue(band), GetBValue(band)};
 }
 
 void TFormMain::Update() { InvalidateRect(handle_, nullptr, FALSE); }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/win32/client_picture.h"
 #include "app/win32/form_controls.h"
 #include "app/win32/margin_text.h"
+#include "app/win32/tip_window.h"
 #include "platform/clipboard/win32_clipboard.h"
 #include "platform/watch/win32_folder_change_notifier.h"
 #include "platform/tasks/win32_task_runner.h"
@@ -35,7 +37,9 @@ class TFormMain final : private FormView {
 
   void FormCreate(TFormMain* Sender);
   void OpenFromCommandLine(const std::string& FileName) { window_.OpenFromCommandLine(FileName); }
-  void StartFromCommandLine(const CommandLine& line) { window_.StartFromCommandLine(line); }
+  // Takes what the program was started with and draws it before the window
+  // first shows (see ChartWindow::StartDrawn).
+  void StartFromCommandLine(const CommandLine& line);
   // Shows the window as the program was asked to start (normal, maximised, ...).
   void Show(int showCommand);
 
@@ -84,12 +88,14 @@ class TFormMain final : private FormView {
   void SelectAllOfMemo() override;
   void SetMaxLabel(const std::string& caption) override;
   void SetChecked(Command command, bool checked) override;
+  void SetEnabled(Command command, bool enabled) override;
   void SetMargins(const FormMargins& margins) override;
   void ShowMarginText(const MarginPicture& picture) override;
   int TextWidth(const std::string& text) const override;
   int TextHeight() const override;
-  void ShowTip(const std::string& text, const std::string& richText, Point where) override;
+  void ShowTip(const std::vector<TipLine>& lines, Point pointer) override;
   void HideTip() override;
+  Color BandColor() const override;
   int ClientWidth() const override { return clientWidth_; }
   int ClientHeight() const override { return clientHeight_; }
   double PixelRatio() const override { return dpi_ / 96.0; }  // the form's design is for 96 dots per inch
@@ -122,7 +128,7 @@ class TFormMain final : private FormView {
   std::deque<std::function<void()>> posted_;
   FormMargins margins_;
   MarginTextShown marginText_;  // what the margins show
-  HWND tip_ = nullptr;            // the tracking tooltip over the plot area
+  std::unique_ptr<TipWindow> tip_;  // the pointer's tip over the plot area
   bool trackingLeave_ = false;    // WM_MOUSELEAVE asked for
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "chart/screen_scale.h"
-#include "chart/seen_colour.h"
 #include "platform/utf16.h"
 
 namespace {
@@ -35,14 +34,15 @@ void PaintItem(HDC dc, const MarginItem& item, POINT origin, const ScreenScale& 
     const RECT box = PixelsIn(swatch->box, origin, scale);
     FillRect(dc, &box, brush);
     DeleteObject(brush);
-    const COLORREF band = GetSysColor(COLOR_BTNFACE);
-    if (SwatchNeedsOutline(swatch->color, {GetRValue(band), GetGValue(band), GetBValue(band)})) {
-      const RECT around{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
-      FrameRect(dc, &around, GetSysColorBrush(COLOR_BTNTEXT));
-    }
+    return;
+  }
+  if (const PlacedOutline* outline = std::get_if<PlacedOutline>(&item)) {
+    const RECT box = PixelsIn(outline->box, origin, scale);
+    FillRect(dc, &box, GetSysColorBrush(COLOR_BTNTEXT));
     return;
   }
   const PlacedText& text = std::get<PlacedText>(item);
+  SetTextColor(dc, text.color ? RGB(text.color->red, text.color->green, text.color->blue) : GetSysColor(COLOR_BTNTEXT));
   RECT box = PixelsIn(text.box, origin, scale);
   const std::wstring wide = WideFromUtf8(text.text);
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,

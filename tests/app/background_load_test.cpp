@@ -74,9 +74,10 @@ TEST_F(BackgroundLoadTest, TheBandTellsHowFarALoadHasComeOnceItTakesLongerThanAM
   tasks.DeliverMessage();
   const std::string first = Margins().note;
   EXPECT_TRUE(first.starts_with("Loading 'long.SAV': ")) << first;
-  EXPECT_NE(first, "Loading 'long.SAV': 0 %");
+  EXPECT_TRUE(first.ends_with(" % - Esc stops")) << first;
+  EXPECT_NE(first, "Loading 'long.SAV': 0 % - Esc stops");
   while (tasks.MessagesWaiting() > 1) tasks.DeliverMessage();
-  EXPECT_EQ(Margins().note, "Loading 'long.SAV': 100 %");
+  EXPECT_EQ(Margins().note, "Loading 'long.SAV': 100 % - Esc stops");
 
   tasks.DeliverMessage();
   EXPECT_EQ(Margins().note, "");
@@ -86,8 +87,9 @@ TEST_F(BackgroundLoadTest, TheBandTellsHowFarALoadHasComeOnceItTakesLongerThanAM
                     .Picture());
 }
 
-// A load stopped by Esc or by the next Open draws nothing and says nothing,
-// and the choices made for it do not count. Stopped before the worker reads
+// A load stopped by Esc or by the next Open draws nothing, and the choices
+// made for it do not count; Esc leaves a word that it stopped, until the
+// next load. Stopped before the worker reads
 // it, it reads no further than its first block; stopped once the worker has
 // read it all, what the worker sent comes to nothing, however late.
 TEST_F(BackgroundLoadTest, EscAndANewOpenStopALoadWhichThenDrawsAndSaysNothing) {
@@ -108,7 +110,7 @@ TEST_F(BackgroundLoadTest, EscAndANewOpenStopALoadWhichThenDrawsAndSaysNothing) 
     timer.Advance(BackgroundLoad::kMomentMilliseconds);
     tasks.DeliverMessages();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(Margins().note, "");
+    EXPECT_EQ(Margins().note, "Stopped loading 'long.SAV'");
     EXPECT_EQ(Document().SaveFile, "");
     EXPECT_EQ(Document().SaveColor, clBlack);
     EXPECT_EQ(FirstDifference(view.picture, started), "");
@@ -120,6 +122,7 @@ TEST_F(BackgroundLoadTest, EscAndANewOpenStopALoadWhichThenDrawsAndSaysNothing) 
   tasks.RunWork();
   tasks.DeliverMessages();
   EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(Margins().note, "");  // neither the stop nor the Open that replaced a load says a word
   EXPECT_EQ(Document().SaveFile, folder.File("second.SAV"));
   EXPECT_TRUE(Margins().legend.empty());
   ExpectPicture(ExpectedPicture(540, 540)

@@ -553,7 +553,12 @@ TEST_F(ChartWindowTest, SavesDrawnOverEachOtherAreNamedInTheLegendUntilAFullRepa
   Open(Save("three.SAV", SaveOfPlayers(3)), kRed);
   const std::vector<LegendEntry> players = Margins().legend;
   Open(Save("two.SAV", SaveOfPlayers(2)), kBlue);
-  EXPECT_EQ(Margins().legend, players);  // each player once, in the style the first save gave them
+  // Grouped by save under its name, each player in the style the first save gave them.
+  std::vector<LegendEntry> grouped{{clBlack, "three", LineDash::Solid, true}};
+  grouped.insert(grouped.end(), players.begin(), players.end());
+  grouped.push_back({clBlack, "two", LineDash::Solid, true});
+  grouped.insert(grouped.end(), players.begin(), players.begin() + 2);
+  EXPECT_EQ(Margins().legend, grouped);
 }
 
 // Names that need more rows than the band has grow it, and every save drawn
@@ -592,7 +597,7 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
 
   Open(Save("three.SAV", SaveImageOfRecords(ThreePlayers())), kRed);
   window->OnPointerMoved(41 + 30 * 458 / 540, 200);
-  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV 1,550, 1st");
+  EXPECT_EQ(view.tip, "Turn 30\nthree.SAV 1,550 (score 3,000)");  // the average, the score beside it
   EXPECT_EQ(view.tipAt, (Point{41 + 30 * 458 / 540, 200}));
   window->OnPointerMoved(20, 200);  // over the left margin
   EXPECT_EQ(view.tip, "");
@@ -604,7 +609,7 @@ TEST_F(ChartWindowTest, TheTipNamesTheTurnUnderThePointerAndEachLinesValues) {
   view.RunEventLoop();
   window->OnPointerMoved(41 + 30 * 458 / 60, 300);
   EXPECT_EQ(view.tip,
-            "Turn 30\nPlayer 3 14,000, 1st\nPlayer 1 1,550, 2nd, 12,450 behind Player 3\n"
+            "Turn 30\nPlayer 3 14,000 (score 20,000), 1st\nPlayer 1 1,550 (score 3,000), 2nd, 12,450 behind Player 3\n"
             "Player 2 (last record at turn 1)");
   window->OnPointerLeft();
   EXPECT_EQ(view.tip, "");
@@ -714,17 +719,34 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   view.RunEventLoop();
   EXPECT_EQ(Margins().title, "Culture, smoothed over 25 turns");
 
+  window->OnMenuCommand(Command::LogScale);
+  view.RunEventLoop();
+  EXPECT_TRUE(view.checks[Command::LogScale]);
+  EXPECT_TRUE(window->Shown().figure->scales->scores.logarithmic);
+
   window->OnMenuCommand(Command::Score);
-  window->OnMenuCommand(MeasureCommand(3));  // share of all
+  window->OnMenuCommand(MeasureCommand(3));  // share of all: no logarithmic scale, the choice kept
   view.RunEventLoop();
   EXPECT_TRUE(view.allPlayersChecked);
   EXPECT_EQ(Margins().title, "Share of all scores, %");
   EXPECT_EQ(Margins().legend.size(), 3u);
+  EXPECT_FALSE(view.Enabled(Command::LogScale));
+  EXPECT_TRUE(view.checks[Command::LogScale]);
+  EXPECT_FALSE(window->Shown().figure->scales->scores.logarithmic);
+  window->OnMenuCommand(Command::LogScale);  // a key pressed while greyed changes nothing
+  EXPECT_TRUE(ReadRememberedViews(settings).view.logScale);
 
   const ChartView kept = ReadRememberedViews(settings).view;
   EXPECT_EQ(kept.value, RecordedValue::Score);
   EXPECT_EQ(kept.measure->key, "share");
   EXPECT_EQ(kept.parameter, 25);
+  EXPECT_TRUE(kept.logScale);
+
+  window->OnMenuCommand(MeasureCommand(0));  // the running average, on a logarithmic scale: not the chart's own
+  view.RunEventLoop();
+  EXPECT_TRUE(view.Enabled(Command::LogScale));
+  EXPECT_TRUE(window->Shown().figure->scales->scores.logarithmic);
+  EXPECT_EQ(Margins().title, "Score, running average");
 }
 
 }  // namespace
@@ -777,7 +799,7 @@ TEST_F(ChartWindowTest, TheBandSaysWhenTheLinesLieTooLowToBeSeen) {
   EXPECT_EQ(Margins().note, "");
   Open(Save("low.SAV", SaveImage(RisingScores(100, 100, 3))), kRed);
   view.RunEventLoop();
-  EXPECT_EQ(Margins().note, "Scores here reach 250: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  EXPECT_EQ(Margins().note, "Running averages here reach 250 (scores 397): View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
   window->OnMenuCommand(Command::FitToGame);
   view.RunEventLoop();
   EXPECT_EQ(Margins().note, "");

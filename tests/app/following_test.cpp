@@ -401,7 +401,7 @@ TEST_F(ChartWindowTest, TheBandNamesTheFollowedSaveOnlyWhileTheChartHoldsIt) {
   EXPECT_EQ(NoteWithoutHint(), following);
 
   follow();
-  window->OnFilesDropped({Save("dropped.SAV", SaveImage({500}))});
+  window->OnFilesDropped({Save("dropped.SAV", SaveImage({500, 600}))});
   view.RunEventLoop();
   EXPECT_EQ(NoteWithoutHint(), following);
 

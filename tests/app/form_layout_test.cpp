@@ -9,6 +9,8 @@
 
 #include "app/commands.h"
 #include "app/form_layout.h"
+#include "app/form_look.h"
+#include "chart/margin_text.h"
 #include "tests/support/control_places.h"
 
 namespace {
@@ -95,30 +97,32 @@ TEST(FormControls, AtOtherScalesTheMarginsLeaveThePlotAreaFree) {
   EXPECT_EQ(Describe(PlaceOf(kLabelZero, places)), "0,43 61x18");
 }
 
-// A caption wider than its label's design, as a wider font makes it, widens
-// the label to the right; the memo, and "Clear" where the memo comes too
-// close, move as far as it takes to keep them as far apart as the label and
-// the memo are in the design, so that nothing lies over the caption. A
-// narrower caption moves nothing.
+// A caption larger than its label's design, as a wider font makes it, widens
+// the label to the right and down; the memo, and "Clear" where the memo
+// comes too close, move as far as it takes to keep them as far apart as the
+// label and the memo are in the design, so that nothing lies over the
+// caption. A smaller caption moves nothing.
 TEST(FormControls, ACaptionWiderThanItsDesignMovesTheControlsAfterIt) {
   const struct {
     double ratio;
     int captionWidth;
+    int captionHeight;
     Rect label, memo, clear;
   } cases[] = {
-      {1, 30, {40, 14, 51, 13}, {96, 12, 57, 17}, {224, 8, 75, 25}},
-      {1, 51, {40, 14, 51, 13}, {96, 12, 57, 17}, {224, 8, 75, 25}},
-      {1, 52, {40, 14, 52, 13}, {97, 12, 57, 17}, {224, 8, 75, 25}},
-      {1, 150, {40, 14, 150, 13}, {195, 12, 57, 17}, {257, 8, 75, 25}},
-      {1.5, 76, {60, 21, 76, 19}, {144, 18, 85, 25}, {336, 12, 112, 37}},
-      {1.5, 90, {60, 21, 90, 19}, {158, 18, 85, 25}, {336, 12, 112, 37}},
-      {1.5, 200, {60, 21, 200, 19}, {268, 18, 85, 25}, {361, 12, 112, 37}},
+      {1, 30, 13, {40, 14, 51, 13}, {96, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 51, 13, {40, 14, 51, 13}, {96, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 52, 13, {40, 14, 52, 13}, {97, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 60, 18, {40, 14, 60, 18}, {105, 12, 57, 17}, {224, 8, 75, 25}},
+      {1, 150, 13, {40, 14, 150, 13}, {195, 12, 57, 17}, {257, 8, 75, 25}},
+      {1.5, 76, 16, {60, 21, 76, 19}, {144, 18, 85, 25}, {336, 12, 112, 37}},
+      {1.5, 90, 16, {60, 21, 90, 19}, {158, 18, 85, 25}, {336, 12, 112, 37}},
+      {1.5, 200, 16, {60, 21, 200, 19}, {268, 18, 85, 25}, {361, 12, 112, 37}},
   };
   for (const auto& c : cases) {
     const ScreenScale scale(c.ratio);
     const std::vector<Rect> before = PlaceControls(600, 540, scale);
     std::vector<Rect> places = before;
-    WidenToCaption(places, kLabel1, c.captionWidth, scale);
+    WidenToCaption(places, kLabel1, c.captionWidth, c.captionHeight, scale);
     const std::string what = std::to_string(c.captionWidth) + " pixels at " + std::to_string(c.ratio);
     EXPECT_EQ(Describe(PlaceOf(kLabel1, places)), Describe(c.label)) << what;
     EXPECT_EQ(Describe(PlaceOf(kMemoMaxScore, places)), Describe(c.memo)) << what;
@@ -169,8 +173,11 @@ TEST(MainMenu, HoldsTheFormsItemsThenTheProgramsWithTheirKeys) {
                                              "  &Turn by Turn (check)",
                                              "  &Smoothed over N Turns... (check)",
                                              "  S&hare of All (check)",
+                                             "  Ran&k (check)",
+                                             "  &Gap to the Leader (check)",
                                              "-   &All Players\tCtrl+P (check)",
                                              "  &Fit to Game\tCtrl+F (check)",
+                                             "  &Logarithmic Scale\tCtrl+L (check)",
                                              "  &Whole Game"}));
   EXPECT_EQ(PlainCaption(MenuItemOf(Command::Open).caption), "Open Civ III Save");  // the open button's tip
 }
@@ -191,6 +198,56 @@ TEST(FormLayoutTest, AWindowIsKeptOnTheWorkArea) {
       {{-50, 200, 1200, 300}, {40, 200, 1000, 300}},  // too wide only
   };
   for (const auto& c : cases) EXPECT_EQ(KeptOnWorkArea(c.window, work), c.kept);
+}
+
+}  // namespace
+
+namespace {
+
+// The form's look, decided once for both front ends: the font's height at
+// the screen's dots per inch, the smallest client area, and where a tip lies.
+TEST(FormLook, FontHeightSmallestClientAreaAndTipPlace) {
+  EXPECT_EQ(FormFontPixels(96), 11);
+  EXPECT_EQ(FormFontPixels(120), 13);
+  EXPECT_EQ(FormFontPixels(144), 16);
+  EXPECT_EQ(FormFontPixels(192), 21);
+  EXPECT_EQ(SmallestClientSize({540, 540}, {1900, 1000}), (ClientSize{540, 540}));
+  EXPECT_EQ(SmallestClientSize({810, 810}, {1240, 700}), (ClientSize{810, 700}));
+
+  const Rect work{0, 0, 1000, 800};
+  const struct {
+    Point pointer;
+    double ratio;
+    Rect tip;
+  } cases[] = {
+      {{100, 100}, 1, {116, 116, 200, 80}},   // right of and below the pointer
+      {{100, 100}, 2, {132, 132, 200, 80}},   // as many units away on a finer screen
+      {{900, 100}, 1, {684, 116, 200, 80}},   // left of it near the right edge
+      {{100, 750}, 1, {116, 654, 200, 80}},   // above it near the bottom
+      {{-500, -500}, 1, {0, 0, 200, 80}},      // never off the work area's start
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TipPlace(c.pointer, {200, 80}, work, ScreenScale(c.ratio)), c.tip) << c.pointer.x << "," << c.pointer.y;
+  }
+}
+
+// A swatch that a dark band would swallow (black on a dark theme's grey)
+// gets an outline a unit wide under it; on the light band it needs none.
+TEST(FormLook, ASwatchLostOnTheBandIsOutlined) {
+  MarginText text;
+  text.legend = {{clBlack, "English"}, {Color{0xCC, 0x66, 0x77}, "Celts"}};
+  text.places = {{{50, 510, 14, 3}, {68, 505, 40, 13}, "English"}, {{120, 510, 14, 3}, {138, 505, 30, 13}, "Celts"}};
+  const PlotLayout layout(540, 540, 30000);
+  const TextWidth width = [](std::string_view t) { return 6 * static_cast<int>(t.size()); };
+  const auto outlines = [&](Color band) {
+    std::vector<Rect> boxes;
+    for (const MarginItem& item : PlaceMarginText(text, layout, width, band).items) {
+      if (const PlacedOutline* outline = std::get_if<PlacedOutline>(&item)) boxes.push_back(outline->box);
+    }
+    return boxes;
+  };
+  EXPECT_EQ(outlines(Color{0x32, 0x32, 0x32}), (std::vector<Rect>{{49, 509, 16, 5}}));
+  EXPECT_TRUE(outlines(clBtnFace).empty());
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(RememberedViews, AreTheViewsAndTheFollowedFolderAndNothingElse) {
   const RememberedViews views[] = {
       Remembered(true, true, "C:\\Games\\Civ3\\Saves"),
       Remembered(false, true, std::nullopt, RecordedValue::Culture, "smooth", 25),
-      Remembered(true, false, std::nullopt, RecordedValue::Score, "share", 100),
+      Remembered(true, false, std::nullopt, RecordedValue::Score, "share", 100, true),
       Remembered(true, false, "/saves"),
       Remembered(false, false, std::nullopt),
   };
@@ -129,7 +129,7 @@ TEST(RememberedViews, AreTheViewsAndTheFollowedFolderAndNothingElse) {
     // The start (maximum score, curve, colour, size and place) is never kept.
     for (const auto& [name, value] : store.values) {
       EXPECT_TRUE(name == "AllPlayers" || name == "FitToGame" || name == "FollowedFolder" || name == "Culture" ||
-                  name == "Measure" || name == "SmoothedTurns")
+                  name == "Measure" || name == "SmoothedTurns" || name == "LogarithmicScale")
           << name;
     }
   }

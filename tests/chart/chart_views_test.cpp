@@ -315,19 +315,39 @@ TEST(DeriveFigure, FittedScalesHoldTheLowestAndTheHighestValueInsideThePlot) {
 }
 
 // The styles of every line the figure draws, by the civilisation's name.
-std::vector<std::pair<std::string, LineStyle>> StylesDrawn(const Figure& figure) {
-  std::vector<std::pair<std::string, LineStyle>> styles;
+// A line drawn, by its civilisation, its save and the style it is drawn in.
+struct StyleDrawn {
+  std::string civilisation;
+  std::string save;
+  LineStyle style;
+  bool earlierSave = false;  // drawn under a later save's lines
+};
+
+std::vector<StyleDrawn> StylesDrawn(const Figure& figure) {
+  std::vector<const SaveLines*> paints;
   for (const FigureItem& item : figure.items) {
-    if (const SaveLines* paint = std::get_if<SaveLines>(&item)) {
-      for (const ChartLine& line : paint->lines) styles.push_back({line.title, {line.color, line.dash}});
+    if (const SaveLines* paint = std::get_if<SaveLines>(&item)) paints.push_back(paint);
+  }
+  std::vector<StyleDrawn> styles;
+  for (std::size_t k = 0; k < paints.size(); ++k) {
+    for (const ChartLine& line : paints[k]->lines) {
+      styles.push_back({line.title.substr(0, line.title.find(',')), paints[k]->path, {line.color, line.dash},
+                        k + 1 < paints.size()});
     }
   }
   return styles;
 }
 
+Color HalfwayToWhite(Color color) {
+  return {static_cast<std::uint8_t>((color.red + 256) / 2), static_cast<std::uint8_t>((color.green + 256) / 2),
+          static_cast<std::uint8_t>((color.blue + 256) / 2)};
+}
+
 // Cuts of one game, and a start, drawn together, each save picked in a
 // colour of its own: a civilisation keeps one style in every save and in
-// every view, fitted or not, and two civilisations never share one.
+// every view, fitted or not, and two civilisations never share one. Outside
+// the chart's own picture the earlier saves draw theirs halfway to white,
+// and each line's title names its save.
 TEST(DeriveFigure, ACivilisationKeepsOneStyleAcrossSavesViewsAndFit) {
   const std::vector<std::string> late = {"English", "Celts", "Mongols", "Koreans"};
   const auto game = [&](const char* path, int turns, const std::vector<std::string>& civilisations) {
@@ -340,15 +360,20 @@ TEST(DeriveFigure, ACivilisationKeepsOneStyleAcrossSavesViewsAndFit) {
   const Drawn drawn = DrawnOf({{game("game-259.SAV", 259, late), clBlack},
                                {game("game-60.SAV", 60, late), Color{0, 0, 200}},
                                {game("start.SAV", 1, {"English", "Chinese", "Mongols"}), Color{0, 200, 0}}});
-  std::map<std::string, LineStyle> styles;
+  std::map<std::string, LineStyle> styles;  // as the chart's own picture, drawn first, gives them
   for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("share")}) {
     view.allPlayers = true;
     for (const bool fit : {false, true}) {
       view.fit = fit;
-      for (const auto& [civilisation, style] : StylesDrawn(DeriveFigure(view, drawn))) {
-        const auto [kept, first] = styles.emplace(civilisation, style);
-        EXPECT_EQ(kept->second, style) << civilisation << " in " << view.measure->key << (fit ? ", fitted" : "");
+      const Figure figure = DeriveFigure(view, drawn);
+      const bool clear = figure.look == PaintLook::Clear;
+      for (const StyleDrawn& drawnStyle : StylesDrawn(figure)) {
+        const auto [kept, first] = styles.emplace(drawnStyle.civilisation, drawnStyle.style);
+        const Color expected = clear && drawnStyle.earlierSave ? HalfwayToWhite(kept->second.color) : kept->second.color;
+        EXPECT_EQ(drawnStyle.style, (LineStyle{expected, kept->second.dash}))
+            << drawnStyle.civilisation << " of " << drawnStyle.save << " in " << view.measure->key << (fit ? ", fitted" : "");
       }
+      if (clear) EXPECT_EQ(figure.tipLines.front().name, "English, start");
     }
   }
   EXPECT_EQ(styles.size(), 5u);
@@ -369,9 +394,9 @@ TEST(DeriveFigure, TheChartsOwnPictureDrawsTenPlayersInNineColoursThenDashes) {
   ASSERT_EQ(figure.look, PaintLook::ChartsOwn);
   std::set<std::pair<std::uint32_t, LineDash>> distinct;
   std::set<std::uint32_t> colours;
-  for (const auto& [civilisation, style] : StylesDrawn(figure)) {
-    distinct.insert({Image::WordOf(style.color), style.dash});
-    colours.insert(Image::WordOf(style.color));
+  for (const StyleDrawn& drawnStyle : StylesDrawn(figure)) {
+    distinct.insert({Image::WordOf(drawnStyle.style.color), drawnStyle.style.dash});
+    colours.insert(Image::WordOf(drawnStyle.style.color));
   }
   EXPECT_EQ(distinct.size(), 10u);
   EXPECT_GE(colours.size(), 9u);
@@ -416,7 +441,8 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   };
   const auto low = SaveOf("game.SAV", {{1, "English", {0, 371, 371}}});
   ChartView view;
-  EXPECT_EQ(hint(view, low), "Scores here reach 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  // The running average equals the score here: the scores go unsaid.
+  EXPECT_EQ(hint(view, low), "Running averages here reach 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
   view.maxScore = 7420;  // 371 is 5 % of it
   EXPECT_EQ(hint(view, low), "");
   view.maxScore = 7421;
@@ -424,12 +450,29 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   view.measure = MeasureOfKey("turn");
   const auto culture = SaveOf("game.SAV", {{1, "English", {0, 1, 2, 3}, 0, {371, 371, 371, 371}}});
   EXPECT_EQ(hint(view, culture), "Culture here reaches 371: View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
+  view.measure = MeasureOfKey("smooth");
+  view.parameter = 2;
+  const auto rising = SaveOf("game.SAV", {{1, "English", {0, 1, 2, 3}, 0, {0, 0, 100, 371}}});
+  EXPECT_EQ(hint(view, rising),
+            "Smoothed values here reach 236 (culture 371): View \u203A Fit to Game (Ctrl+F) fits the chart to them.");
   view.fit = true;
   EXPECT_EQ(hint(view, culture), "");
   // The reference curve's paint names no save.
   view = ChartView{};
   view.maxScore = 1000000;
   EXPECT_EQ(DeriveFigure(view, DrawnOf({{nullptr, clBlack}})).hint, "");
+}
+
+// A save of one turn draws a dot at most: the band says why, in every view.
+TEST(OneTurnNote, SaysASaveOfOneTurnHasNoHistoryYet) {
+  const auto start = SaveOf("start.SAV", {{1, "English", {0}}, {2, "Celts", {0}}});
+  for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("rank")}) {
+    view.fit = view.measure->key == "turn";
+    EXPECT_EQ(DeriveFigure(view, DrawnOf({{start, kRed}})).hint, "'start.SAV' holds turn 0 only: no history to chart yet")
+        << view.measure->key;
+  }
+  const auto later = SaveOf("cut.SAV", {{1, "English", {20}, 5}});
+  EXPECT_EQ(DeriveFigure(ChartView{}, DrawnOf({{later, kRed}})).hint, "'cut.SAV' holds turn 5 only: no history to chart yet");
 }
 
 // Where the fitted view puts things, with 32 players reaching 1,000,000:

@@ -181,7 +181,7 @@ TEST(ExtremeValues, EveryViewOfThemIsDrawnWithinItsScales) {
         PaintMarginText(scene, pixels, ScreenScale(1), FileTextMetrics().width);
         RecordingCanvas finer;  // recorded rather than drawn, which would take four times as long
         PaintScene(scene, finer, ScreenScale(2), MarginBands::Painted);
-        EXPECT_FALSE(TipText(*ValueTipAt(kLastTurn, figure->tipLines, measure)).empty());
+        EXPECT_FALSE(TipText(TipLines(*ValueTipAt(kLastTurn, figure->tipLines, measure))).empty());
         if (view.fit || view.zoom) {
           EXPECT_EQ(FirstOutside(*figure, view.zoom.value_or(TurnRange{0, kLastTurn})), "")
               << measure.key << (view.zoom ? " zoomed" : " fitted") << ", " << game.name;

@@ -364,4 +364,40 @@ TEST(AxisLabels, MarkEveryStepFromZeroWithItsValueWhereItsLinesLie) {
   EXPECT_EQ(large.back(), (AxisLabel{41, "2,500,000,000"}));
 }
 
+// A logarithmic scale spans round numbers from at or below the lowest value
+// above 0 to above the highest, marked at 1-2-5 over two powers of ten or
+// less, else at each power of ten with its own ends.
+TEST(LogScaleAround, SpansRoundNumbersAndMarksThemReadably) {
+  const struct {
+    double lowest, highest;
+    RoundScale scale;
+    std::vector<std::int64_t> marks;
+  } cases[] = {
+      {20, 371, {500, 10, 20, true}, {20, 50, 100, 200, 500}},  // the 259-turn game's scores
+      {1, 10112, {20000, 10, 1, true}, {1, 10, 100, 1000, 10000, 20000}},
+      {0.4, 3, {5, 10, 1, true}, {1, 2, 5}},                // below 1 taken as 1
+      {100, 100, {200, 10, 100, true}, {100, 200}},         // the highest never on the top edge
+      {kInfinity, 0, {10, 10, 1, true}, {1, 2, 5, 10}},     // nothing above 0
+      {1, kInfinity, {5000000000, 10, 1, true}, {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 5000000000}},
+  };
+  for (const auto& c : cases) {
+    const RoundScale scale = LogScaleAround(c.lowest, c.highest);
+    EXPECT_EQ(scale, c.scale) << c.lowest << " to " << c.highest;
+    EXPECT_EQ(MarkedValues(scale), c.marks) << c.lowest << " to " << c.highest;
+  }
+}
+
+// Equal ratios lie equally far apart; values at or below the bottom (0, and
+// below 0) lie on it, never off the plot.
+TEST(ChartAxes, OnALogarithmicScaleSpaceEqualRatiosEqually) {
+  const ChartAxes axes({0, 400, 540, 400}, 540, 1000, FarValues::Held, 0, 1, false, true);
+  EXPECT_EQ(axes.Y(1), 400);
+  EXPECT_EQ(axes.Y(10) - axes.Y(100), axes.Y(100) - axes.Y(1000));
+  EXPECT_NEAR(axes.Y(100), 400 - 400 * 2 / 3.0, 1);
+  EXPECT_EQ(axes.Y(1000), 0);
+  for (const double low : {0.5, 0.0, -20.0}) EXPECT_EQ(axes.Y(low), 400) << low;
+  const std::vector<AxisLabel> labels = ScoreLabels(axes, LogScaleAround(1, 999), DefaultMeasure());
+  EXPECT_EQ(labels.back(), (AxisLabel{0, "1,000"}));
+}
+
 }  // namespace

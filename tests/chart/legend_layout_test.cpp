@@ -108,16 +108,28 @@ TEST(LayOutLegend, WrapsAtTheBandsEdgeAndCutsANameNoRowHolds) {
     int bandWidth;
     int rows;
     std::vector<std::string> shown;
+    std::vector<bool> headings = {};
   } cases[] = {
       {"no entries", {}, 400, 0, {}},
       {"two that just fit on a row", {"Romans", "Greeks"}, 18 + 36 + 12 + 18 + 36, 1, {"Romans", "Greeks"}},
       {"one unit short: the second wraps", {"Romans", "Greeks"}, 18 + 36 + 12 + 18 + 35, 2, {"Romans", "Greeks"}},
       {"a name wider than the band", {"game-259-turns.SAV", "Celts"}, 18 + 60, 2, {"game-259-…", "Celts"}},
       {"a band narrower than a swatch and an ellipsis", {"Zulus"}, 10, 1, {""}},
+      {"each save's heading starts a row, its entries after it",
+       {"game-259", "English", "Celts", "game-60", "English"}, 400, 2,
+       {"game-259", "English", "Celts", "game-60", "English"}, {true, false, false, true, false}},
+      {"a heading wider than the band keeps its start and end",
+       {"game-259-turns-autosave", "Celts"}, 60, 2, {"game-…save", "Celts"}, {true, false}},
   };
   for (const auto& c : cases) {
-    const LegendLayout layout = LayOutLegend(c.names, c.bandWidth, metrics, width);
+    const LegendLayout layout = LayOutLegend(c.names, c.bandWidth, metrics, width, c.headings);
     EXPECT_EQ(layout.rows, c.rows) << c.name;
+    for (std::size_t k = 0; k < c.headings.size() && k < layout.places.size(); ++k) {
+      if (c.headings[k]) {
+        EXPECT_EQ(layout.places[k].swatch.width, 0) << c.name;
+        EXPECT_EQ(layout.places[k].nameBox.left, 0) << c.name;
+      }
+    }
     std::vector<std::string> shown;
     for (const LegendPlace& place : layout.places) shown.push_back(place.name);
     EXPECT_EQ(shown, c.shown) << c.name;

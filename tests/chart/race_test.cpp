@@ -35,7 +35,7 @@ RecordedLine WithoutTurn(RecordedLine line, std::int32_t turn) {
 }
 
 TEST(Race, StandsEachLineAtTheLastTurnAndOverTheTurnsBefore) {
-  // B leads at turn 0, A at 1, both at 2, A at 3 and B again at 4.
+  // B leads at turn 0, A at 1, neither at 2 (level), A at 3 and B again at 4.
   const std::vector<RecordedLine> changing = {HeldFrom(0, {5, 9, 9, 9, 2}), HeldFrom(0, {6, 6, 9, 8, 9})};
   const struct {
     const char* name;
@@ -43,21 +43,21 @@ TEST(Race, StandsEachLineAtTheLastTurnAndOverTheTurnsBefore) {
     TurnRange turns;
     std::vector<RaceStanding> standings;
   } cases[] = {
-      {"a lead that changes hands", changing, {0, 4}, {Ranked(2, 2, 4, kNone, 3, 1), Ranked(1, 9, 4, 4, 3, 1)}},
+      {"a lead that changes hands", changing, {0, 4}, {Ranked(2, 2, 4, kNone, 2, 1), Ranked(1, 9, 4, 4, 2, 1)}},
       {"a range within the game: the lead counted from its first turn",
        changing,
        {2, 3},
-       {Ranked(1, 9, 3, 2, 2, 1), Ranked(2, 8, 3, kNone, 1, 1)}},
+       {Ranked(1, 9, 3, 3, 1, 1), Ranked(2, 8, 3, kNone, 0, 1)}},
       {"one turn", changing, {3, 3}, {Ranked(1, 9, 3, 3, 1, 1), Ranked(2, 8, 3, kNone, 0, 2)}},
-      // Level until turn 3: first place shared counts as leading.
+      // Level until turn 3: first place shared is no lead.
       {"level at the top until turn 3",
        {HeldFrom(0, {0, 0, 0, 4, 5}), HeldFrom(0, {0, 0, 0, 1, 1})},
        {0, 4},
-       {Ranked(1, 5, 4, 0, 5, 1), Ranked(2, 1, 4, kNone, 3, 1)}},
+       {Ranked(1, 5, 4, 3, 2, 1), Ranked(2, 1, 4, kNone, 0, 1)}},
       {"level at the top at the last turn",
        {HeldFrom(0, {1, 3}), HeldFrom(0, {2, 3}), HeldFrom(0, {0, 1})},
        {0, 1},
-       {Ranked(1, 3, 1, 1, 1, 1), Ranked(1, 3, 1, 0, 2, 1), Ranked(3, 1, 1, kNone, 0, 3)}},
+       {Ranked(1, 3, 1, kNone, 0, 1), Ranked(1, 3, 1, kNone, 1, 1), Ranked(3, 1, 1, kNone, 0, 3)}},
       {"a leader that drops out, and a line that holds no turn",
        {HeldFrom(0, {5, 5, 5}), HeldFrom(0, {9}), RecordedLine{}},
        {0, 2},
@@ -113,12 +113,12 @@ TEST(Race, OfTheRealGame) {
       {"score at the end",
        RecordedValue::Score,
        {0, 258},
-       {Ranked(1, 371, 258, 0, 259, 1), Out(254, 10, 1), Ranked(2, 185, 258, kNone, 10, 1), Out(248, 10, 1)}},
+       {Ranked(1, 371, 258, 10, 249, 1), Out(254, 0, 1), Ranked(2, 185, 258, kNone, 0, 1), Out(248, 0, 1)}},
       {"score at turn 150",
        RecordedValue::Score,
        {0, 150},
-       {Ranked(1, 186, 150, 0, 151, 1), Ranked(3, 118, 150, kNone, 10, 1), Ranked(2, 134, 150, kNone, 10, 1),
-        Ranked(4, 117, 150, kNone, 10, 1)}},
+       {Ranked(1, 186, 150, 10, 141, 1), Ranked(3, 118, 150, kNone, 0, 1), Ranked(2, 134, 150, kNone, 0, 1),
+        Ranked(4, 117, 150, kNone, 0, 1)}},
       {"score, turns 100 to 150",
        RecordedValue::Score,
        {100, 150},
@@ -127,28 +127,29 @@ TEST(Race, OfTheRealGame) {
       {"culture at the end",
        RecordedValue::Culture,
        {0, 258},
-       {Ranked(1, 10112, 258, 0, 259, 1), Out(254, 47, 1), Ranked(2, 1327, 258, kNone, 47, 1), Out(248, 47, 1)}},
-      {"culture at turn 26, all four level",
+       {Ranked(1, 10112, 258, 47, 212, 1), Out(254, 0, 1), Ranked(2, 1327, 258, kNone, 0, 1), Out(248, 0, 1)}},
+      {"culture at turn 26, all four level: no one leads",
        RecordedValue::Culture,
        {0, 26},
-       std::vector<RaceStanding>(4, Ranked(1, 32, 26, 0, 27, 1))},
+       std::vector<RaceStanding>(4, Ranked(1, 32, 26, kNone, 0, 1))},
       {"culture at the Koreans' last turn",
        RecordedValue::Culture,
        {0, 248},
-       {Ranked(1, 9302, 248, 0, 249, 1), Ranked(2, 2647, 248, kNone, 47, 1), Ranked(4, 1226, 248, kNone, 47, 1),
-        Ranked(3, 1403, 248, kNone, 47, 1)}},
+       {Ranked(1, 9302, 248, 47, 202, 1), Ranked(2, 2647, 248, kNone, 0, 1), Ranked(4, 1226, 248, kNone, 0, 1),
+        Ranked(3, 1403, 248, kNone, 0, 1)}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RaceOver(PlayersLines("game-259-turns.SAV", c.value), c.turns), c.standings) << c.name;
   }
 }
 
+// At the start every civilisation is first, level: no one leads.
 TEST(Race, OfTheRealStartSaveEveryoneIsFirst) {
   if (!std::filesystem::exists(kFixtures / "game-start-8-civs.SAV")) {
     GTEST_SKIP() << "needs the real saves in " << kFixtures << ", absent here";
   }
   EXPECT_EQ(RaceOver(PlayersLines("game-start-8-civs.SAV", RecordedValue::Score), {0, 0}),
-            std::vector<RaceStanding>(8, Ranked(1, 0, 0, 0, 1, 1)));
+            std::vector<RaceStanding>(8, Ranked(1, 0, 0, kNone, 0, 1)));
 }
 
 }  // namespace

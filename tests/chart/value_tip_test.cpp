@@ -47,7 +47,7 @@ TEST(ValueTipAt, RanksTheLinesFromTheHighestDownWithTheGapToTheOneAbove) {
   for (const auto& c : cases) {
     const std::optional<ValueTip> tip = ValueTipAt(c.turn, lines, DefaultMeasure());
     ASSERT_TRUE(tip) << c.turn;
-    EXPECT_EQ(TipText(*tip), c.text) << c.turn;
+    EXPECT_EQ(TipText(TipLines(*tip)), c.text) << c.turn;
   }
   EXPECT_FALSE(ValueTipAt(-1, lines, DefaultMeasure()));
   EXPECT_FALSE(ValueTipAt(541, lines, DefaultMeasure()));
@@ -58,21 +58,23 @@ TEST(ValueTipAt, RanksTheLinesFromTheHighestDownWithTheGapToTheOneAbove) {
 TEST(ValueTipAt, NamesOnlyTheTurnsTheSaveHolds) {
   const SeriesSlots twelveTurns = SeriesOf({0, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20});
   ShownLine line{kRed, "English", AverageLine(twelveTurns, kRed).points, Held(0, 12)};
-  EXPECT_EQ(TipText(*ValueTipAt(12, {&line, 1}, DefaultMeasure())), "Turn 12\nEnglish 20, 1st");
-  EXPECT_EQ(TipText(*ValueTipAt(15, {&line, 1}, DefaultMeasure())), "Turn 15");
+  EXPECT_EQ(TipText(TipLines(*ValueTipAt(12, {&line, 1}, DefaultMeasure()))), "Turn 12\nEnglish 20");  // alone: no rank
+  EXPECT_EQ(TipText(TipLines(*ValueTipAt(15, {&line, 1}, DefaultMeasure()))), "Turn 15");
 }
 
+// A share's values read as percentages and their differences as
+// percentage points.
 TEST(TipText, LabelsTheValuesAsTheMeasureDoesAndEscapesTheRichText) {
   const Measure& share = *MeasureOfKey("share");
   const std::vector<ShownLine> lines = {Level("<Mod & \"Co\">", 62.5, 10), Level("English", 37.5, 10)};
-  const ValueTip tip = *ValueTipAt(10, lines, share);
-  EXPECT_EQ(TipText(tip), "Turn 10\n<Mod & \"Co\"> 62.5%, 1st\nEnglish 37.5%, 2nd, 25% behind <Mod & \"Co\">");
+  const std::vector<TipLine> tip = TipLines(*ValueTipAt(10, lines, share));
+  EXPECT_EQ(TipText(tip), "Turn 10\n<Mod & \"Co\"> 62.5%, 1st\nEnglish 37.5%, 2nd, 25 points behind <Mod & \"Co\">");
   EXPECT_EQ(TipRichText(tip),
             "<b>Turn 10</b>"
             "<br><span style=\"color:#44aa99\">&#9632;</span> &lt;Mod &amp; &quot;Co&quot;&gt; 62.5%, 1st"
-            "<br><span style=\"color:#44aa99\">&#9632;</span> English 37.5%, 2nd, 25% behind &lt;Mod &amp; "
+            "<br><span style=\"color:#44aa99\">&#9632;</span> English 37.5%, 2nd, 25 points behind &lt;Mod &amp; "
             "&quot;Co&quot;&gt;");
-  EXPECT_EQ(TipText(*ValueTipAt(3, {}, share)), "Turn 3");
+  EXPECT_EQ(TipText(TipLines(*ValueTipAt(3, {}, share))), "Turn 3");
 }
 
 }  // namespace

@@ -595,7 +595,8 @@ TEST_F(CliTest, RenderFitDrawsTheGameAtItsOwnScalesWithLabelsAndALegend) {
   std::vector<std::string> expected = {"Score, running average"};
   for (int score = 0; score <= 18000; score += 2000) expected.push_back(WithThousands(score));
   for (int turn = 0; turn <= 60; turn += 10) expected.push_back(std::to_string(turn));
-  expected.insert(expected.end(), {"Player 1", "Player 3"});
+  // The race, the legend, the values at the ends.
+  expected.insert(expected.end(), {"Player 3 lead since turn 10", "Player 1", "Player 3", "16,949", "3,000"});
   EXPECT_EQ(Texts(run.output), expected);
   // No reference curve: two players' lines two units wide, and the frame's two strokes.
   const std::vector<Polyline> lines = Polylines(run.output);
@@ -712,17 +713,27 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
   } cases[] = {
       {"--measure culture --plot turn --fit --players",
        {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "0", "5", "10", "15", "20",
-        "25", "30", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+        "25", "30", "Player 2 lead since turn 1; at turn 29 Player 2 87, Player 1 58 (29 behind)", "Player 1", "Player 2",
+        "Player 3 (last record at turn 19)", "87", "58", "19"}},
       // The save's own line: the culture of the first entry's player.
       {"--measure culture --plot turn --fit",
-       {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "0", "5", "10", "15", "20", "25", "30"}},
+       {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "0", "5", "10", "15", "20", "25", "30",
+        "Player 2 lead since turn 1; at turn 29 Player 2 87, Player 1 58 (29 behind)", "58"}},
       {"--plot smooth:5 --turns 10-20 --players",
        {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
-        "17", "18", "19", "20", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+        "17", "18", "19", "20", "Player 1 lead throughout; at turn 20 Player 1 300, Player 2 70 (230 behind)", "Player 1",
+        "Player 2", "Player 3 (last record at turn 19)", "280", "80", "68"}},
+      // A logarithmic scale from a round value at or below the lowest to one above the highest.
+      {"--plot turn --log --fit --players",
+       {"Score, turn by turn", "50", "100", "200", "500", "0", "5", "10", "15", "20", "25", "30",
+        "Player 1 lead since turn 0; at turn 29 Player 1 390, Player 2 79 (311 behind)", "Player 1", "Player 2",
+        "Player 3 (last record at turn 19)", "390", "80", "79"}},
       // The share draws every player, on a scale of 0 to a step above 100 % unless fitted.
       {"--plot share",
        {"Share of all scores, %", "0%", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%", "110%", "0",
-        "50", "100", "150", "200", "250", "300", "350", "400", "450", "500", "Player 1", "Player 2", "Player 3 (last record at turn 19)"}},
+        "50", "100", "150", "200", "250", "300", "350", "400", "450", "500",
+        "Player 1 lead since turn 0; at turn 29 Player 1 390, Player 2 79 (311 behind)", "Player 1", "Player 2",
+        "Player 3 (last record at turn 19)", "83.2%", "18.2%", "16.8%"}},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("render " + std::string(c.options) + " " + Quoted(save));
@@ -757,17 +768,19 @@ TEST_F(CliTest, RenderRefusesAMeasurePlotOrTurnsItCannotDraw) {
     const char* problem;
   } cases[] = {
       {"--measure gold", "invalid measure 'gold': expected score or culture"},
-      {"--plot median", "invalid plot 'median': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth", "invalid plot 'smooth': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth:1", "invalid plot 'smooth:1': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth:101", "invalid plot 'smooth:101': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot turn:3", "invalid plot 'turn:3': expected average, turn, smooth:N (N from 2 to 100) or share"},
-      {"--plot smooth:5x", "invalid plot 'smooth:5x': expected average, turn, smooth:N (N from 2 to 100) or share"},
+      {"--plot median", "invalid plot 'median': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth", "invalid plot 'smooth': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth:1", "invalid plot 'smooth:1': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth:101", "invalid plot 'smooth:101': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot turn:3", "invalid plot 'turn:3': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
+      {"--plot smooth:5x", "invalid plot 'smooth:5x': expected average, turn, smooth:N (N from 2 to 100), share, rank or gap"},
       {"--turns 20-10", "invalid turns '20-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 10-10", "invalid turns '10-10': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 5", "invalid turns '5': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns 0-541", "invalid turns '0-541': expected FIRST-LAST, from 0 to 540, FIRST below LAST"},
       {"--turns", "option --turns needs a value"},
+      {"--plot rank --log", "--log needs a plot whose values lie above 0: average, turn or smooth"},
+      {"--log=yes", "option --log takes no value"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("render " + std::string(c.options));

@@ -58,29 +58,29 @@ TEST_F(StandingsCommandTest, RanksTheCivilisationsByScoreAtTheTurn) {
     std::string options;
     std::string rows;
   } cases[] = {
-      // The lead shared at turn 2 counts; those whose records ended come
-      // last, the latest first.
+      // A lead is first place alone: level at turns 0 and 2, no one leads.
+      // Those whose records ended come last, the latest first.
       {"",
-       "1,2,\"Holy, Rome\",14,24,4,2,4,1\n"
-       "2,1,English,9,14,4,,2,1\n"
-       ",4,Koreans,,,3,,1,1\n"
-       ",3,Celts,,,2,,2,1\n"},
+       "1,2,\"Holy, Rome\",14,24,4,3,2,1\n"
+       "2,1,English,9,14,4,,0,1\n"
+       ",4,Koreans,,,3,,0,1\n"
+       ",3,Celts,,,2,,1,1\n"},
       // Two level at the top, in the order of their numbers.
       {"--turn 2 ",
-       "1,1,English,9,12,2,2,2,1\n"
-       "1,2,\"Holy, Rome\",9,22,2,2,2,1\n"
-       "3,3,Celts,3,32,2,,2,1\n"
-       "4,4,Koreans,1,42,2,,1,1\n"},
+       "1,1,English,9,12,2,,0,1\n"
+       "1,2,\"Holy, Rome\",9,22,2,,0,1\n"
+       "3,3,Celts,3,32,2,,1,1\n"
+       "4,4,Koreans,1,42,2,,0,1\n"},
       {"--turn=1 ",
-       "1,3,Celts,7,31,1,0,2,1\n"
-       "2,2,\"Holy, Rome\",6,21,1,,1,1\n"
-       "3,1,English,5,11,1,,1,1\n"
-       "4,4,Koreans,1,41,1,,1,1\n"},
+       "1,3,Celts,7,31,1,1,1,1\n"
+       "2,2,\"Holy, Rome\",6,21,1,,0,1\n"
+       "3,1,English,5,11,1,,0,1\n"
+       "4,4,Koreans,1,41,1,,0,1\n"},
       {"--turn 0 ",
-       "1,1,English,0,10,0,0,1,1\n"
-       "1,2,\"Holy, Rome\",0,20,0,0,1,1\n"
-       "1,3,Celts,0,30,0,0,1,1\n"
-       "1,4,Koreans,0,40,0,0,1,1\n"},
+       "1,1,English,0,10,0,,0,1\n"
+       "1,2,\"Holy, Rome\",0,20,0,,0,1\n"
+       "1,3,Celts,0,30,0,,0,1\n"
+       "1,4,Koreans,0,40,0,,0,1\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("standings " + c.options + Quoted(four_));
@@ -155,16 +155,17 @@ TEST_F(StandingsCommandTest, OfTheRealGame) {
     std::string options;
     std::string rows;
   } cases[] = {
+      // Level until turn 9: the English lead since turn 10.
       {"",
-       "1,1,English,371,10112,258,0,259,1\n"
-       "2,3,Mongols,185,1327,258,,10,1\n"
-       ",2,Celts,,,254,,10,1\n"
-       ",4,Koreans,,,248,,10,1\n"},
+       "1,1,English,371,10112,258,10,249,1\n"
+       "2,3,Mongols,185,1327,258,,0,1\n"
+       ",2,Celts,,,254,,0,1\n"
+       ",4,Koreans,,,248,,0,1\n"},
       {"--turn 150 ",
-       "1,1,English,186,2211,150,0,151,1\n"
-       "2,3,Mongols,134,306,150,,10,1\n"
-       "3,2,Celts,118,278,150,,10,1\n"
-       "4,4,Koreans,117,280,150,,10,1\n"},
+       "1,1,English,186,2211,150,10,141,1\n"
+       "2,3,Mongols,134,306,150,,0,1\n"
+       "3,2,Celts,118,278,150,,0,1\n"
+       "4,4,Koreans,117,280,150,,0,1\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli("standings " + c.options + Quoted(save.string()));

@@ -138,9 +138,10 @@ class ChartWindowTest : public testing::Test {
   // The band's note without the hint that a save's lines lie too low.
   std::string NoteWithoutHint() const {
     const std::string& note = Margins().note;
-    const std::size_t hint = note.find("Scores here reach ");
+    const std::size_t hint = note.find(" here reach");
     if (hint == std::string::npos) return note;
-    return note.substr(0, hint >= 3 ? hint - 3 : 0);
+    const std::size_t before = note.rfind(" - ", hint);
+    return before == std::string::npos ? std::string() : note.substr(0, before);
   }
 
   void ExpectPicture(const Image& expected) { EXPECT_EQ(FirstDifference(view.picture, expected), ""); }

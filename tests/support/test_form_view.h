@@ -26,14 +26,17 @@ class TestFormView final : public FormView {
   bool followChecked = false;
   bool fitChecked = false;
   std::map<Command, bool> checks;  // every check mark set
+  std::map<Command, bool> enabled;  // every item greyed out or offered again
   FormMargins margins;
   MarginPicture marginText;
   // How wide the window's font draws a text: the labels' font, unless a test
   // gives the window another.
   int (*textWidth)(std::string_view) = LabelTextWidth;
-  // The tip shown, in plain text, and where; empty when hidden.
+  // The tip shown, in plain text, and the pointer it was shown for; empty when hidden.
   std::string tip;
   Point tipAt;
+  // The margins' colour: the light theme's button face, unless a test gives another.
+  Color band = clBtnFace;
 
   // The client area takes a new size or moves to a screen of another ratio.
   void Resize(int newWidth, int newHeight, double newRatio = 1) {
@@ -69,14 +72,17 @@ class TestFormView final : public FormView {
     if (command == Command::FitToGame) fitChecked = checked;
     if (command == Command::FollowSavesFolder) followChecked = checked;
   }
+  void SetEnabled(Command command, bool on) override { enabled[command] = on; }
+  bool Enabled(Command command) const { return !enabled.contains(command) || enabled.at(command); }
   void SetMargins(const FormMargins& newMargins) override { margins = newMargins; }
   void ShowMarginText(const MarginPicture& picture) override { marginText = picture; }
   int TextWidth(const std::string& text) const override { return textWidth(text); }
   int TextHeight() const override { return 13; }
-  void ShowTip(const std::string& text, const std::string&, Point where) override {
-    tip = text;
-    tipAt = where;
+  void ShowTip(const std::vector<TipLine>& lines, Point pointer) override {
+    tip = TipText(lines);
+    tipAt = pointer;
   }
+  Color BandColor() const override { return band; }
   void HideTip() override { tip.clear(); }
   Image& Picture() override { return picture; }
   void Update() override {}

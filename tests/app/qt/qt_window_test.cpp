@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolTip>
 #include <QTextBlock>
 #include <QTimer>
 #include <QWheelEvent>
@@ -36,7 +35,8 @@
 #include "platform/exception.h"
 #include "platform/registry/memory_registry.h"
 #include "platform/qt/application.h"
-#include "platform/qt/label.h"
+#include "app/form_look.h"
+#include "app/qt/label.h"
 #include "platform/qt/memo.h"
 #include "platform/drawing/raster_canvas.h"
 #include "platform/dialogs/qt_dialogs.h"
@@ -212,7 +212,7 @@ class QtWindowTest : public QObject {
       QCOMPARE(window.pixelColor(300, 300), QColor(Qt::white));      // the window colour between the lines
       QCOMPARE(window.pixelColor(300, 41), QColor(160, 160, 160));   // the frame's shadow
       QCOMPARE(window.pixelColor(498, 300), QColor(255, 255, 255));  // the frame's highlight
-      for (const QLabel* label : {Window().Label1, Window().LabelMax, Window().LabelZero}) {
+      for (const QLabel* label : std::initializer_list<const QLabel*>{Window().Label1, Window().LabelMax, Window().LabelZero}) {
         const QRect area(label->mapTo(&Window().Surface(), QPoint(0, 0)), label->size());
         QVERIFY2(TextContrast(window, area) >= 100, qPrintable(label->text() + " cannot be read"));
       }
@@ -370,8 +370,8 @@ class QtWindowTest : public QObject {
 
   // A label sizes itself to its caption in the window's font: a wider font
   // than the design's, or a longer number, still shows whole. "MaxScore:"
-  // keeps its top and its end beside the memo; the axis labels fill their
-  // margin's width, at its top and its bottom.
+  // keeps its top and its start, the memo after it as far as in the design;
+  // the axis labels fill their margin's width, at its top and its bottom.
   void labelsShowTheirWholeCaptionInAnyFont() {
     Start(dialogs_, registry_);
     const QFont designFont = Window().font();
@@ -385,15 +385,16 @@ class QtWindowTest : public QObject {
       for (const QString number : {"30000", "100000", "-2000000000"}) {
         TypeInMemo(number);
         QCOMPARE(Window().LabelMax->text(), number);
-        for (const QLabel* label : {Window().Label1, Window().LabelMax, Window().LabelZero}) {
+        for (const QLabel* label : std::initializer_list<const QLabel*>{Window().Label1, Window().LabelMax, Window().LabelZero}) {
           const QFontMetrics metrics(label->font());
           QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
           QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
           QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->text()));
           QVERIFY2(label->visibleRegion() == QRegion(label->rect()), qPrintable(label->text() + " is covered"));
         }
-        QCOMPARE(Window().Label1->geometry().right(), 90);
+        QCOMPARE(Window().Label1->geometry().left(), 40);
         QCOMPARE(Window().Label1->geometry().top(), 14);
+        QVERIFY(Window().MemoMaxScore->geometry().left() >= Window().Label1->geometry().right() + 1 + 5);
         QCOMPARE(Window().LabelMax->geometry().top(), 0);
         QCOMPARE(Window().LabelZero->geometry().bottom(), Window().Panel0->height() - 1);
       }
@@ -543,12 +544,21 @@ class QtWindowTest : public QObject {
     // Over the plot area the tip names the turn and each player's values.
     QTest::mouseMove(&Window().Surface(), QPoint(270, 270));
     Settle();
-    QVERIFY(QToolTip::isVisible());
-    QVERIFY(QToolTip::text().contains("<b>Turn "));
-    QVERIFY(QToolTip::text().contains("Player 2 4,000, "));
+    const QLabel& tip = Window().Tip();
+    QVERIFY(tip.isVisible());
+    QVERIFY(tip.text().contains("<b>Turn "));
+    QVERIFY(tip.text().contains("Player 2 4,000, "));
+    // Where the form puts a tip: right of and below the pointer, or left of
+    // it where the screen ends.
+    const QPoint pointer = Window().Surface().mapToGlobal(QPoint(270, 270));
+    const QRect work = Window().screen()->availableGeometry();
+    const Rect place = TipPlace({pointer.x(), pointer.y()}, {tip.width(), tip.height()},
+                                {work.x(), work.y(), work.width(), work.height()}, ScreenScale(1));
+    QCOMPARE(tip.pos(), QPoint(place.left, place.top));
+    QCOMPARE(tip.y(), pointer.y() + kTipOffset);
     // Over the left margin, a panel of the form, it goes.
     QTest::mouseMove(Window().PanelLeft, QPoint(10, 200));
-    QTRY_VERIFY(!QToolTip::isVisible());  // a tip fades out
+    QTRY_VERIFY(!tip.isVisible());
   }
 
   // Saves dropped on the window are drawn over the chart, each in its

@@ -148,7 +148,7 @@ class Win32WindowTest : public testing::Test {
   // units: "MaxScore:" is as wide as the window made it for its caption.
   std::vector<Rect> FormPlaces(int width, int height, const ScreenScale& scale) const {
     std::vector<Rect> places = PlaceControls(width, height, scale);
-    WidenToCaption(places, kLabel1, PlaceOfControl(kLabel1).width, scale);
+    WidenToCaption(places, kLabel1, PlaceOfControl(kLabel1).width, PlaceOfControl(kLabel1).height, scale);
     return places;
   }
 
