@@ -131,7 +131,8 @@ TEST(ExtremeValues, EveryMeasurePlotsFiniteValuesTheScalesHold) {
 }
 
 // The views of each measure: as it starts, with a maximum of 1 that every
-// value but 0 and 1 lies beyond, fitted, and zoomed to the last turns.
+// value but 0 and 1 lies beyond, fitted, fitted on a logarithmic scale, and
+// zoomed to the last turns.
 std::vector<ChartView> ViewsOf(const Measure& measure) {
   ChartView view;
   view.measure = &measure;
@@ -140,13 +141,16 @@ std::vector<ChartView> ViewsOf(const Measure& measure) {
   lowMaximum.maxScore = 1;
   ChartView fitted = view;
   fitted.fit = true;
+  ChartView logarithmic = fitted;
+  logarithmic.logScale = true;
   ChartView zoomed = view;
   zoomed.zoom = TurnRange{500, kLastTurn};
-  return {view, lowMaximum, fitted, zoomed};
+  return {view, lowMaximum, fitted, logarithmic, zoomed};
 }
 
 // The first value the view shows outside its fitted scale, or nothing:
-// the scale holds each value shown, below its top.
+// the scale holds each value shown (on a logarithmic scale, those above
+// 0), below its top.
 std::string FirstOutside(const Figure& figure, const TurnRange& shown) {
   const RoundScale& values = figure.scales->scores;
   for (const FigureItem& item : figure.items) {
@@ -155,6 +159,7 @@ std::string FirstOutside(const Figure& figure, const TurnRange& shown) {
     for (const ChartLine& line : paint->lines) {
       for (const PlottedPoint& point : line.points) {
         if (point.turn < shown.first || point.turn > shown.last) continue;
+        if (values.logarithmic && point.value <= 0) continue;
         if (values.bottom <= point.value && point.value < values.top) continue;
         return std::to_string(point.value) + " at turn " + std::to_string(point.turn) + " outside " +
                std::to_string(values.bottom) + " to " + std::to_string(values.top);
@@ -184,7 +189,8 @@ TEST(ExtremeValues, EveryViewOfThemIsDrawnWithinItsScales) {
         EXPECT_FALSE(TipText(TipLines(*ValueTipAt(kLastTurn, figure->tipLines, measure))).empty());
         if (view.fit || view.zoom) {
           EXPECT_EQ(FirstOutside(*figure, view.zoom.value_or(TurnRange{0, kLastTurn})), "")
-              << measure.key << (view.zoom ? " zoomed" : " fitted") << ", " << game.name;
+              << measure.key << (view.zoom ? " zoomed" : " fitted") << (view.logScale ? " logarithmic" : "") << ", "
+              << game.name;
         }
       }
     }
