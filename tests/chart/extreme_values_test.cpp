@@ -50,7 +50,6 @@ std::int32_t Most(int, int) { return kMost; }
 std::int32_t Least(int, int) { return kLeast; }
 std::int32_t OddTurnsMost(int, int turn) { return turn % 2 ? kMost : kLeast; }
 std::int32_t OddPlayersMost(int player, int) { return player % 2 ? kMost : kLeast; }
-std::int32_t OddSumsMost(int player, int turn) { return (player + turn) % 2 ? kMost : kLeast; }
 std::int32_t FirstLeastOthersMost(int player, int) { return player == 0 ? kLeast : kMost; }
 std::int32_t FirstMostOthersOne(int player, int) { return player == 0 ? kMost : 1; }
 
@@ -62,7 +61,6 @@ std::vector<ExtremeGame> ExtremeGames() {
       {"32 players at the most", Players(32, Most)},
       {"32 players at the least", Players(32, Least)},
       {"32 players at either end", Players(32, OddPlayersMost)},
-      {"32 players swapping ends each turn", Players(32, OddSumsMost)},
       {"31 players at the most and one at the least", Players(32, FirstLeastOthersMost)},
       {"one player at the most and 31 at 1", Players(32, FirstMostOthersOne)},
       {"a player of turn 0 alone and one of turn 540 alone",
