@@ -1,6 +1,8 @@
 #include "chart/chart_scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -38,20 +40,90 @@ std::vector<std::int32_t> GridRows(const PlotLayout& layout, const Figure& figur
   return rows;
 }
 
+// The part of the rectangle inside the area, if any.
+std::optional<Rect> Within(const Rect& rect, const Rect& area) {
+  const int left = std::max(rect.left, area.left);
+  const int top = std::max(rect.top, area.top);
+  const int right = std::min(rect.left + rect.width, area.left + area.width);
+  const int bottom = std::min(rect.top + rect.height, area.top + area.height);
+  if (left >= right || top >= bottom) return std::nullopt;
+  return Rect{left, top, right - left, bottom - top};
+}
+
+// The part of the segment from `from` to `to` inside the area (Liang and
+// Barsky's clipping), its ends rounded onto the area's pixels.
+std::optional<std::pair<Point, Point>> ClippedSegment(Point from, Point to, const Rect& area) {
+  // In doubles: points far off the plot may lie more than 2^31 pixels apart.
+  const double dx = static_cast<double>(to.x) - from.x;
+  const double dy = static_cast<double>(to.y) - from.y;
+  double enter = 0;
+  double leave = 1;
+  // Keeps the part where distance + t * along >= 0, the inner side of one edge.
+  const auto inside = [&](double along, double distance) {
+    if (along == 0) return distance >= 0;
+    const double t = -distance / along;
+    if (along > 0) enter = std::max(enter, t);
+    if (along < 0) leave = std::min(leave, t);
+    return enter <= leave;
+  };
+  const int right = area.left + area.width - 1;
+  const int bottom = area.top + area.height - 1;
+  if (!inside(dx, static_cast<double>(from.x) - area.left) || !inside(-dx, static_cast<double>(right) - from.x) ||
+      !inside(dy, static_cast<double>(from.y) - area.top) || !inside(-dy, static_cast<double>(bottom) - from.y)) {
+    return std::nullopt;
+  }
+  const auto at = [&](double t) {
+    return Point{std::clamp(static_cast<int>(std::lround(from.x + t * dx)), area.left, right),
+                 std::clamp(static_cast<int>(std::lround(from.y + t * dy)), area.top, bottom)};
+  };
+  return std::pair{at(enter), at(leave)};
+}
+
+// The polyline cut to the area: the runs of it inside, each starting or
+// ending where the polyline crosses the area's edge. A run between points
+// inside the area stays inside, as a line's pixels lie between its ends.
+std::vector<std::vector<Point>> RunsWithin(const std::vector<Point>& points, const Rect& area) {
+  std::vector<std::vector<Point>> runs;
+  bool runOpen = false;
+  for (std::size_t k = 1; k < points.size(); ++k) {
+    const auto clipped = ClippedSegment(points[k - 1], points[k], area);
+    if (!clipped) {
+      runOpen = false;
+      continue;
+    }
+    if (!runOpen) runs.push_back({clipped->first});
+    runs.back().push_back(clipped->second);
+    runOpen = clipped->second == points[k];
+  }
+  return runs;
+}
+
+// Where a pen `width` pixels wide may stand for its square, which reaches
+// right of and below its pixel, to cover pixels of the plot area alone.
+Rect PenPlaces(const Rect& plot, int width) {
+  return {plot.left, plot.top, plot.width - (width - 1), plot.height - (width - 1)};
+}
+
 // A side of the square that ends a line early, in units.
 constexpr int kEndMark = 6;
 
-// The square centred where the line's last point is drawn.
-void PaintEndMark(const Point& last, Color color, int lineWidth, Canvas& canvas, const ScreenScale& scale) {
+// The square centred where the line's last point is drawn, cut to the plot area.
+void PaintEndMark(const Point& last, Color color, int lineWidth, const Rect& plot, Canvas& canvas,
+                  const ScreenScale& scale) {
   const int side = scale.PixelsIn(kEndMark);
   const int centreOffset = (lineWidth - 1) / 2;
-  canvas.FillRect({last.x + centreOffset - side / 2, last.y + centreOffset - side / 2, side, side}, color);
+  const Rect mark{last.x + centreOffset - side / 2, last.y + centreOffset - side / 2, side, side};
+  if (const std::optional<Rect> shown = Within(mark, plot)) canvas.FillRect(*shown, color);
 }
 
 // Each of the line's points within the axes' turns on the pixel where it
-// falls, in the line's dashes; in the clear look two units wide and ending
-// in a square where its records end early or where it has a single point.
-void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, Canvas& canvas, const ScreenScale& scale) {
+// falls, in the line's dashes. In the clear look the line is two units
+// wide, cut to the plot area's pixels (a zoom's last turn lies on the
+// plot's right edge, a value may lie above the scale's top), and ends in a
+// square where its records end early or where it has a single point; the
+// chart's own picture draws wherever its points fall.
+void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, const Rect& plot, Canvas& canvas,
+               const ScreenScale& scale) {
   std::vector<Point> points;
   std::int32_t lastTurn = 0;
   for (const PlottedPoint& point : line.points) {
@@ -63,10 +135,14 @@ void PaintLine(const ChartLine& line, const ChartAxes& axes, PaintLook look, Can
   const int width = scale.LineWidth() * (look == PaintLook::Clear ? 2 : 1);
   canvas.SetPenColor(line.color);
   canvas.SetPenDash(DashPixels(line.dash, scale));
-  WidePolyline(canvas, points, width);
+  if (look == PaintLook::Clear) {
+    for (const std::vector<Point>& run : RunsWithin(points, PenPlaces(plot, width))) WidePolyline(canvas, run, width);
+  } else {
+    WidePolyline(canvas, points, width);
+  }
   canvas.SetPenDash({});
   const bool endsEarly = line.lastRecord == lastTurn || points.size() == 1;
-  if (look == PaintLook::Clear && endsEarly) PaintEndMark(points.back(), line.color, width, canvas, scale);
+  if (look == PaintLook::Clear && endsEarly) PaintEndMark(points.back(), line.color, width, plot, canvas, scale);
 }
 
 // The grid, then each line under its title. Without a scale no line is
@@ -76,9 +152,10 @@ void PaintLines(const SaveLines& paint, const PlotLayout& layout, const Figure& 
   canvas.SetPenColor(figure.look == PaintLook::Clear ? kLightGrid : clBlack);
   for (const std::int32_t row : GridRows(layout, figure)) PaintRow(scale.PixelOf(row), layout, canvas, scale);
   const ChartAxes axes = AxesOf(layout, figure);
+  const Rect plot = layout.PlotAreaOn(scale);
   for (const ChartLine& line : paint.lines) {
     canvas.SetTitle(line.title);
-    if (HasScale(figure)) PaintLine(line, axes, figure.look, canvas, scale);
+    if (HasScale(figure)) PaintLine(line, axes, figure.look, plot, canvas, scale);
   }
   canvas.SetTitle({});
 }

@@ -11,10 +11,14 @@ namespace {
 constexpr long double kSlack = 1e-6L;
 static_assert(static_cast<double>(kSlack) == 1e-6);
 
+// A pixel farther off than this lies off any screen and is held there: a
+// line towards it runs across the screen as it would, and an int holds it.
+constexpr long double kFarthestPixel = 1 << 30;
+
 }  // namespace
 
 int ScreenScale::PixelOf(long double units) const {
-  return static_cast<int>(std::floor(units * ratio_ + kSlack));
+  return static_cast<int>(std::clamp(std::floor(units * ratio_ + kSlack), -kFarthestPixel, kFarthestPixel));
 }
 
 Point ScreenScale::PixelOf(const ChartPoint& point) const {

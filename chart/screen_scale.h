@@ -18,7 +18,8 @@ class ScreenScale {
  public:
   explicit ScreenScale(double pixelRatio) : ratio_(pixelRatio) {}
 
-  // The screen pixel where a position in units falls.
+  // The screen pixel where a position in units falls, held 2^30 pixels off
+  // where it lies farther, off any screen.
   int PixelOf(long double units) const;
   // The screen pixel of a point of the chart: at one pixel a unit, the
   // chart's own point; on a finer screen, the pixel where its exact position

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/chart_export.h"
+#include "chart/measure.h"
 #include "app/remembered_views.h"
 #include "tests/support/remembered.h"
 #include "chart/player_palette.h"
@@ -506,7 +507,8 @@ TEST_F(ChartWindowTest, TheLegendWrapsAndTheBandGrowsSoThatEveryPlayerShowsWhole
     window->OnMenuCommand(Command::SaveChartAs);
     const std::optional<Image> written = ReadPng(folder.File("legend.png"));
     ASSERT_TRUE(written);
-    const LegendPlace& last = FileScene(window->Shown().figure, 540, 540).text.places.back();
+    const ChartScene fileScene = FileScene(window->Shown().figure, 540, 540);
+    const LegendPlace& last = fileScene.text.places.back();
     const ScreenScale scale(c.ratio);
     EXPECT_LT(scale.PixelOf(last.swatch.top + last.swatch.height), written->Height());
     EXPECT_EQ(written->PixelAt(scale.PixelOf(last.swatch.left), scale.PixelOf(last.swatch.top)),
@@ -712,7 +714,8 @@ TEST_F(ChartWindowTest, TheViewMenuChoosesWhatIsPlottedAndSaysSo) {
   window->OnMenuCommand(MeasureCommand(2));  // smoothed: cancelled
   view.RunEventLoop();
   ASSERT_EQ(dialogs.numberQuestions.size(), 1u);
-  EXPECT_EQ(dialogs.numberQuestions[0], "Smooth over how many turns? [2..100] 10");
+  // At first the question offers the smoothing's default.
+  EXPECT_EQ(dialogs.numberQuestions[0], "Smooth over how many turns? [2..100] " + std::to_string(kSmoothedTurns.byDefault));
   EXPECT_EQ(Margins().title, "Culture, turn by turn");
   EXPECT_TRUE(view.checks[MeasureCommand(1)]);
   EXPECT_FALSE(view.checks[MeasureCommand(2)]);

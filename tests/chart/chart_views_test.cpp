@@ -16,6 +16,7 @@
 #include "chart/lay_out.h"
 #include "chart/low_lines_hint.h"
 #include "platform/drawing/image.h"
+#include "platform/drawing/raster_canvas.h"
 #include "platform/drawing/recording_canvas.h"
 #include "tests/support/chart_lines.h"
 #include "tests/support/loaded_saves.h"
@@ -161,6 +162,71 @@ TEST(DeriveFigure, AZoomShowsItsTurnsWithTheLinesFittedToThem) {
   EXPECT_EQ(lines[0].points.size(), 11u);  // turns 5 to 15
 }
 
+// The smallest rectangle holding every pixel of the picture drawn in
+// neither the window's colour nor the grid's.
+Rect InkedPixels(const Image& picture) {
+  int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.PixelAt(x, y) == clWindow || picture.PixelAt(x, y) == kLightGrid) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return {left, top, right + 1 - left, bottom + 1 - top};
+}
+
+ChartView TurnByTurn(std::optional<TurnRange> zoom, std::int32_t maxScore = kStartMaxScore) {
+  ChartView view = ViewOf("turn");
+  view.allPlayers = true;
+  view.zoom = zoom;
+  view.maxScore = maxScore;
+  return view;
+}
+
+// Lines two units wide, and the squares where they end, stay inside the
+// plot area's pixels at every ratio, though a zoom's last turn lies on the
+// plot's right edge and values rise past the top of an unfitted scale: no
+// band has to hide them. A line still runs from the plot's left edge and,
+// in a zoom, up to its frame on the right.
+TEST(PaintScene, TheClearLookDrawsLinesInsideThePlotAreaAtEveryRatio) {
+  std::vector<std::int32_t> rising;
+  for (int turn = 0; turn <= 20; ++turn) rising.push_back(15 * turn);
+  const struct {
+    const char* name;
+    ChartView view;
+    std::shared_ptr<const LoadedSave> save;
+    bool reachesTheRightEdge;
+  } cases[] = {
+      {"a zoom", TurnByTurn(TurnRange{5, 15}), TwoCivilisations(), true},
+      {"a zoom ending where a line's records end", TurnByTurn(TurnRange{5, 12}), TwoCivilisations(), true},
+      {"values above an unfitted scale", TurnByTurn(std::nullopt, 100), SaveOf("rising.SAV", {{1, "English", rising}}),
+       false},
+  };
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    const ScreenScale scale(ratio);
+    for (const auto& c : cases) {
+      const Figure figure = DeriveFigure(c.view, DrawnOf({{c.save, kRed}}));
+      const ChartScene scene = Laid(figure);
+      Image picture(scale.PixelsIn(540), scale.PixelsIn(540), clWindow);
+      RasterCanvas canvas(picture);
+      PaintItem(scene, figure.items.front(), canvas, scale);  // the lines, without the frame or the bands
+      const Rect plot = scene.layout.PlotAreaOn(scale);
+      const Rect inked = InkedPixels(picture);
+      const std::string context = std::string(c.name) + " at " + std::to_string(ratio);
+      EXPECT_EQ(inked.left, plot.left) << context;
+      EXPECT_GE(inked.top, plot.top) << context;
+      EXPECT_LE(inked.left + inked.width, plot.left + plot.width) << context;
+      EXPECT_LE(inked.top + inked.height, plot.top + plot.height) << context;
+      if (c.reachesTheRightEdge) {
+        EXPECT_GE(inked.left + inked.width, plot.left + plot.width - scale.LineWidth()) << context;
+      }
+    }
+  }
+}
+
 // Unfitted, a share runs from 0 to a step above 100 %, so that a line at
 // 100 % stays off the plot's top edge; the share draws every player.
 TEST(DeriveFigure, AShareUnfittedRunsFromZeroToAStepAboveAHundred) {
@@ -171,6 +237,58 @@ TEST(DeriveFigure, AShareUnfittedRunsFromZeroToAStepAboveAHundred) {
   EXPECT_EQ(figure.title, "Share of all scores, %");
   EXPECT_EQ(figure.legend.size(), 2u);
   EXPECT_EQ(Laid(figure).text.scores.back().text, "110%");
+}
+
+// With All Players off, the share still draws each player's share of the
+// total, never the save's own line alone at 100 %.
+TEST(DeriveFigure, AShareWithAllPlayersOffDrawsEachPlayersShare) {
+  ChartView view = ViewOf("share");
+  view.allPlayers = false;
+  const Figure figure = DeriveFigure(view, DrawnOf({{TwoCivilisations(), kRed}}));
+  const std::vector<ChartLine>& lines = std::get<SaveLines>(figure.items.front()).lines;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].title, "English");
+  EXPECT_EQ(lines[0].points.front(), (PlottedPoint{0, 200.0 / 3}));  // 300 of 450
+  EXPECT_EQ(lines[1].title, "Koreans");
+  EXPECT_EQ(lines[1].points.front(), (PlottedPoint{0, 100.0 / 3}));
+}
+
+// A zoom fits the values at both its ends: a line rising to its last turn,
+// or falling from its first, lies below the top of the scale.
+TEST(DeriveFigure, AZoomFitsTheValuesAtBothItsEnds) {
+  std::vector<std::int32_t> rising;
+  std::vector<std::int32_t> falling;
+  for (int turn = 0; turn <= 40; ++turn) {
+    rising.push_back(10 * turn);
+    falling.push_back(10 * (40 - turn));
+  }
+  const struct {
+    const char* name;
+    std::vector<std::int32_t> values;
+    TurnRange zoom;
+    double highest;
+  } cases[] = {
+      {"rising to the last turn", rising, {10, 20}, 200},
+      {"falling from the first turn", falling, {20, 30}, 200},
+  };
+  for (const auto& c : cases) {
+    ChartView view = ViewOf("turn");
+    view.zoom = c.zoom;
+    const Figure figure = DeriveFigure(view, DrawnOf({{SaveOf("game.SAV", {{1, "English", c.values}}), kRed}}));
+    ASSERT_TRUE(figure.scales) << c.name;
+    EXPECT_GT(figure.scales->scores.top, c.highest) << c.name;
+  }
+}
+
+// A zoom's labels start at the first round turn inside it, not before its
+// first turn, left of the plot.
+TEST(DeriveFigure, AZoomLabelsNoTurnBeforeItsFirst) {
+  ChartView view = ViewOf("turn");
+  view.zoom = TurnRange{101, 540};
+  const ChartScene scene = Laid(DeriveFigure(view, DrawnOf({{TwoCivilisations(), kRed}})));
+  ASSERT_FALSE(scene.text.turns.empty());
+  EXPECT_EQ(scene.text.turns.front().text, "150");
+  EXPECT_GT(scene.text.turns.front().at, scene.layout.PlotArea().left);
 }
 
 // Scales take the lowest value as they take the highest: a line below 0
@@ -287,6 +405,38 @@ TEST(DeriveFigure, TheChartsOwnPictureDrawsTenPlayersInNineColoursThenDashes) {
   EXPECT_EQ(std::ranges::count(figure.legend, LineDash::Dashed, &LegendEntry::dash), 1);
 }
 
+// Past nine colours the lines are dashed: the tenth player's line is
+// painted in dashes in the chart's own picture and in the other views alike.
+TEST(PaintScene, TheTenthPlayersLineIsPaintedInDashesInEveryView) {
+  std::vector<PlayerLine> players;
+  for (int k = 1; k <= 10; ++k) players.push_back({k, "Civilisation " + std::to_string(k), Steady(100 * k, 40)});
+  const Drawn drawn = DrawnOf({{SaveOf("ten.SAV", players), kRed}});
+  for (ChartView view : {ChartView{}, ViewOf("turn"), ViewOf("share")}) {
+    view.allPlayers = true;
+    RecordingCanvas canvas;
+    PaintScene(Laid(DeriveFigure(view, drawn)), canvas, ScreenScale(1));
+    const std::vector<Stroke> strokes = canvas.Strokes();
+    EXPECT_EQ(std::ranges::count_if(strokes, [](const Stroke& stroke) { return !stroke.dash.empty(); }), 1)
+        << view.measure->key;
+  }
+}
+
+// A save of a single record (a game at its start) draws each player as a
+// single point, which a square marks, as it marks where a line ends early.
+TEST(PaintScene, ASaveOfOneRecordMarksEachPlayersPoint) {
+  const auto start = SaveOf("start.SAV", {{1, "English", {10}}, {2, "Koreans", {20}}, {3, "Celts", {30}}});
+  ChartView view = ViewOf("turn");
+  view.allPlayers = true;
+  RecordingCanvas canvas;
+  PaintScene(Laid(DeriveFigure(view, DrawnOf({{start, kRed}}))), canvas, ScreenScale(1));
+  std::set<std::uint32_t> marked;
+  for (const CanvasItem& item : canvas.Items()) {
+    const Fill* fill = std::get_if<Fill>(&item);
+    if (fill != nullptr && fill->color != clWindow) marked.insert(Image::WordOf(fill->color));
+  }
+  EXPECT_EQ(marked.size(), 3u);
+}
+
 TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   const auto hint = [](const ChartView& view, const std::shared_ptr<const LoadedSave>& save) {
     return DeriveFigure(view, DrawnOf({{save, kRed}})).hint;
@@ -363,6 +513,65 @@ TEST(LayOut, TheFittedViewPlacesItsLabelsAndLegendAroundThePlot) {
     EXPECT_EQ(text->box.left + text->box.width, plot.left - kLabelGap) << label.text;
   }
   EXPECT_EQ(scores, scene.text.scores.size());
+}
+
+
+std::vector<PlacedText> PlacedTexts(const MarginPicture& picture) {
+  std::vector<PlacedText> texts;
+  for (const MarginItem& item : picture.items) {
+    if (const PlacedText* text = std::get_if<PlacedText>(&item)) texts.push_back(*text);
+  }
+  return texts;
+}
+
+int SwatchPiecesIn(const MarginPicture& picture, Color color) {
+  return static_cast<int>(std::ranges::count_if(picture.items, [&](const MarginItem& item) {
+    const PlacedSwatch* swatch = std::get_if<PlacedSwatch>(&item);
+    return swatch && swatch->color == color;
+  }));
+}
+
+// A chart of 200 x 300 units (render --size 200x300) has less room than
+// its text: the title stays in the top band, from the plot's left edge to
+// the client area's right, cut short to fit; each turn label is centred on
+// its turn just below the frame; the note is cut as NoteWithin cuts it;
+// and a dashed line's swatch comes in the pieces of its dashes.
+TEST(PlaceMarginText, KeepsEachPieceInItsBoxOnANarrowChart) {
+  Figure figure;
+  figure.look = PaintLook::Clear;
+  figure.scales = FittedScales{{20, 2}, {300, 50}};
+  figure.title = "Culture, smoothed over 100 turns";
+  figure.legend = {{kRed, "English"}, {kTeal, "Koreans", LineDash::Dashed}};
+  figure.items = {SaveLines{"game.SAV", {{Level(300, 20), kRed, "English"}}}, PlotFrame{}};
+  const std::string note = "Following /home/player/Saves - 'game.SAV' could not be read";
+  const ChartScene scene = LayOut(std::make_shared<const Figure>(figure), 200, 300, kSixUnits, note);
+  const MarginPicture picture = PlaceMarginText(scene.text, scene.layout, SixUnitsAChar);
+  const Rect plot = scene.layout.PlotArea();
+  const std::vector<PlacedText> texts = PlacedTexts(picture);
+
+  const auto title = std::ranges::find_if(
+      texts, [&](const PlacedText& text) { return text.box.top + text.box.height <= plot.top; });
+  ASSERT_NE(title, texts.end());
+  EXPECT_GE(title->box.top, 0);
+  EXPECT_EQ(title->box.left, plot.left);
+  EXPECT_EQ(title->box.left + title->box.width, 200);
+  EXPECT_LE(SixUnitsAChar(title->text), title->box.width);
+  EXPECT_EQ(title->text.rfind("Culture, smoothed", 0), 0u) << title->text;
+
+  std::vector<AxisLabel> turns;
+  for (const PlacedText& text : texts) {
+    if (text.align != TextAlign::Center) continue;
+    turns.push_back({text.box.left + text.box.width / 2, text.text});
+    EXPECT_EQ(text.box.top, plot.top + plot.height + 1) << text.text;
+  }
+  EXPECT_EQ(turns, scene.text.turns);
+
+  const std::string cut = NoteWithin(note, scene.text.noteBox.width, SixUnitsAChar);
+  ASSERT_NE(cut, note);
+  EXPECT_EQ(std::ranges::count(texts, PlacedText{scene.text.noteBox, cut, TextAlign::Left}), 1);
+
+  EXPECT_EQ(SwatchPiecesIn(picture, kRed), 1);
+  EXPECT_GT(SwatchPiecesIn(picture, kTeal), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The table of measures: what each plots of small recorded lines, its
-// labels and its axis title.
+// The table of measures: its keys and parameters, what each plots of small
+// recorded lines and of the ends of the 32-bit range, its labels and its
+// axis title.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,24 @@ std::vector<PlottedLine> Plot(const char* key, const std::vector<RecordedLine>& 
   return MeasureOfKey(key)->plot(lines, smoothedTurns);
 }
 
-TEST(Measures, TheRunningAverageComesFirstThenTurnByTurnSmoothedAndShare) {
-  std::vector<std::string_view> keys;
-  for (const Measure& measure : Measures()) keys.push_back(measure.key);
-  EXPECT_EQ(keys, (std::vector<std::string_view>{"average", "turn", "smooth", "share", "rank", "gap"}));
-  EXPECT_EQ(&DefaultMeasure(), &Measures().front());
+// The command line, the settings and the View menu find a measure by its
+// key: each key is a word of its own, without the ":" that comes before a
+// parameter, and leads to its measure; a parameter's default lies in its
+// range, which starts at 2 or more (one turn would smooth nothing).
+TEST(Measures, EachKeyFindsItsMeasureAndEachParameterHoldsItsDefault) {
+  for (const Measure& measure : Measures()) {
+    EXPECT_FALSE(measure.key.empty());
+    EXPECT_EQ(measure.key.find_first_of(": "), std::string_view::npos) << measure.key;
+    EXPECT_EQ(MeasureOfKey(measure.key), &measure) << measure.key;
+    if (!measure.parameter) continue;
+    const MeasureParameter& parameter = *measure.parameter;
+    EXPECT_GE(parameter.least, 2) << measure.key;
+    EXPECT_LE(parameter.least, parameter.byDefault) << measure.key;
+    EXPECT_LE(parameter.byDefault, parameter.most) << measure.key;
+  }
+  EXPECT_EQ(MeasureOfKey(DefaultMeasure().key), &DefaultMeasure());
   EXPECT_EQ(MeasureOfKey("smooth:10"), nullptr);
-  EXPECT_EQ(MeasureOfKey("share")->fixedTop, 100.0);
+  EXPECT_EQ(MeasureOfKey(""), nullptr);
 }
 
 TEST(Measures, PlotOnlyTheTurnsEachLineHolds) {
@@ -67,6 +80,38 @@ TEST(Measures, PlotOnlyTheTurnsEachLineHolds) {
   for (const auto& c : cases) EXPECT_EQ(Plot(c.key, c.lines, c.smoothedTurns), c.plotted) << c.name;
 }
 
+// A line held at every turn, 0 to 540, at the value.
+RecordedLine Throughout(std::int32_t value) { return Held(0, std::vector<std::int32_t>(kScoreSlots, value)); }
+
+// The ends of the 32-bit range held to the last turn come out exactly: no
+// sum, product or mean overflows, and turn 540 has its point.
+TEST(Measures, PlotTheEndsOfThe32BitRangeExactlyToTheLastTurn) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  std::vector<std::int32_t> swinging;
+  for (int turn = 0; turn <= kLastTurn; ++turn) swinging.push_back(turn % 2 ? kMost : kLeast);
+  const struct {
+    const char* name;
+    const char* key;
+    int smoothedTurns;
+    std::vector<RecordedLine> lines;
+    PlottedPoint last;  // the first line's
+  } cases[] = {
+      {"average of the most", "average", 10, {Throughout(kMost)}, {540, kMost}},
+      {"average of the least", "average", 10, {Throughout(kLeast)}, {540, kLeast}},
+      {"turn by turn at the least", "turn", 10, {Throughout(kLeast)}, {540, kLeast}},
+      {"smoothed over 100 at the most", "smooth", 100, {Throughout(kMost)}, {540, kMost}},
+      {"smoothed over 2, swinging from end to end", "smooth", 2, {Held(0, swinging)}, {540, -0.5}},
+      {"share of 32 at the most", "share", 10, std::vector<RecordedLine>(32, Throughout(kMost)), {540, 3.125}},
+      {"share of 30,000,000 against 10,000,000", "share", 10, {Throughout(30000000), Throughout(10000000)}, {540, 75}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PlottedLine> plotted = Plot(c.key, c.lines, c.smoothedTurns);
+    ASSERT_FALSE(plotted.front().empty()) << c.name;
+    EXPECT_EQ(plotted.front().back(), c.last) << c.name;
+  }
+}
+
 TEST(Measures, ShareThirtyTwoPlayersOutOfAHundred) {
   std::vector<RecordedLine> players;
   for (int k = 0; k < 32; ++k) players.push_back(Held(1, {k == 0 ? 69 : 1}));
@@ -98,6 +143,7 @@ TEST(Measures, SayWhatTheyPlot) {
       {"smooth", RecordedValue::Culture, 2, "Culture, smoothed over 2 turns", 0, "0"},
       {"share", RecordedValue::Score, 10, "Share of all scores, %", 40, "40%"},
       {"share", RecordedValue::Culture, 10, "Share of all culture, %", 12.54, "12.5%"},
+      {"share", RecordedValue::Score, 10, "Share of all scores, %", 66.66, "66.7%"},
   };
   for (const auto& c : cases) {
     const Measure& measure = *MeasureOfKey(c.key);

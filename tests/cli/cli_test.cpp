@@ -715,6 +715,10 @@ TEST_F(CliTest, RenderDrawsTheChosenValueAndMeasureUnderATitleThatSaysSo) {
        {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "0", "5", "10", "15", "20",
         "25", "30", "Player 2 lead since turn 1; at turn 29 Player 2 87, Player 1 58 (29 behind)", "Player 1", "Player 2",
         "Player 3 (last record at turn 19)", "87", "58", "19"}},
+      // The save's own line: the culture of the first entry's player.
+      {"--measure culture --plot turn --fit",
+       {"Culture, turn by turn", "0", "10", "20", "30", "40", "50", "60", "0", "5", "10", "15", "20", "25", "30",
+        "Player 2 lead since turn 1; at turn 29 Player 2 87, Player 1 58 (29 behind)", "58"}},
       {"--plot smooth:5 --turns 10-20 --players",
        {"Score, smoothed over 5 turns", "0", "50", "100", "150", "200", "250", "300", "10", "11", "12", "13", "14", "15", "16",
         "17", "18", "19", "20", "Player 1 lead throughout; at turn 20 Player 1 300, Player 2 70 (230 behind)", "Player 1",

@@ -11,6 +11,7 @@
 #include "save/history/player_series.h"
 #include "save/implode/explode.h"
 #include "save/load_save.h"
+#include "save/loaded_save.h"
 #include "save/temporary_file.h"
 #include "tests/support/implode_encoder.h"
 #include "tests/support/save_images.h"
@@ -150,6 +151,32 @@ TEST_F(LoadSaveTest, HandsOutThePlayersNamesWhenAskedOnlyForASaveLoaded) {
     ASSERT_EQ(LoadSave(Write("unnamed.SAV", SaveImage({1})), series, nullptr, &names).outcome, LoadOutcome::Loaded);
     EXPECT_EQ(names.Of(1), "Player 1");
   }
+}
+
+// The turns a series holds, in order.
+std::vector<int> HeldTurns(const RecordedSeries& series) {
+  std::vector<int> turns;
+  for (int turn = 0; turn < kScoreSlots; ++turn) {
+    if (series.held[static_cast<std::size_t>(turn)]) turns.push_back(turn);
+  }
+  return turns;
+}
+
+// A save loaded whole holds the turns whose records have entries and no
+// other, each with its entry's culture: entry 0's in the save's own line,
+// each player's own in theirs. An empty record is a turn without a point.
+TEST_F(LoadSaveTest, ALoadedSaveHoldsTheTurnsWithEntriesEachWithItsCulture) {
+  const std::vector<TurnRecord> turns = {{{1, 7, 70}, {2, 9, 90}}, {}, {{2, 40, 400}, {1, 30, 300}}};
+  const LoadedSave save = LoadSaveFile(Write("game.SAV", SaveImageOfRecords(turns)));
+  ASSERT_TRUE(save.Loaded());
+  EXPECT_EQ(HeldTurns(save.series), (std::vector<int>{0, 2}));
+  EXPECT_EQ(std::vector<std::int32_t>(save.series.culture.begin(), save.series.culture.begin() + 3),
+            (std::vector<std::int32_t>{70, 0, 400}));
+  ASSERT_EQ(save.players.size(), 2u);
+  for (const PlayerSeries& player : save.players) {
+    EXPECT_EQ(HeldTurns(player.Recorded), (std::vector<int>{0, 2})) << player.Player;
+  }
+  EXPECT_EQ(save.players[0].Recorded.culture[2], 300);
 }
 
 TEST_F(LoadSaveTest, ReportsWhyAFileGaveNoSeriesAndLeavesTheSeriesUntouched) {
