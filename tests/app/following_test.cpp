@@ -24,6 +24,7 @@
 #include "platform/files/system_reason.h"
 #include "platform/utf16.h"
 #else
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
@@ -45,7 +46,9 @@ class FileHeldShut {
     EXPECT_NE(file_, INVALID_HANDLE_VALUE);
 #else
     (void)path;
-    const int lowestFree = dup(0);
+    // The lowest free descriptor, whether or not standard input is open.
+    const int lowestFree = open("/dev/null", O_RDONLY);
+    EXPECT_GE(lowestFree, 0);
     close(lowestFree);
     getrlimit(RLIMIT_NOFILE, &before_);
     rlimit none = before_;
@@ -253,7 +256,9 @@ TEST_F(ChartWindowTest, AFollowedSaveNotReadableYetIsTriedAgainQuietlyAndNamedOn
 
 // A save held shut by the game when it has settled is tried again a second
 // later, unchanged as it is, and shown once it opens: it is not waited on
-// as a save cut short would be.
+// as a save cut short would be. (A save is loaded first, as a game's first
+// autosave would be: the sanitizers check the loader's types with a file
+// descriptor of their own, which none is left for while the save is held.)
 TEST_F(ChartWindowTest, AFollowedSaveHeldShutIsTriedAgainASecondLater) {
   Start();
   const fs::path place = folder.Path() / "held";
@@ -261,6 +266,10 @@ TEST_F(ChartWindowTest, AFollowedSaveHeldShutIsTriedAgainASecondLater) {
   const FollowedFolder followed{place.string(), "Following " + place.string()};
   window->FollowFromCommandLine(followed.path);
   view.RunEventLoop();
+  const std::string first = followed.In("first.SAV");
+  WriteBytes(first, SaveImage(RisingScores(20, 900, 10)));
+  SettleAfterChange(notifier, timer, view);
+  ASSERT_EQ(Document().SaveFile, first);
   const std::vector<std::int32_t> scores = RisingScores(40, 900, 10);
   const std::string save = followed.In("held.SAV");
   WriteBytes(save, SaveImage(scores));
@@ -270,7 +279,7 @@ TEST_F(ChartWindowTest, AFollowedSaveHeldShutIsTriedAgainASecondLater) {
     timer.Advance(SavesFolderFollower::kSettleMilliseconds);
     view.RunEventLoop();
   }
-  EXPECT_EQ(Document().SaveFile, "");
+  EXPECT_EQ(Document().SaveFile, first);
   timer.Advance(SavesFolderFollower::kSettleMilliseconds);
   view.RunEventLoop();
   EXPECT_EQ(Document().ScoreSeries(), SeriesOf(scores));
