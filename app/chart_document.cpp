@@ -71,9 +71,17 @@ SeriesSlots ChartDocument::ScoreSeries() const {
   return reference;
 }
 
+// What the view draws: unfitted, any picture but the chart's own draws the
+// current series alone, and leaves the own picture's paints for when it is
+// shown again.
+Drawn ChartDocument::DrawnInView() const {
+  if (view_.fit || ChartsOwnView(view_)) return drawn_;
+  return Drawn{{CurrentEntry()}};
+}
+
 std::shared_ptr<const Figure> ChartDocument::FigureNow() {
   if (!figure_) {
-    figure_ = std::make_shared<const Figure>(DeriveFigure(view_, drawn_));
+    figure_ = std::make_shared<const Figure>(DeriveFigure(view_, DrawnInView()));
     ++figuresDerived_;
   }
   return figure_;

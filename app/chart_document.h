@@ -65,6 +65,7 @@ class ChartDocument {
   }
   DrawnSave CurrentEntry() const { return {current_, SaveColor, currentPart_}; }
   void SetDrawn(Drawn drawn);
+  Drawn DrawnInView() const;
 
   ChartView view_ = WithoutMaxScore();
   std::shared_ptr<const LoadedSave> current_;  // nothing: the reference curve

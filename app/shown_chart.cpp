@@ -24,6 +24,10 @@ void ShownChart::RepaintInFull() {
   });
 }
 
+void ShownChart::Redraw() {
+  if (!repaintQueued_) Show();
+}
+
 void ShownChart::PaintNow() {
   if (repaintQueued_) return;
   if (!ChartsOwnView(document_.View())) {

@@ -25,6 +25,10 @@ class ShownChart {
   bool RepaintQueued() const { return repaintQueued_; }
   // Whether a full repaint has been asked for, now or before.
   bool RepaintAsked() const { return repaintAsked_; }
+  // Shows the figure again at once, what is drawn kept as it is (a change
+  // of view, which a change back undoes); nothing while a full repaint
+  // waits: it will show the figure.
+  void Redraw();
   // Draws the current series over what the client area shows (the chart's
   // own picture; any other picture is repainted in full, as its scales
   // follow what it draws). Nothing while a full repaint waits: it will show

@@ -9,12 +9,20 @@ ViewCommands::ViewCommands(FormView& view, ChartDocument& document, ShownChart& 
                            std::function<void()> keepViews)
     : view_(view), document_(document), shown_(shown), dialogs_(dialogs), keepViews_(std::move(keepViews)) {}
 
+// Within the chart's own picture a change repaints it in full; a change
+// into or out of any other view keeps the own picture's paints, so that
+// coming back gives back the picture left.
 void ViewCommands::ChangeView(const ChartView& view) {
+  const bool withinOwnPicture = ChartsOwnView(document_.View()) && ChartsOwnView(view);
   document_.SetView(view);
   ShowChecks();
   keepViews_();
   ShowScaleTop();
-  shown_.Invalidate();
+  if (withinOwnPicture) {
+    shown_.Invalidate();
+  } else {
+    shown_.Redraw();
+  }
 }
 
 // The box is set without its change handler, which would bring back the
@@ -102,10 +110,12 @@ void ViewCommands::SetFitToGame(bool on, bool showTypedMaximum) {
   ChartView view = document_.View();
   view.fit = on;
   document_.SetView(view);
+  const bool saveDrawn = !document_.SeriesFile().empty();
+  if (saveDrawn) document_.Repaint();  // before the box's top is derived from it
   ShowChecks();
   keepViews_();
   if (on || showTypedMaximum) ShowScaleTop();
-  if (!document_.SeriesFile().empty()) {
+  if (saveDrawn) {
     shown_.Invalidate();
     shown_.PaintNow();
   }

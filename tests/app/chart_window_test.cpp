@@ -869,7 +869,8 @@ TEST_F(ChartWindowTest, AViewClickDerivesTheFigureOnceAndAResizeOrAPointerMoveNe
 
 // A zoom into the chart's own picture fits the zoom's turns for a while;
 // Esc, Whole Game or a double-click give back the picture before it: the
-// maximum typed, the hint, and every pixel.
+// maximum typed, the hint, and every pixel, the reference curve the save
+// was drawn over among them.
 TEST_F(ChartWindowTest, WholeGameGivesBackThePictureBeforeTheZoom) {
   const struct {
     const char* how;
@@ -883,9 +884,10 @@ TEST_F(ChartWindowTest, WholeGameGivesBackThePictureBeforeTheZoom) {
     SCOPED_TRACE(c.how);
     view = TestFormView{};
     Start();
+    const Image reference = view.picture;
     Open(Save("low.SAV", SaveImage(RisingScores(200, 100, 3))), kRed);
-    RepaintInFull();
     const Image before = view.picture;
+    ASSERT_NE(FirstDifference(before, reference), "");
     const std::string hint = Margins().note;
     ASSERT_NE(hint, "");
     window->OnPointerPressed(41 + 50 * 458 / 540, 300);
