@@ -62,9 +62,13 @@ std::vector<EndValue> EndValues(const Figure& figure) {
 
 std::vector<EndLabel> PlaceEndLabels(const std::vector<EndValue>& values, const ChartAxes& axes, int top, int bottom,
                                      int lineHeight) {
+  // From the top down by where the values lie exactly, so that two lines
+  // ending on one pixel keep their values' order when moved apart.
+  std::vector<const EndValue*> fromTheTop;
+  for (const EndValue& value : values) fromTheTop.push_back(&value);
+  std::ranges::stable_sort(fromTheTop, {}, [&](const EndValue* value) { return axes.ExactY(value->value); });
   std::vector<EndLabel> labels;
-  for (const EndValue& value : values) labels.push_back({axes.Y(value.value), value.text, value.color});
-  std::ranges::stable_sort(labels, {}, &EndLabel::at);
+  for (const EndValue* value : fromTheTop) labels.push_back({axes.Y(value->value), value->text, value->color});
   while (!Spread(labels, top, bottom, lineHeight)) labels.pop_back();
   return labels;
 }

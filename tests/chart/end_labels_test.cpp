@@ -46,6 +46,16 @@ TEST(PlaceEndLabels, MovesLabelsApartWithinTheirRoomAndDropsTheLowestThatDoNotFi
   }
 }
 
+// Two lines ending on one pixel (culture of 280 and 278 on a scale of
+// 2,500) keep their values' order when their labels are moved apart.
+TEST(PlaceEndLabels, KeepTheValuesOrderOfLinesEndingOnOnePixel) {
+  const ChartAxes axes({0, 400, 540, 400}, 540, 2500);
+  const std::vector<EndValue> values = {{278, "278", kRed}, {280, "280", kTeal}, {306, "306", kRed}};
+  std::vector<std::string> texts;
+  for (const EndLabel& label : PlaceEndLabels(values, axes, 10, 390, 13)) texts.push_back(label.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"306", "280", "278"}));
+}
+
 TEST(EndValues, AreEachLinesLastValueShownInTheClearLookAlone) {
   Figure figure;
   figure.look = PaintLook::Clear;
