@@ -157,6 +157,21 @@ TEST_F(BackgroundLoadTest, DroppedSavesLoadInTurnAndEscStopsThoseWaiting) {
                     .Picture());
 }
 
+// A second drop replaces the saves of the first still loading or waiting:
+// only its own save is drawn.
+TEST_F(BackgroundLoadTest, ADropReplacesTheSavesOfAnEarlierDropStillWaiting) {
+  Start();
+  tasks.Hold();
+  window->OnFilesDropped({Save("first.SAV", SaveImage({1, 2})), Save("second.SAV", SaveImage({5, 6}))});
+  view.RunEventLoop();
+  window->OnFilesDropped({Save("third.SAV", SaveImage({7, 8}))});
+  view.RunEventLoop();
+  tasks.RunWork();
+  tasks.DeliverMessages();
+  EXPECT_EQ(Document().SaveFile, folder.File("third.SAV"));
+  EXPECT_EQ(tasks.WorkWaiting(), 0u);
+}
+
 // A followed save that comes while the saves of a drop load waits its
 // turn: every dropped save is drawn, then the followed one, alone, and
 // nothing is left loading.

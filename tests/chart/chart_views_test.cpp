@@ -280,6 +280,13 @@ TEST(DeriveFigure, AZoomFitsTheValuesAtBothItsEnds) {
   }
 }
 
+// A rank's axis reads places, 1st at the top; the grid line above the
+// first place stays unlabelled.
+TEST(DeriveFigure, ARanksAxisReadsPlacesWithNothingAboveTheFirst) {
+  const Figure figure = DeriveFigure(ViewOf("rank"), DrawnOf({{TwoCivilisations(), kRed}}));
+  EXPECT_EQ(Texts(Laid(figure).text.scores), (std::vector<std::string>{"1st", "2nd"}));
+}
+
 // A zoom's labels start at the first round turn inside it, not before its
 // first turn, left of the plot.
 TEST(DeriveFigure, AZoomLabelsNoTurnBeforeItsFirst) {
@@ -463,6 +470,10 @@ TEST(LowLinesHint, SaysOnceWhereADrawnSavesLinesStayBelowFivePercent) {
   view = ChartView{};
   view.maxScore = 1000000;
   EXPECT_EQ(DeriveFigure(view, DrawnOf({{nullptr, clBlack}})).hint, "");
+  // On a logarithmic scale low lines read as well as high ones.
+  view = ChartView{};
+  view.logScale = true;
+  EXPECT_EQ(hint(view, low), "");
 }
 
 // A save of one turn draws a dot at most: the band says why, in every view.

@@ -44,6 +44,12 @@ TEST(PlaceEndLabels, MovesLabelsApartWithinTheirRoomAndDropsTheLowestThatDoNotFi
   for (const auto& c : cases) {
     EXPECT_EQ(Heights(PlaceEndLabels(Values(c.values), kAxes, c.top, c.bottom, 13)), c.heights) << c.name;
   }
+  // Those that give way are the lowest values, whatever order the lines come in.
+  std::vector<std::string> kept;
+  for (const EndLabel& label : PlaceEndLabels(Values({530, 600, 550, 590, 540, 580, 570, 560}), kAxes, 400, 452, 13)) {
+    kept.push_back(label.text);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"600", "590", "580", "570", "560"}));
 }
 
 // Two lines ending on one pixel (culture of 280 and 278 on a scale of
