@@ -118,7 +118,12 @@ TEST_F(BackgroundLoadTest, EscAndANewOpenStopALoadWhichThenDrawsAndSaysNothing) 
 
   const std::vector<std::int32_t> second = RisingScores(60, 3000, 400);
   Open(LongSave("first.SAV", RisingScores(100, 1000, 150)), kRed);
+  tasks.RunWork();
+  timer.Advance(BackgroundLoad::kMomentMilliseconds);
+  tasks.DeliverMessage();
+  ASSERT_TRUE(Margins().note.starts_with("Loading 'first.SAV': ")) << Margins().note;
   Open(Save("second.SAV", SaveImage(second)), kBlue);
+  EXPECT_EQ(Margins().note, "");  // the progress of the load replaced goes at once
   tasks.RunWork();
   tasks.DeliverMessages();
   EXPECT_TRUE(dialogs.messages.empty());
