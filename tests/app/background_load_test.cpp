@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,26 @@ TEST_F(BackgroundLoadTest, DroppedSavesLoadInTurnAndEscStopsThoseWaiting) {
                     .Picture());
 }
 
+// A second drop replaces the first: the save loading stops and those still
+// waiting are left; only the second drop's save is drawn.
+TEST_F(BackgroundLoadTest, ASecondDropStopsTheFirstsLoadAndTheSavesWaiting) {
+  Start();
+  tasks.Hold();
+  window->OnFilesDropped({Save("first.SAV", SaveImage({1, 2})), Save("second.SAV", SaveImage({3, 4}))});
+  view.RunEventLoop();
+  const std::string third = Save("third.SAV", SaveImage({5, 6}));
+  window->OnFilesDropped({third});
+  view.RunEventLoop();
+  for (int k = 0; k < 3 && tasks.WorkWaiting() > 0; ++k) {
+    tasks.RunWork();
+    tasks.DeliverMessages();
+    view.RunEventLoop();
+  }
+  EXPECT_FALSE(window->Loading());
+  EXPECT_EQ(Document().SaveFile, third);
+  EXPECT_TRUE(Margins().legend.empty());  // drawn alone: the first drop's saves never were
+}
+
 // A followed save that comes while the saves of a drop load waits its
 // turn: every dropped save is drawn, then the followed one, alone, and
 // nothing is left loading.
@@ -211,10 +232,27 @@ struct HeldLoad {
   std::unique_ptr<BackgroundLoad> loads = std::make_unique<BackgroundLoad>(tasks, clock, [this] { ++noteChanges; });
 };
 
+// The bytes of files this process has read so far, where the system counts
+// them (Linux, in /proc/self/io); else -1.
+std::int64_t BytesReadSoFar() {
+#ifdef __linux__
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::int64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+#endif
+  return -1;
+}
+
+// The long save's filler, which does not compress: about its size.
+constexpr std::int64_t kLongSaveBytes = 200000;
+
 // A compressed save that is read in many blocks.
 std::string WriteLongSave(const TempDir& dir) {
   const std::string path = dir.File("long.SAV");
-  WriteBytes(path, ImplodeCompress(SaveImageOfRecords({{{0, 100}}}, Incompressible(200000)), 6));
+  WriteBytes(path, ImplodeCompress(SaveImageOfRecords({{{0, 100}}}, Incompressible(kLongSaveBytes)), 6));
   return path;
 }
 
@@ -245,7 +283,9 @@ TEST(BackgroundLoadAlone, ALoadStoppedBeforeItIsReadStopsAtItsFirstBlockAndComes
     HeldLoad held;
     held.Queue(longSave);
     c.stop(held);
+    const std::int64_t readBefore = BytesReadSoFar();
     held.tasks.RunWork();
+    if (readBefore >= 0) EXPECT_LT(BytesReadSoFar() - readBefore, kLongSaveBytes / 4) << c.stoppedBy;
     ASSERT_EQ(held.tasks.MessagesWaiting(), c.sent) << c.stoppedBy;
     held.DeliverPastTheMoment();
     EXPECT_EQ(held.loaded, c.loaded) << c.stoppedBy;
@@ -270,6 +310,23 @@ TEST(BackgroundLoadAlone, ALoadCancelledWithItsProgressUnderWayShowsNoNote) {
     EXPECT_EQ(held.loaded, cancelled ? std::vector<std::string>{} : std::vector<std::string>{longSave}) << cancelled;
     EXPECT_EQ(held.loads->Note(), "") << cancelled;
   }
+}
+
+// A load cancelled while its note shows takes the note with it, and what
+// it sent before that changes nothing.
+TEST(BackgroundLoadAlone, ALoadCancelledWhileItsNoteShowsTakesTheNoteAway) {
+  const TempDir dir;
+  HeldLoad held;
+  held.Queue(WriteLongSave(dir));
+  held.tasks.RunWork();
+  held.clock.Advance(BackgroundLoad::kMomentMilliseconds);
+  held.tasks.DeliverMessage();
+  ASSERT_NE(held.loads->Note(), "");
+  held.loads->Cancel();
+  EXPECT_EQ(held.loads->Note(), "");
+  held.tasks.DeliverMessages();
+  EXPECT_EQ(held.loads->Note(), "");
+  EXPECT_TRUE(held.loaded.empty());
 }
 
 // Loads asked for one after the other wait their turn: each starts once
