@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,10 +232,27 @@ struct HeldLoad {
   std::unique_ptr<BackgroundLoad> loads = std::make_unique<BackgroundLoad>(tasks, clock, [this] { ++noteChanges; });
 };
 
+// The bytes of files this process has read so far, where the system counts
+// them (Linux, in /proc/self/io); else -1.
+std::int64_t BytesReadSoFar() {
+#ifdef __linux__
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::int64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+#endif
+  return -1;
+}
+
+// The long save's filler, which does not compress: about its size.
+constexpr std::int64_t kLongSaveBytes = 200000;
+
 // A compressed save that is read in many blocks.
 std::string WriteLongSave(const TempDir& dir) {
   const std::string path = dir.File("long.SAV");
-  WriteBytes(path, ImplodeCompress(SaveImageOfRecords({{{0, 100}}}, Incompressible(200000)), 6));
+  WriteBytes(path, ImplodeCompress(SaveImageOfRecords({{{0, 100}}}, Incompressible(kLongSaveBytes)), 6));
   return path;
 }
 
@@ -265,7 +283,9 @@ TEST(BackgroundLoadAlone, ALoadStoppedBeforeItIsReadStopsAtItsFirstBlockAndComes
     HeldLoad held;
     held.Queue(longSave);
     c.stop(held);
+    const std::int64_t readBefore = BytesReadSoFar();
     held.tasks.RunWork();
+    if (readBefore >= 0) EXPECT_LT(BytesReadSoFar() - readBefore, kLongSaveBytes / 4) << c.stoppedBy;
     ASSERT_EQ(held.tasks.MessagesWaiting(), c.sent) << c.stoppedBy;
     held.DeliverPastTheMoment();
     EXPECT_EQ(held.loaded, c.loaded) << c.stoppedBy;
@@ -290,6 +310,23 @@ TEST(BackgroundLoadAlone, ALoadCancelledWithItsProgressUnderWayShowsNoNote) {
     EXPECT_EQ(held.loaded, cancelled ? std::vector<std::string>{} : std::vector<std::string>{longSave}) << cancelled;
     EXPECT_EQ(held.loads->Note(), "") << cancelled;
   }
+}
+
+// A load cancelled while its note shows takes the note with it, and what
+// it sent before that changes nothing.
+TEST(BackgroundLoadAlone, ALoadCancelledWhileItsNoteShowsTakesTheNoteAway) {
+  const TempDir dir;
+  HeldLoad held;
+  held.Queue(WriteLongSave(dir));
+  held.tasks.RunWork();
+  held.clock.Advance(BackgroundLoad::kMomentMilliseconds);
+  held.tasks.DeliverMessage();
+  ASSERT_NE(held.loads->Note(), "");
+  held.loads->Cancel();
+  EXPECT_EQ(held.loads->Note(), "");
+  held.tasks.DeliverMessages();
+  EXPECT_EQ(held.loads->Note(), "");
+  EXPECT_TRUE(held.loaded.empty());
 }
 
 // Loads asked for one after the other wait their turn: each starts once
