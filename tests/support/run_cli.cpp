@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 #else
 #include <sys/wait.h>
@@ -84,11 +85,18 @@ int Run(const std::string& arguments, const std::string& output, const std::stri
   startup.hStdOutput = InheritableFile(output);
   startup.hStdError = InheritableFile(errors);
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                      &startup, &process);
+  // Wine, busy with other test programs, now and then fails to start one:
+  // a start is tried a few times, and a start that never comes says why.
+  BOOL started = FALSE;
+  for (int tries = 0; tries < 3 && !started; ++tries) {
+    if (tries > 0) Sleep(500);
+    started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                             &process);
+  }
+  const DWORD startError = GetLastError();
   CloseHandle(startup.hStdOutput);
   CloseHandle(startup.hStdError);
-  if (!started) return -1;
+  if (!started) throw std::runtime_error("cannot start " + commandLine + ": error " + std::to_string(startError));
   DWORD status = 0;
   WaitForSingleObject(process.hProcess, INFINITE);
   GetExitCodeProcess(process.hProcess, &status);
