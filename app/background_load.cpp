@@ -18,8 +18,6 @@ struct BackgroundLoad::Load {
 
 namespace {
 
-std::string FileNameOf(const std::string& path) { return Utf8FromPath(PathFromUtf8(path).filename()); }
-
 int PercentOf(LoadProgress progress) {
   if (progress.whole <= 0) return 0;
   return static_cast<int>(progress.done * 100 / progress.whole);

@@ -200,15 +200,8 @@ std::vector<FigureItem> ItemsOf(std::vector<SaveLines> paints, std::size_t under
 // The turns the figure shows of the save: from the scales' first turn to
 // their last or the save's last record, whichever comes first.
 TurnRange TurnsShown(const Figure& figure, const LoadedSave& save) {
-  std::int32_t lastHeld = 0;
-  for (const PlayerSeries& player : save.players) {
-    for (std::int32_t turn = kLastTurn; turn > lastHeld; --turn) {
-      if (player.Recorded.held[static_cast<std::size_t>(turn)]) {
-        lastHeld = turn;
-        break;
-      }
-    }
-  }
+  const std::optional<TurnRange> held = TurnsHeld(save);
+  const std::int32_t lastHeld = held ? held->last : 0;
   if (!figure.scales) return {0, lastHeld};
   const std::int32_t first = figure.scales->firstTurn;
   return {first, std::max(first, std::min(lastHeld, static_cast<std::int32_t>(figure.scales->turns.top)))};
@@ -231,12 +224,9 @@ std::string RaceOf(const Figure& figure, const std::vector<DrawnSave>& shown) {
 std::string OneTurnNote(const std::vector<DrawnSave>& shown) {
   for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
     if (!entry->save) continue;
-    std::bitset<kScoreSlots> held = entry->save->series.held;
-    for (const PlayerSeries& player : entry->save->players) held |= player.Recorded.held;
-    if (held.count() != 1) continue;
-    std::size_t turn = 0;
-    while (!held[turn]) ++turn;
-    return "'" + FileNameOf(entry->save->path) + "' holds turn " + std::to_string(turn) +
+    const std::optional<TurnRange> held = TurnsHeld(*entry->save);
+    if (!held || held->first != held->last) continue;
+    return "'" + FileNameOf(entry->save->path) + "' holds turn " + std::to_string(held->first) +
            " only: no history to chart yet";
   }
   return {};

@@ -1,6 +1,7 @@
 #include "chart/save_lines.h"
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 
 #include "chart/running_average.h"
@@ -41,6 +42,18 @@ std::vector<PlottedLine> Plotted(const std::vector<RecordedLine>& recorded, cons
 }
 
 }  // namespace
+
+std::optional<TurnRange> TurnsHeld(const LoadedSave& save) {
+  std::bitset<kScoreSlots> held = save.series.held;
+  for (const PlayerSeries& player : save.players) held |= player.Recorded.held;
+  std::optional<TurnRange> turns;
+  for (std::int32_t turn = 0; turn <= kLastTurn; ++turn) {
+    if (!held[static_cast<std::size_t>(turn)]) continue;
+    if (!turns) turns = TurnRange{turn, turn};
+    turns->last = turn;
+  }
+  return turns;
+}
 
 RecordedLine RecordedValues(const RecordedSeries& series, RecordedValue value) {
   return {value == RecordedValue::Score ? series.score : series.culture, series.held};

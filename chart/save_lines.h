@@ -11,6 +11,10 @@
 // The values of one kind that a series records, as a line to plot.
 RecordedLine RecordedValues(const RecordedSeries& series, RecordedValue value);
 
+// The turns the save holds a record of (of its own line or of any
+// player's), first to last; nothing when it holds none.
+std::optional<TurnRange> TurnsHeld(const LoadedSave& save);
+
 // The lines of the reference curve for maxScore, in the chart's own picture.
 SaveLines ReferenceCurveLines(std::int32_t maxScore, Color color);
 

@@ -11,6 +11,7 @@
 #include "chart/chart_view.h"
 #include "chart/figure.h"
 #include "chart/max_score_text.h"
+#include "chart/save_lines.h"
 #include "cli/commands.h"
 #include "cli/save_loading.h"
 #include "cli/standard_output.h"
@@ -22,36 +23,40 @@ namespace {
 // The largest picture takes about 170 MB to draw and write as PNG.
 constexpr int kLargestSide = 4096;
 
+// The words in order, `between` parting them and `last` before the last.
+std::string Listed(const std::vector<std::string>& words, std::string_view between, std::string_view last) {
+  std::string listed;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k > 0) listed += k + 1 == words.size() ? last : between;
+    listed += words[k];
+  }
+  return listed;
+}
+
 // Each measure's key, with ":NAME" for its parameter: "average|turn|smooth:N|share".
 std::string PlotChoices(std::string_view between, std::string_view last, bool withRanges) {
-  std::string choices;
-  const auto measures = Measures();
-  for (std::size_t k = 0; k < measures.size(); ++k) {
-    if (k > 0) choices += k + 1 == measures.size() ? last : between;
-    choices += measures[k].key;
-    if (const std::optional<MeasureParameter>& parameter = measures[k].parameter) {
-      choices += std::string(":") + parameter->name;
+  std::vector<std::string> keys;
+  for (const Measure& measure : Measures()) {
+    std::string key(measure.key);
+    if (const std::optional<MeasureParameter>& parameter = measure.parameter) {
+      key += std::string(":") + parameter->name;
       if (withRanges) {
-        choices += std::string(" (") + parameter->name + " from " + std::to_string(parameter->least) + " to " +
-                   std::to_string(parameter->most) + ")";
+        key += std::string(" (") + parameter->name + " from " + std::to_string(parameter->least) + " to " +
+               std::to_string(parameter->most) + ")";
       }
     }
+    keys.push_back(key);
   }
-  return choices;
+  return Listed(keys, between, last);
 }
 
 // The plots a logarithmic scale suits: "average, turn or smooth".
 std::string LogPlotChoices() {
-  std::vector<std::string_view> keys;
+  std::vector<std::string> keys;
   for (const Measure& measure : Measures()) {
-    if (measure.logScaleSuits) keys.push_back(measure.key);
+    if (measure.logScaleSuits) keys.emplace_back(measure.key);
   }
-  std::string choices;
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (k > 0) choices += k + 1 == keys.size() ? " or " : ", ";
-    choices += keys[k];
-  }
-  return choices;
+  return Listed(keys, ", ", " or ");
 }
 
 const std::string& RenderUsage() {
@@ -235,17 +240,6 @@ std::optional<Drawn> DrawnOf(const RenderOptions& options, DamagedSaves& damaged
     drawn.saves.push_back({std::make_shared<const LoadedSave>(std::move(*loaded)), save.color});
   }
   return drawn;
-}
-
-// The turns the save holds a record of, first to last; nothing when it holds none.
-std::optional<TurnRange> TurnsHeld(const LoadedSave& save) {
-  std::optional<TurnRange> held;
-  for (int turn = 0; turn <= kLastTurn; ++turn) {
-    if (!save.series.held[static_cast<std::size_t>(turn)]) continue;
-    if (!held) held = TurnRange{turn, turn};
-    held->last = turn;
-  }
-  return held;
 }
 
 bool HoldsATurnOf(const LoadedSave& save, TurnRange range) {

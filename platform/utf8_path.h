@@ -17,3 +17,6 @@ inline std::string Utf8FromPath(const std::filesystem::path& path) {
 
 // The folder a file lies in, as UTF-8: "" for a bare name.
 inline std::string FolderOf(const std::string& fileName) { return Utf8FromPath(PathFromUtf8(fileName).parent_path()); }
+
+// A file's name without its folder, as UTF-8.
+inline std::string FileNameOf(const std::string& path) { return Utf8FromPath(PathFromUtf8(path).filename()); }

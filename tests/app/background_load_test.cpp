@@ -285,7 +285,9 @@ TEST(BackgroundLoadAlone, ALoadStoppedBeforeItIsReadStopsAtItsFirstBlockAndComes
     c.stop(held);
     const std::int64_t readBefore = BytesReadSoFar();
     held.tasks.RunWork();
-    if (readBefore >= 0) EXPECT_LT(BytesReadSoFar() - readBefore, kLongSaveBytes / 4) << c.stoppedBy;
+    if (readBefore >= 0) {
+      EXPECT_LT(BytesReadSoFar() - readBefore, kLongSaveBytes / 4) << c.stoppedBy;
+    }
     ASSERT_EQ(held.tasks.MessagesWaiting(), c.sent) << c.stoppedBy;
     held.DeliverPastTheMoment();
     EXPECT_EQ(held.loaded, c.loaded) << c.stoppedBy;
